@@ -1,0 +1,16 @@
+// A headless battle: stores the requested level, plays matches (both sides automatic with
+// --autoplay) and prints one result line per match.
+#pragma once
+
+#include "app/options.h"
+
+namespace platform {
+class Engine;
+}
+
+namespace app {
+
+// Exit code 0 when every match ended with a result, 2 when game time ran out first.
+int runBattleSession(platform::Engine& engine, const Options& options);
+
+}  // namespace app

@@ -1,0 +1,65 @@
+#include "app/headless_driver.h"
+
+#include "app/battle_session.h"
+#include "app/paths.h"
+#include "platform/audio/audio_output.h"
+#include "platform/engine/engine.h"
+#include "platform/services/file_key_value_store.h"
+#include "scenes/game_scenes.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+
+namespace app {
+
+platform::EngineConfig makeEngineConfig(const Options& options) {
+  platform::EngineConfig config;
+  config.seed = options.seed;
+  config.services.assetsDir = findAssetsDir();
+  if (!options.memoryStore)
+    config.services.storePath = options.storePath.empty() ? platform::defaultStorePath() : std::filesystem::path(options.storePath);
+  config.services.analyticsFile = options.analyticsPath;
+  return config;
+}
+
+void attachLogSinks(platform::Engine& engine, const Options& options) {
+  if (!options.quiet) {
+    engine.log().addSink([](const platform::LogLine& line) {
+      std::fputs((platform::formatLogLine(line) + "\n").c_str(), stdout);
+    });
+  }
+  if (!options.logPath.empty()) {
+    auto file = std::make_shared<std::ofstream>(options.logPath, std::ios::trunc);
+    if (!*file) {
+      engine.log().error(fmt::format("Cannot write the log file {}.", options.logPath));
+    } else {
+      engine.log().addSink([file](const platform::LogLine& line) { *file << platform::formatLogLine(line) << '\n'; });
+    }
+  }
+  // A long run must not keep every line in memory; tests read the capture, not the program.
+  engine.log().setCaptureEnabled(false);
+}
+
+int runHeadless(const Options& options) {
+  platform::Engine engine(makeEngineConfig(options));
+  attachLogSinks(engine, options);
+  engine.clock().setTimeScale(options.speed);
+  scenes::registerGameScenes(engine);
+  if (options.scene == "battle") return runBattleSession(engine, options);
+
+  const auto index = engine.sceneIndex(options.scene);
+  if (!index) {
+    std::fprintf(stderr, "stackfire: no scene named %s\n", options.scene.c_str());
+    return 2;
+  }
+  engine.loadSceneNow(*index);
+  engine.runFor(options.seconds, options.frameTime);
+  engine.store().save();
+  std::printf("Ran %.2f seconds of game time in %ld frames.\n", engine.clock().time(), engine.clock().frameCount());
+  return 0;
+}
+
+}  // namespace app

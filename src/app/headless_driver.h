@@ -1,0 +1,21 @@
+// Runs the game without a window: the virtual clock advances by a fixed frame time, the
+// log goes to stdout with game-time stamps, and the battle can play itself.
+#pragma once
+
+#include "app/options.h"
+
+namespace platform {
+class Engine;
+struct EngineConfig;
+}  // namespace platform
+
+namespace app {
+
+int runHeadless(const Options& options);
+
+// The engine set-up shared by the headless run, the window and screenshots: seed, store,
+// assets, analytics file and the log sinks (stdout unless quiet, and --log FILE).
+platform::EngineConfig makeEngineConfig(const Options& options);
+void attachLogSinks(platform::Engine& engine, const Options& options);
+
+}  // namespace app

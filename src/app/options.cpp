@@ -1,0 +1,40 @@
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+
+namespace app {
+
+std::optional<int> parseOptions(int argc, char** argv, Options& out) {
+  CLI::App cli{"Stackfire: a turn-based battle between two towers of weapon boxes."};
+  cli.add_flag("--headless", out.headless, "Run without a window, audio device or display");
+  cli.add_option("--scene", out.scene, "Scene to open: start, home, battle or sample")
+      ->check(CLI::IsMember({"start", "home", "battle", "sample"}));
+  cli.add_option("--level", out.level, "Store this level number as the saved level first")
+      ->check(CLI::PositiveNumber);
+  cli.add_option("--seed", out.seed, "Seed of the random numbers; the same seed replays the same match");
+  cli.add_flag("--autoplay", out.autoplay, "Both sides pick their cards automatically");
+  cli.add_option("--seconds", out.seconds, "Game seconds a headless run may last")->check(CLI::PositiveNumber);
+  cli.add_option("--matches", out.matches, "Matches to play in a row through the result screen's buttons")
+      ->check(CLI::Range(1, 100000));
+  cli.add_option("--store", out.storePath, "Key-value store file (default: the user's data folder)");
+  cli.add_flag("--memory-store", out.memoryStore, "Keep progress in memory only; nothing is written");
+  cli.add_option("--log", out.logPath, "Also write the log to this file");
+  cli.add_option("--analytics", out.analyticsPath, "Write analytics events as JSON lines to this file");
+  cli.add_option("--speed", out.speed, "Game speed factor")->check(CLI::Range(0.05, 100.0));
+  cli.add_option("--frame-time", out.frameTime, "Fixed frame time of a headless run, in seconds")
+      ->check(CLI::Range(0.001, 0.1));
+  cli.add_option("--screenshot", out.screenshot, "Render one frame off screen to this PNG file and exit");
+  cli.add_option("--at", out.at, "Game second at which --screenshot is taken")->check(CLI::NonNegativeNumber);
+  cli.add_option("--width", out.width, "Window or screenshot width in pixels")->check(CLI::Range(120, 8192));
+  cli.add_option("--height", out.height, "Window or screenshot height in pixels")->check(CLI::Range(120, 8192));
+  cli.add_option("--font", out.fontPath, "TrueType font for texts (default: DejaVu Sans)");
+  cli.add_flag("--quiet", out.quiet, "Print only result lines, not the game log");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return cli.exit(e);
+  }
+  return std::nullopt;
+}
+
+}  // namespace app

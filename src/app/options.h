@@ -1,0 +1,36 @@
+// Command-line options of the stackfire program.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  std::string scene = "start";  // start (loads home), home, battle, sample
+  std::optional<int> level;     // stored as the saved level before the first match
+  uint64_t seed = 1;
+  bool autoplay = false;
+  double seconds = 900;  // game time limit of a headless run
+  int matches = 1;
+  std::string storePath;  // empty: the user's data folder
+  bool memoryStore = false;
+  std::string logPath;
+  std::string analyticsPath;
+  double speed = 1;
+  double frameTime = 1.0 / 120.0;
+  std::string screenshot;
+  double at = 0;
+  int width = 540;
+  int height = 960;
+  bool quiet = false;
+  std::string fontPath;
+};
+
+// Parses argv. Returns an exit code when the program should stop at once (--help, or bad
+// arguments), after printing what CLI11 has to say.
+std::optional<int> parseOptions(int argc, char** argv, Options& out);
+
+}  // namespace app

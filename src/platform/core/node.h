@@ -1,0 +1,174 @@
+// A scene node: name, tag, active flag, a place in the hierarchy, a full 3D transform and
+// the components that give it behaviour. Nodes are owned by their World and reached
+// through NodeRef handles; a Node& is valid until the end of the frame that destroys it.
+//
+// Rotation is held as Euler angles in degrees (applied z, x, y), so tweens may turn beyond
+// 360 degrees and a half turn about y mirrors the children instead of flipping them.
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "platform/core/ref.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace platform {
+
+class World;
+
+class Node {
+ public:
+  Node(World& world, NodeId id, std::string name);
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+  ~Node();
+
+  [[nodiscard]] NodeId id() const { return id_; }
+  [[nodiscard]] NodeRef ref();
+  [[nodiscard]] World& world() const { return *world_; }
+
+  [[nodiscard]] const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  [[nodiscard]] const std::string& tag() const { return tag_; }
+  void setTag(std::string tag) { tag_ = std::move(tag); }
+  [[nodiscard]] bool compareTag(std::string_view tag) const { return tag_ == tag; }
+  // Free-form layer for drawing and sorting; the game does not use it for physics.
+  [[nodiscard]] bool persistent() const { return persistent_; }
+
+  // --- activation ---
+  [[nodiscard]] bool activeSelf() const { return activeSelf_; }
+  [[nodiscard]] bool activeInHierarchy() const;
+  void setActive(bool active);
+  // True once destruction has been asked for (it takes effect at the end of the frame).
+  [[nodiscard]] bool destroying() const { return destroying_; }
+
+  // --- hierarchy ---
+  [[nodiscard]] Node* parent() const { return parent_; }
+  [[nodiscard]] const std::vector<Node*>& children() const { return children_; }
+  [[nodiscard]] int childCount() const { return static_cast<int>(children_.size()); }
+  [[nodiscard]] Node* child(int index) const;
+  // Direct child by name, or a path "a/b/c" of names.
+  [[nodiscard]] Node* findChild(std::string_view path) const;
+  // Depth-first search of the whole subtree (not this node) by name.
+  [[nodiscard]] Node* findDescendant(std::string_view name) const;
+  // keepWorldPose: the node stays where it is on screen; otherwise its local pose is kept.
+  void setParent(Node* parent, bool keepWorldPose = true);
+  [[nodiscard]] bool isDescendantOf(const Node* ancestor) const;
+  [[nodiscard]] int siblingIndex() const;
+  void setSiblingIndex(int index);
+
+  // --- transform ---
+  [[nodiscard]] Vec3 localPosition() const { return localPosition_; }
+  void setLocalPosition(Vec3 p);
+  [[nodiscard]] Vec3 localEuler() const { return localEuler_; }
+  void setLocalEuler(Vec3 degrees);
+  [[nodiscard]] Quat localRotation() const { return quatFromEuler(localEuler_); }
+  void setLocalRotation(Quat q) { setLocalEuler(eulerFromQuat(q)); }
+  [[nodiscard]] Vec3 localScale() const { return localScale_; }
+  void setLocalScale(Vec3 s);
+
+  [[nodiscard]] Vec3 position() const;
+  void setPosition(Vec3 worldPosition);
+  [[nodiscard]] Quat rotation() const;
+  void setRotation(Quat worldRotation);
+  [[nodiscard]] Vec3 euler() const { return eulerFromQuat(rotation()); }
+  void setEuler(Vec3 worldDegrees) { setRotation(quatFromEuler(worldDegrees)); }
+  // Scale as seen in the world (exact without skew).
+  [[nodiscard]] Vec3 lossyScale() const;
+
+  [[nodiscard]] const Mat4& localMatrix() const;
+  [[nodiscard]] const Mat4& worldMatrix() const;
+  [[nodiscard]] Vec3 transformPoint(Vec3 local) const;
+  [[nodiscard]] Vec3 inverseTransformPoint(Vec3 world) const;
+  [[nodiscard]] Vec3 transformDirection(Vec3 local) const;
+  [[nodiscard]] Vec3 right() const { return transformDirection({1, 0, 0}); }
+  [[nodiscard]] Vec3 up() const { return transformDirection({0, 1, 0}); }
+
+  // --- components ---
+  // Adds a component. While a template builds, its steps wait until the tree is complete;
+  // on a live node, onCreate (and onEnable) run at once.
+  template <typename T, typename... Args>
+  T& add(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& c = *owned;
+    attach(std::move(owned));
+    return c;
+  }
+  template <typename T>
+  [[nodiscard]] T* get() const {
+    for (const auto& c : components_)
+      if (auto* p = dynamic_cast<T*>(c.get())) return p;
+    return nullptr;
+  }
+  template <typename T>
+  [[nodiscard]] Ref<T> getRef() const {
+    T* p = get<T>();
+    return p ? Ref<T>(world_, id_, p) : Ref<T>();
+  }
+  // This node first, then its subtree depth first. Inactive nodes only when asked.
+  template <typename T>
+  [[nodiscard]] T* getInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (auto* p = get<T>()) return p;
+    for (Node* child : children_)
+      if (auto* p = child->getInChildren<T>(includeInactive)) return p;
+    return nullptr;
+  }
+  template <typename T>
+  void collectInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    for (const auto& c : components_)
+      if (auto* p = dynamic_cast<T*>(c.get())) out.push_back(p);
+    for (Node* child : children_) child->collectInChildren(out, includeInactive);
+  }
+  template <typename T>
+  [[nodiscard]] std::vector<T*> getAllInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    collectInChildren(out, includeInactive);
+    return out;
+  }
+  template <typename T>
+  [[nodiscard]] T* getInParent() const {
+    for (const Node* n = this; n; n = n->parent_)
+      if (auto* p = n->get<T>()) return p;
+    return nullptr;
+  }
+  [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class World;
+  void attach(std::unique_ptr<Component> component);
+  void markTransformDirty();
+  void markWorldDirty();
+  void updateActiveInHierarchy(bool parentActive);
+
+  World* world_;
+  NodeId id_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool destroying_ = false;
+  bool persistent_ = false;
+  bool created_ = false;  // the world has run the creation steps of this node
+
+  Node* parent_ = nullptr;
+  std::vector<Node*> children_;
+
+  Vec3 localPosition_{0, 0, 0};
+  Vec3 localEuler_{0, 0, 0};
+  Vec3 localScale_{1, 1, 1};
+  mutable Mat4 localMatrix_{1.0f};
+  mutable Mat4 worldMatrix_{1.0f};
+  mutable bool localDirty_ = true;
+  mutable bool worldDirty_ = true;
+
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace platform

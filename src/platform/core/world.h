@@ -1,0 +1,134 @@
+// The world owns every scene node, runs the component steps in frame order and carries
+// out destruction at the end of the frame. Handles (NodeId / Ref) look nodes up here.
+#pragma once
+
+#include "platform/core/clock.h"
+#include "platform/core/math.h"
+#include "platform/core/node.h"
+#include "platform/core/scheduler.h"
+#include "platform/core/template.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class Engine;
+
+class World {
+ public:
+  explicit World(Engine* engine = nullptr);
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+  ~World();
+
+  [[nodiscard]] Engine& engine() const;
+  [[nodiscard]] bool hasEngine() const { return engine_ != nullptr; }
+  [[nodiscard]] Clock& clock() { return clock_; }
+  [[nodiscard]] const Clock& clock() const { return clock_; }
+  [[nodiscard]] Scheduler& scheduler() { return scheduler_; }
+
+  // --- creation ---
+  // An empty node; its creation steps run at once unless a batch is open.
+  Node& createNode(std::string name, Node* parent = nullptr);
+  // Builds the template's tree and runs its creation steps. The parent keeps the
+  // template's local pose; the overload with a pose places the root in world space.
+  NodeRef instantiate(const Template& tmpl, Node* parent = nullptr);
+  NodeRef instantiate(const Template& tmpl, Vec3 worldPosition, Vec3 worldEuler, Node* parent = nullptr);
+  // While a batch is open (a scene being built), creation steps wait for endBatch, so
+  // that every object of the scene exists before any of them runs its onCreate.
+  void beginBatch();
+  void endBatch();
+
+  // --- destruction ---
+  // Takes effect at the end of the current frame, or `delaySeconds` of game time later.
+  void destroy(Node& node, float delaySeconds = 0);
+  void destroy(const NodeRef& node, float delaySeconds = 0);
+  // Destroys every node that is not persistent, at once (scene unload).
+  void destroyScene();
+  // Marks a root node (re-parented to the root if needed) to survive scene loads.
+  void markPersistent(Node& node);
+  // Called with every node id whose destruction takes effect, after its onDestroy steps.
+  int addDestroyListener(std::function<void(NodeId)> listener);
+  void removeDestroyListener(int id);
+
+  // --- lookup ---
+  [[nodiscard]] bool isAlive(NodeId id) const;
+  [[nodiscard]] Node* resolve(NodeId id) const;
+  [[nodiscard]] const std::vector<Node*>& roots() const { return roots_; }
+  [[nodiscard]] int nodeCount() const { return liveNodes_; }
+  // Active nodes only, as a scene search would.
+  [[nodiscard]] Node* find(std::string_view name) const;
+  [[nodiscard]] Node* findWithTag(std::string_view tag) const;
+  [[nodiscard]] std::vector<Node*> findAllWithTag(std::string_view tag) const;
+  template <typename T>
+  [[nodiscard]] T* findComponent() const {
+    for (Node* root : roots_)
+      if (T* c = root->getInChildren<T>()) return c;
+    return nullptr;
+  }
+  template <typename T>
+  [[nodiscard]] std::vector<T*> findComponents() const {
+    std::vector<T*> out;
+    for (Node* root : roots_) root->collectInChildren(out);
+    return out;
+  }
+
+  // --- frame phases, called by the engine in this order ---
+  // Advances the clock by one frame of `realSeconds` (before the time scale).
+  void beginFrame(double realSeconds);
+  void runPhysicsSteps(float dt);
+  void runStarts();
+  void runFrameSteps(float dt);
+  void flushDestroyed();
+
+  // Internal hooks for Node and Component.
+  void onComponentAttached(Node& node, Component& component);
+  void onActiveChanged(Node& node);
+  void onEnabledChanged(Component& component);
+  void onRootsChanged(Node& node, Node* oldParent, Node* newParent);
+
+ private:
+  struct Slot {
+    std::unique_ptr<Node> node;
+    uint32_t generation = 1;
+  };
+  struct TimedDestroy {
+    NodeId id;
+    double due;
+  };
+
+  Node& allocate(std::string name);
+  void awaken(Node& root);
+  void deliverActivation(Node& node);
+  void deliverDeactivation(Node& node);
+  void createComponent(Component& c);
+  void queueStart(Component& c);
+  void destroyNow(Node& node);
+  void collectSubtree(Node& node, std::vector<Node*>& out);
+  void compactComponents();
+
+  Engine* engine_;
+  Clock clock_;
+  Scheduler scheduler_{clock_};
+  std::vector<Slot> slots_;
+  std::vector<uint32_t> freeSlots_;
+  std::vector<Node*> roots_;
+  int liveNodes_ = 0;
+
+  std::vector<Component*> components_;  // creation order; nulls are compacted away
+  std::vector<Component*> pendingStart_;
+  std::vector<long> pendingStartFrame_;
+  std::vector<NodeId> pendingDestroy_;
+  std::vector<TimedDestroy> timedDestroy_;
+  std::vector<std::pair<int, std::function<void(NodeId)>>> destroyListeners_;
+  std::vector<NodeId> batchRoots_;
+  int batchDepth_ = 0;
+  int nextListenerId_ = 1;
+  bool componentsDirty_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,114 @@
+#include "platform/engine/engine.h"
+
+#include "platform/audio/audio_output.h"
+#include "platform/physics/physics_world.h"
+#include "platform/tween/tween_runner.h"
+#include "platform/ui/ui_input.h"
+
+#include <fmt/format.h>
+
+namespace platform {
+
+namespace {
+Engine* gCurrent = nullptr;
+}
+
+Engine* Engine::current() { return gCurrent; }
+
+Engine::Engine(EngineConfig config)
+    : previous_(gCurrent),
+      random_(config.seed),
+      services_(Services::headless(config.services, log_)),
+      screenSize_(config.screenSize),
+      audio_(config.audioOutput ? std::move(config.audioOutput) : makeSilentAudioOutput()) {
+  gCurrent = this;
+  world_ = std::make_unique<World>(this);
+  log_.setTimeSource([this] { return world_ ? world_->clock().time() : 0.0; });
+  tweens_ = std::make_unique<TweenRunner>(*world_);
+  physics_ = std::make_unique<PhysicsWorld>(*world_);
+  input_ = std::make_unique<UiInput>(*world_);
+  world_->addDestroyListener([this](NodeId id) { tweens_->onNodeDestroyed(id); });
+}
+
+Engine::~Engine() {
+  // Destroy steps run while every subsystem still exists.
+  world_.reset();
+  input_.reset();
+  physics_.reset();
+  tweens_.reset();
+  if (gCurrent == this) gCurrent = previous_;
+}
+
+void Engine::registerScene(int index, std::string name, SceneBuilder builder) {
+  std::erase_if(scenes_, [index](const SceneEntry& s) { return s.index == index; });
+  scenes_.push_back({index, std::move(name), std::move(builder)});
+}
+
+std::optional<int> Engine::sceneIndex(const std::string& name) const {
+  for (const auto& s : scenes_)
+    if (s.name == name) return s.index;
+  return std::nullopt;
+}
+
+void Engine::loadScene(int index) { pendingScene_ = index; }
+
+void Engine::loadSceneNow(int index) { performSceneLoad(index); }
+
+void Engine::performSceneLoad(int index) {
+  const SceneEntry* entry = nullptr;
+  for (const auto& s : scenes_)
+    if (s.index == index) entry = &s;
+  if (!entry) {
+    log_.error(fmt::format("Scene {} is not in the build list.", index));
+    return;
+  }
+  world_->destroyScene();
+  tweens_->clear();
+  physics_->clear();
+  activeScene_ = index;
+  ++sceneLoads_;
+  world_->beginBatch();
+  entry->builder(*world_);
+  world_->endBatch();
+}
+
+void Engine::frame(double realSeconds) {
+  Engine* outer = gCurrent;
+  gCurrent = this;
+  world_->beginFrame(realSeconds);
+  Clock& clock = world_->clock();
+
+  input_->dispatch(screenSize_);
+
+  while (clock.physicsTime() + Clock::kPhysicsStep <= clock.time() + 1e-9) {
+    clock.advancePhysics();
+    world_->runPhysicsSteps(static_cast<float>(Clock::kPhysicsStep));
+    physics_->step(static_cast<float>(Clock::kPhysicsStep));
+  }
+
+  world_->runStarts();
+  world_->runFrameSteps(clock.frameTime());
+
+  world_->scheduler().advance();
+  tweens_->advance(clock.frameTime());
+
+  world_->flushDestroyed();
+  if (pendingScene_) {
+    const int next = *pendingScene_;
+    pendingScene_.reset();
+    performSceneLoad(next);
+  }
+  gCurrent = outer ? outer : this;
+}
+
+bool Engine::runFor(double seconds, double frameTime, const std::function<bool()>& stop) {
+  const double end = clock().time() + seconds;
+  while (clock().time() + 1e-9 < end) {
+    frame(frameTime);
+    if (stop && stop()) return true;
+    if (quitRequested_) return false;
+  }
+  return false;
+}
+
+}  // namespace platform

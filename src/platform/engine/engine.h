@@ -1,0 +1,116 @@
+// The composition root of the engine layer: one world with its clock and scheduler, the
+// tween runner, the physics world, UI input, audio, services and the scene list, and the
+// frame that drives them all in a fixed order (docs/architecture.md):
+//   1. input: queued taps press buttons
+//   2. physics: fixed 0.02 s steps until physics time catches up with game time
+//   3. start steps of components created before this frame, then every frame step
+//   4. routines and due delayed calls, then tweens and their completions
+//   5. end of frame: destruction takes effect, then a requested scene load
+// The same frame runs in the window and headless; only the frame time differs.
+#pragma once
+
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/world.h"
+#include "platform/services/services.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class TweenRunner;
+class PhysicsWorld;
+class UiInput;
+class AudioOutput;
+
+struct EngineConfig {
+  uint64_t seed = 1;
+  ServicesConfig services;
+  Vec2 screenSize{1080, 1920};  // window pixels; the headless screen has the canvas size
+  // Replaces the silent audio output (the window passes a real one).
+  std::unique_ptr<AudioOutput> audioOutput;
+};
+
+// Builds a scene's content into the world.
+using SceneBuilder = std::function<void(World& world)>;
+
+class Engine {
+ public:
+  explicit Engine(EngineConfig config = {});
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  [[nodiscard]] World& world() { return *world_; }
+  [[nodiscard]] Clock& clock() { return world_->clock(); }
+  [[nodiscard]] Scheduler& scheduler() { return world_->scheduler(); }
+  [[nodiscard]] Log& log() { return log_; }
+  [[nodiscard]] Random& random() { return random_; }
+  [[nodiscard]] TweenRunner& tweens() { return *tweens_; }
+  [[nodiscard]] PhysicsWorld& physics() { return *physics_; }
+  [[nodiscard]] UiInput& input() { return *input_; }
+  [[nodiscard]] AudioOutput& audio() { return *audio_; }
+  [[nodiscard]] Services& services() { return services_; }
+  [[nodiscard]] KeyValueStore& store() { return *services_.store; }
+
+  [[nodiscard]] Vec2 screenSize() const { return screenSize_; }
+  void setScreenSize(Vec2 size) { screenSize_ = size; }
+
+  // --- scenes ---
+  void registerScene(int index, std::string name, SceneBuilder builder);
+  // Loads at the end of the current frame: every non-persistent node is destroyed (its
+  // routines, delayed calls and tweens end with it), then the scene is built.
+  void loadScene(int index);
+  // Loads at once; for the first scene, outside any frame.
+  void loadSceneNow(int index);
+  [[nodiscard]] int activeScene() const { return activeScene_; }
+  [[nodiscard]] std::optional<int> sceneIndex(const std::string& name) const;
+  [[nodiscard]] int sceneLoads() const { return sceneLoads_; }
+
+  void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+  [[nodiscard]] int targetFrameRate() const { return targetFrameRate_; }
+
+  // --- the frame ---
+  void frame(double realSeconds);
+  // Headless: fixed frames of `frameTime` until `seconds` of game time have passed or
+  // `stop` says so. Returns true when stopped by `stop`.
+  bool runFor(double seconds, double frameTime = 1.0 / 120.0, const std::function<bool()>& stop = {});
+
+  void requestQuit() { quitRequested_ = true; }
+  [[nodiscard]] bool quitRequested() const { return quitRequested_; }
+
+  // The engine whose frame is running (or the most recent one created): for the game's
+  // static helpers that have no component to ask.
+  static Engine* current();
+
+ private:
+  struct SceneEntry {
+    int index;
+    std::string name;
+    SceneBuilder builder;
+  };
+  void performSceneLoad(int index);
+
+  Engine* previous_ = nullptr;
+  Log log_;
+  Random random_;
+  Services services_;
+  Vec2 screenSize_;
+  std::unique_ptr<AudioOutput> audio_;
+  std::unique_ptr<World> world_;
+  std::unique_ptr<TweenRunner> tweens_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<UiInput> input_;
+  std::vector<SceneEntry> scenes_;
+  std::optional<int> pendingScene_;
+  int activeScene_ = -1;
+  int sceneLoads_ = 0;
+  int targetFrameRate_ = 60;
+  bool quitRequested_ = false;
+};
+
+}  // namespace platform

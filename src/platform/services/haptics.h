@@ -1,0 +1,41 @@
+// The phone's haptic feedback. The game plays it through its own vibration setting; a system
+// without haptics simply plays nothing.
+#pragma once
+
+#include <vector>
+
+namespace platform {
+
+enum class HapticKind { Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact };
+
+class Haptics {
+ public:
+  virtual ~Haptics() = default;
+  // Some phones need the haptics engine prepared before the first play and let go when the
+  // app stops using it; elsewhere both do nothing.
+  virtual void initialize() = 0;
+  virtual void release() = 0;
+  // Plays one pattern. Never falls back to a plain vibration where haptics are missing.
+  virtual void play(HapticKind kind) = 0;
+};
+
+// Headless back end: plays nothing and remembers what it was asked, for tests.
+class RecordingHaptics final : public Haptics {
+ public:
+  void initialize() override { ++initializeCount_; }
+  void release() override { ++releaseCount_; }
+  void play(HapticKind kind) override { played_.push_back(kind); }
+
+  // Every kind played so far, oldest first.
+  [[nodiscard]] const std::vector<HapticKind>& played() const { return played_; }
+  [[nodiscard]] int initializeCount() const { return initializeCount_; }
+  [[nodiscard]] int releaseCount() const { return releaseCount_; }
+  void clear() { played_.clear(); }
+
+ private:
+  std::vector<HapticKind> played_;
+  int initializeCount_ = 0;
+  int releaseCount_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#include "platform/services/services.h"
+
+#include "platform/services/file_key_value_store.h"
+#include "platform/services/memory_key_value_store.h"
+
+namespace platform {
+
+namespace {
+
+template <typename Base, typename Recording>
+std::unique_ptr<Base> keep(std::unique_ptr<Recording> made, Recording*& typed) {
+  typed = made.get();
+  return made;
+}
+
+}  // namespace
+
+Services Services::headless(const ServicesConfig& config, Log& log) {
+  Services s;
+  if (config.storePath.empty()) {
+    s.store = std::make_unique<MemoryKeyValueStore>();
+  } else {
+    s.store = std::make_unique<FileKeyValueStore>(config.storePath, log);
+  }
+  s.resources = std::make_unique<TextResources>(config.assetsDir);
+  s.haptics = keep<Haptics>(std::make_unique<RecordingHaptics>(), s.recordingHaptics);
+  if (config.analyticsFile.empty()) {
+    s.levelAnalytics = keep<LevelAnalytics>(std::make_unique<RecordingLevelAnalytics>(), s.recordingLevelAnalytics);
+    s.eventAnalytics = keep<EventAnalytics>(std::make_unique<RecordingEventAnalytics>(), s.recordingEventAnalytics);
+  } else {
+    s.levelAnalytics = keep<LevelAnalytics>(
+        std::make_unique<RecordingLevelAnalytics>(config.analyticsFile, log), s.recordingLevelAnalytics);
+    s.eventAnalytics = keep<EventAnalytics>(
+        std::make_unique<RecordingEventAnalytics>(config.analyticsFile, log), s.recordingEventAnalytics);
+  }
+  s.notifications = keep<Notifications>(std::make_unique<RecordingNotifications>(), s.recordingNotifications);
+  s.permissions = keep<Permissions>(std::make_unique<RecordingPermissions>(true), s.recordingPermissions);
+  return s;
+}
+
+}  // namespace platform

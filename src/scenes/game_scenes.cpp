@@ -1,0 +1,15 @@
+#include "scenes/game_scenes.h"
+
+#include "platform/engine/engine.h"
+#include "scenes/sample_scene.h"
+#include "scenes/start_scene.h"
+
+namespace scenes {
+
+void registerGameScenes(platform::Engine& engine) {
+  engine.registerScene(kStartScene, "start", buildStartScene);
+  engine.registerScene(kHomeScene, "home", [](platform::World&) {});
+  engine.registerScene(kSampleScene, "sample", buildSampleScene);
+}
+
+}  // namespace scenes

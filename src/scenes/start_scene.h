@@ -1,0 +1,12 @@
+#pragma once
+
+namespace platform {
+class World;
+}
+
+namespace scenes {
+
+// The start scene hands over to the home scene after its first frame.
+void buildStartScene(platform::World& world);
+
+}  // namespace scenes
