@@ -9,6 +9,7 @@
 // The same frame runs in the window and headless; only the frame time differs.
 #pragma once
 
+#include "platform/audio/audio_output.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
@@ -25,7 +26,6 @@ namespace platform {
 class TweenRunner;
 class PhysicsWorld;
 class UiInput;
-class AudioOutput;
 
 struct EngineConfig {
   uint64_t seed = 1;

@@ -1,0 +1,33 @@
+// The saved progress (level number, coin balance, first-run flag) and the shared turn flag.
+// A static class: it reaches the store through the running engine.
+#pragma once
+
+#include <string>
+
+namespace game {
+
+class GameManagement {
+ public:
+  GameManagement() = delete;
+
+  // True while the player may play a card; the card board sets it when it starts and the
+  // turn flow sets and clears it.
+  static inline bool UserTurn = false;
+
+  // Headless autoplay: the player's turns are played by the same automatic pick as the
+  // enemy's, through the board's tap path. Off in the real game.
+  static inline bool AutoPlayPlayer = false;
+
+  static inline const std::string FirstTimeKey = "FirstTimePlaying";
+  static inline const std::string CurrentLevelNumber = "CurrentLevel";
+  static inline const std::string CurrentCoinsKey = "Coins";
+
+  static int GetCurrentLevel();
+  static void SetCurrentLevel(int value);
+  static int GetCurrentCoins();
+  static void AddCoins(int value);
+  // Pays `value` coins when the balance allows; returns whether it did.
+  static bool MinusCoins(int value);
+};
+
+}  // namespace game
