@@ -1,16 +1,89 @@
 #include "app/battle_session.h"
 
+#include "match/game_management.h"
+#include "match/match_result.h"
+#include "match/ui_manager.h"
+#include "platform/core/node.h"
 #include "platform/engine/engine.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_input.h"
 #include "scenes/game_scenes.h"
 
+#include <fmt/format.h>
+
 #include <cstdio>
+#include <optional>
 
 namespace app {
 
+namespace {
+
+// The result screen scales in over half a second; a player taps once it stands still.
+constexpr double kReadTime = 1.0;
+
+void printResult(const game::MatchResult& r, double matchSeconds) {
+  std::printf("%s\n", fmt::format("RESULT {} level {} player {:.1f} enemy {:.1f} time {:.2f}s", r.playerWon ? "win" : "loss",
+                                  r.level, r.playerHealth, r.enemyHealth, matchSeconds)
+                          .c_str());
+  std::fflush(stdout);
+}
+
+// Presses a result-screen button the way a player does: a tap at its place on the screen.
+// Returns false when the tap did not reach it.
+bool tapButton(platform::Engine& engine, platform::UiButton& button, double frameTime) {
+  const int before = button.pressCount();
+  const platform::Vec3 at = button.node().position();  // canvas coordinates under a screen canvas
+  engine.input().queueCanvasTap({at.x, at.y});
+  platform::Ref<platform::UiButton> ref = button.node().getRef<platform::UiButton>();
+  engine.frame(frameTime);
+  // The press asked for a scene load, which ran at the end of that frame: the button is gone.
+  if (auto* b = ref.get()) return b->pressCount() > before;
+  return true;
+}
+
+}  // namespace
+
 int runBattleSession(platform::Engine& engine, const Options& options) {
-  // Filled in once the battle scene exists.
-  std::puts("The battle scene is not built yet.");
-  return 2;
+  if (options.level) game::GameManagement::SetCurrentLevel(*options.level);
+  game::GameManagement::AutoPlayPlayer = options.autoplay;
+
+  std::optional<game::MatchResult> pending;
+  const int subscription = 0;
+  game::MatchResults::Finished.subscribe(&subscription, [&pending](const game::MatchResult& r) { pending = r; });
+
+  engine.loadSceneNow(scenes::kBattleScene);
+  int exitCode = 0;
+  for (int match = 1; match <= options.matches; ++match) {
+    const double start = engine.clock().time();
+    pending.reset();
+    engine.runFor(options.seconds, options.frameTime, [&pending] { return pending.has_value(); });
+    if (!pending) {
+      std::printf("RESULT none: no result after %g seconds\n", options.seconds);
+      exitCode = 2;
+      break;
+    }
+    printResult(*pending, pending->gameTime - start);
+    if (match == options.matches) break;
+
+    // On through the result screen, as a player would: next level after a win, restart
+    // after a loss.
+    engine.runFor(kReadTime, options.frameTime);
+    auto* ui = game::UIManager::Instance.get();
+    auto* button = ui ? (pending->playerWon ? ui->WinNextBtn.get() : ui->LossRestartBtn.get()) : nullptr;
+    if (!button) {
+      std::fputs("stackfire: the result screen has no button to go on with\n", stderr);
+      exitCode = 2;
+      break;
+    }
+    if (!tapButton(engine, *button, options.frameTime)) {
+      engine.log().warning("The tap on the result screen missed its button; pressing it directly.");
+      button->press();
+      engine.frame(options.frameTime);
+    }
+  }
+  game::MatchResults::Finished.clear();
+  engine.store().save();
+  return exitCode;
 }
 
 }  // namespace app

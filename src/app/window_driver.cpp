@@ -1,21 +1,140 @@
 #include "app/window_driver.h"
 
 #include "app/headless_driver.h"
+#include "match/game_management.h"
+#include "platform/core/world.h"
+#include "platform/engine/engine.h"
+#include "platform/ui/ui_button.h"
+#include "scenes/game_scenes.h"
+
+#ifdef STACKFIRE_HAS_SDL
+#include "platform/sdl/game_window.h"
+#include "platform/sdl/mixer_audio_output.h"
+#include "platform/sdl/offscreen_renderer.h"
+#include "platform/sdl/sdl_video.h"
+#endif
+
+#include <fmt/format.h>
 
 #include <cstdio>
+#include <memory>
 
 namespace app {
 
+namespace {
+
+// Everything the window, the screenshot and the headless run share once the engine exists.
+[[maybe_unused]] bool prepareEngine(platform::Engine& engine, const Options& options) {
+  attachLogSinks(engine, options);
+  engine.clock().setTimeScale(options.speed);
+  scenes::registerGameScenes(engine);
+  game::GameManagement::AutoPlayPlayer = options.autoplay;
+  if (options.level) game::GameManagement::SetCurrentLevel(*options.level);
+  const auto index = engine.sceneIndex(options.scene);
+  if (!index) {
+    std::fprintf(stderr, "stackfire: no scene named %s\n", options.scene.c_str());
+    return false;
+  }
+  engine.loadSceneNow(*index);
+  return true;
+}
+
+// Presses the first of these buttons that is on screen: Escape closes an open pause menu,
+// else opens it. The names are the match canvas's; elsewhere Escape does nothing.
+[[maybe_unused]] void pressBack(platform::Engine& engine) {
+  for (const char* name : {"ClosePauseBtn", "PauseBtn"}) {
+    platform::Node* node = engine.world().find(name);
+    if (!node || !node->activeInHierarchy()) continue;
+    if (auto* button = node->get<platform::UiButton>(); button && button->acceptsTaps()) {
+      button->press();
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+#ifdef STACKFIRE_HAS_SDL
+
 int runWindow(const Options& options) {
-  std::puts("This build has no window yet; playing a headless match instead (see --headless).");
-  Options headless = options;
-  headless.headless = true;
-  return runHeadless(headless);
+  std::string why;
+  if (!platform::sdl::hasDisplay(&why)) {
+    std::printf("No display (%s): playing a headless match instead; see --headless.\n", why.c_str());
+    Options headless = options;
+    headless.headless = true;
+    headless.scene = "battle";
+    headless.autoplay = true;
+    return runHeadless(headless);
+  }
+  std::string audioNote;
+  platform::EngineConfig config = makeEngineConfig(options);
+  config.audioOutput = platform::sdl::makeDeviceAudioOutput(&audioNote);
+  platform::Engine engine(std::move(config));
+  if (!audioNote.empty()) engine.log().warning(audioNote);
+
+  platform::sdl::WindowSettings settings;
+  settings.width = options.width;
+  settings.height = options.height;
+  settings.fontPath = options.fontPath;
+  std::string error;
+  auto window = platform::sdl::GameWindow::open(settings, &engine.log(), &error);
+  if (!window) {
+    std::fprintf(stderr, "stackfire: cannot open the window: %s\n", error.c_str());
+    return 1;
+  }
+  int w = 0, h = 0;
+  window->drawableSize(w, h);
+  engine.setScreenSize({static_cast<float>(w), static_cast<float>(h)});
+  if (!prepareEngine(engine, options)) return 2;
+
+  platform::sdl::WindowHooks hooks;
+  hooks.onBack = [&engine] { pressBack(engine); };
+  hooks.onClose = [&engine] { engine.store().save(); };
+  return window->run(engine, hooks);
 }
 
 int runScreenshot(const Options& options) {
+  Options o = options;
+  // A screenshot must not touch the player's progress unless a store is named.
+  if (o.storePath.empty()) o.memoryStore = true;
+  platform::EngineConfig config = makeEngineConfig(o);
+  config.screenSize = {static_cast<float>(o.width), static_cast<float>(o.height)};
+  platform::Engine engine(std::move(config));
+  if (!prepareEngine(engine, o)) return 2;
+  engine.runFor(o.at, o.frameTime);
+
+  std::string error;
+  auto target = platform::sdl::OffscreenRenderer::create(o.width, o.height, o.fontPath, &engine.log(), &error);
+  if (!target) {
+    std::fprintf(stderr, "stackfire: cannot render off screen: %s\n", error.c_str());
+    return 1;
+  }
+  target->draw(engine);
+  if (!target->savePng(o.screenshot, &error)) {
+    std::fprintf(stderr, "stackfire: cannot write %s: %s\n", o.screenshot.c_str(), error.c_str());
+    return 1;
+  }
+  std::printf("Saved %s (%d x %d) at %.2f s of game time.\n", o.screenshot.c_str(), o.width, o.height,
+              engine.clock().time());
+  return 0;
+}
+
+#else
+
+int runWindow(const Options& options) {
+  std::puts("This build has no window; playing a headless match instead (see --headless).");
+  Options headless = options;
+  headless.headless = true;
+  headless.scene = "battle";
+  headless.autoplay = true;
+  return runHeadless(headless);
+}
+
+int runScreenshot(const Options&) {
   std::fputs("stackfire: screenshots need the window back end, which this build lacks\n", stderr);
   return 2;
 }
+
+#endif
 
 }  // namespace app

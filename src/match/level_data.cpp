@@ -115,12 +115,12 @@ LevelTableResult parseLevelTable(std::string_view text) {
     result.problems.push_back(problemLine("the table", "expected one object with the member \"levels\""));
     return result;
   }
-  reader.checkNoUnknownMembers(root, {"levels"});
-  const json* levels = reader.readArray(root, "levels");
+  const json* levels = root.contains("levels") && root["levels"].is_array() ? &root["levels"] : nullptr;
   if (!levels) {
-    for (const auto& e : reader.errors()) result.problems.push_back(problemLine(describePath(e.path), e.message));
+    result.problems.push_back(problemLine("the table", "expected the member \"levels\" holding an array of levels"));
     return result;
   }
+  reader.checkNoUnknownMembers(root, {"levels"});
 
   LevelData data;
   const platform::JsonReader list = reader.member("levels");

@@ -1,6 +1,8 @@
 #include "scenes/game_scenes.h"
 
 #include "platform/engine/engine.h"
+#include "scenes/battle_scene.h"
+#include "scenes/home_scene.h"
 #include "scenes/sample_scene.h"
 #include "scenes/start_scene.h"
 
@@ -8,7 +10,8 @@ namespace scenes {
 
 void registerGameScenes(platform::Engine& engine) {
   engine.registerScene(kStartScene, "start", buildStartScene);
-  engine.registerScene(kHomeScene, "home", [](platform::World&) {});
+  engine.registerScene(kHomeScene, "home", buildHomeScene);
+  engine.registerScene(kBattleScene, "battle", buildBattleScene);
   engine.registerScene(kSampleScene, "sample", buildSampleScene);
 }
 

@@ -8,8 +8,8 @@
 #include "platform/core/ref.h"
 
 namespace platform {
-class Image;
-class RectBox;
+class UiImage;
+class UiRect;
 }
 
 namespace game {
@@ -18,11 +18,11 @@ class CombinedHealthBar : public platform::Component {
  public:
   static inline platform::Ref<CombinedHealthBar> Instance;
 
-  platform::Ref<platform::Image> playerHealthBar;  // fill amount = player's fraction
-  platform::Ref<platform::Image> enemyHealthBar;   // fill amount = enemy's fraction
-  platform::NodeRef playerAvatar;
-  platform::NodeRef enemyAvatar;
-  platform::NodeRef healthBarContainer;  // its rectangle's width is the bar's length
+  platform::Ref<platform::UiImage> playerHealthBar;  // fill amount = player's fraction
+  platform::Ref<platform::UiImage> enemyHealthBar;   // fill amount = enemy's fraction
+  platform::Ref<platform::UiImage> playerAvatar;
+  platform::Ref<platform::UiImage> enemyAvatar;
+  platform::Ref<platform::UiRect> healthBarContainer;  // its width is the bar's length
   float playerHealth = 100;
   float enemyHealth = 100;
   float playerTargetHealth = 100;

@@ -19,7 +19,7 @@
 #include <vector>
 
 namespace platform {
-class Slider;
+class UiSlider;
 class Sprite;
 class ParticleEffect;
 class SoundSource;
@@ -54,18 +54,18 @@ class CommonDetailsBox : public platform::Component {
   float blinkDuration = 0.1f;
   int numberOfBlinks = 5;
   int TotalHealth = 0;
-  platform::Ref<platform::Slider> healthbar;  // value = current health, max = TotalHealth
+  platform::Ref<platform::UiSlider> healthbar;  // value = current health, max = TotalHealth
   float targetHealth = 0;
   float reduceDuration = 0.5f;
   platform::Ref<platform::ParticleEffect> ExplosionFloor;
   platform::Ref<platform::SoundSource> audioSource;
-  std::string PreFire;   // clip name
+  std::string PreFire;   // clip name (widgets::registerClip)
   std::string Fireclip;  // clip name
   platform::Ref<platform::Sprite> objm1;  // each may be absent
   platform::Ref<platform::Sprite> objm2;
   platform::Ref<platform::Sprite> objm3;
-  std::string DefaultMaterial;  // material name of the normal look
-  std::string SeleFloor;        // material name of the turn highlight
+  std::string DefaultMaterial;  // sprite material of the normal look
+  std::string SeleFloor;        // sprite material of the turn highlight
   FloorDetails floordetails;
   int FloorLevel = 0;
 

@@ -26,6 +26,9 @@ class LaserDamage : public DamageCommonScript {
 
  private:
   platform::Routine ScaleObject();
+  // A pulse told to stop ends on its next frame; a restart before then replaces it
+  // instead of running beside it.
+  platform::RoutineHandle pulse_{};
 };
 
 }  // namespace game

@@ -1,12 +1,77 @@
-// Placeholder: the UI layer owns this file.
+// The root of an interface tree.
+//
+// A screen-space canvas (the default) is drawn on top of the world, in canvas coordinates:
+// reference pixels, origin at the canvas centre, y up. Its node keeps an identity transform,
+// so node.position() of every element below it is a canvas point.
+//
+// Fitting to the window: scale = min(screenW / refW, screenH / refH) screen pixels per
+// reference pixel, so the whole reference area is always visible; the canvas then grows
+// along the other axis (size = screen / scale) so that elements anchored to an edge stay at
+// the window's edge. A portrait window of the reference aspect (540 x 960, 1080 x 1920) gets
+// exactly the reference size; width-matching would give the same there.
+//
+// A world-space canvas keeps its reference size and is placed, scaled and turned by its
+// node like any object (a node scale of 0.01 makes one reference pixel a hundredth of a
+// world unit); the drawing list sorts it among the sprites. Taps never reach it.
 #pragma once
+
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/ui/rect.h"
+
+#include <vector>
+
 namespace platform {
-// Marks the root of a screen-space canvas. Everything below it is laid out in reference
-// pixels (1080 x 1920, origin at the canvas centre, y up) and drawn on top of the world.
+
+class World;
+
+inline const Vec2 kReferenceSize{1080, 1920};
+
+// Screen pixels per reference pixel for a window of `screenSize` pixels.
+float canvasScale(Vec2 referenceSize, Vec2 screenSize);
+// The canvas size in reference pixels for that window (one axis equals the reference).
+Vec2 canvasSizeFor(Vec2 referenceSize, Vec2 screenSize);
+// Window pixels (origin top left, y down) to canvas coordinates (origin centre, y up).
+Vec2 screenToCanvas(Vec2 screenPixels, Vec2 screenSize, Vec2 referenceSize = kReferenceSize);
+Vec2 canvasToScreen(Vec2 canvasPoint, Vec2 screenSize, Vec2 referenceSize = kReferenceSize);
+
 class Canvas : public Component {
  public:
   Vec2 referenceSize{1080, 1920};
+  bool worldSpace = false;
+  // Among screen canvases, higher orders are drawn later and take taps first; world-space
+  // canvases sort by it among the sprites.
+  int sortingOrder = 0;
+
+  // Takes the engine's screen size, when there is an engine.
+  void onCreate() override;
+
+  // The window size in pixels; (0, 0) until known, which lays out at the reference size.
+  [[nodiscard]] Vec2 screenSize() const { return screenSize_; }
+  // Changes the canvas size; call layoutCanvas afterwards (UiInput::dispatch does it).
+  void setScreenSize(Vec2 screenSize) { screenSize_ = screenSize; }
+  // Canvas size in reference pixels.
+  [[nodiscard]] Vec2 size() const;
+  // The canvas rectangle in the canvas node's local space, centred on the origin.
+  [[nodiscard]] Rect rect() const { return Rect::fromCenter({0, 0}, size()); }
+  // Screen pixels per reference pixel (1 for a world-space canvas or an unknown screen).
+  [[nodiscard]] float scale() const;
+  [[nodiscard]] Vec2 screenToCanvas(Vec2 screenPixels) const;
+  [[nodiscard]] Vec2 canvasToScreen(Vec2 canvasPoint) const;
+
+ private:
+  Vec2 screenSize_{0, 0};
 };
+
+// The layout pass: every active canvas takes the screen size and lays out its whole tree
+// (rects, layout containers). The input dispatch runs it before hit testing; a renderer
+// runs it before drawing. The one-argument form uses the engine's screen size when the
+// world has an engine, else each canvas's last one.
+void layoutCanvas(World& world, Vec2 screenSize);
+void layoutCanvas(World& world);
+
+// Active canvases that are not inside another canvas, screen-space ones first, each group
+// in drawing order (sortingOrder, then scene order).
+std::vector<Canvas*> rootCanvases(World& world);
+
 }  // namespace platform

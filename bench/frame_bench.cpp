@@ -1,0 +1,182 @@
+// Frame time at 540 x 960 with the software renderer, update (the engine's frame) and draw
+// measured apart:
+//   BM_BattleFrame  the busiest second of an autoplayed battle: a first run finds the
+//                   moment with the most things on screen, a second run stops just before
+//                   it and times the frames through it
+//   BM_HeavyScene   a synthetic scene (200 sprites, 6 particle effects, a 40-element
+//                   canvas), independent of the game's content
+// Each reports the median and the 99th percentile of its frames in milliseconds.
+#include "match/game_management.h"
+#include "platform/core/world.h"
+#include "platform/draw/camera.h"
+#include "platform/draw/draw_list.h"
+#include "platform/draw/particle_effect.h"
+#include "platform/draw/sprite.h"
+#include "platform/engine/engine.h"
+#include "platform/sdl/offscreen_renderer.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_draw_list.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_text.h"
+#include "scenes/game_scenes.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kW = 540, kH = 960;
+constexpr double kFrame = 1.0 / 120.0;
+
+using Clock = std::chrono::steady_clock;
+
+double percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
+  return v[i];
+}
+
+void report(benchmark::State& state, const std::vector<double>& update, const std::vector<double>& draw) {
+  state.counters["update_p50_ms"] = percentile(update, 0.5);
+  state.counters["update_p99_ms"] = percentile(update, 0.99);
+  state.counters["draw_p50_ms"] = percentile(draw, 0.5);
+  state.counters["draw_p99_ms"] = percentile(draw, 0.99);
+}
+
+// How much there is to draw: world items plus live particles plus interface items.
+int load(platform::World& world) {
+  int n = 0;
+  for (const auto& item : platform::collectDrawItems(world)) {
+    ++n;
+    if (item.particles) n += item.particles->particleCount();
+  }
+  for (platform::Canvas* c : platform::rootCanvases(world)) n += static_cast<int>(platform::collectUiDrawItems(*c).size());
+  return n;
+}
+
+std::unique_ptr<platform::Engine> battleEngine() {
+  platform::EngineConfig config;
+  config.seed = 7;
+  config.screenSize = {kW, kH};
+  auto engine = std::make_unique<platform::Engine>(std::move(config));
+  scenes::registerGameScenes(*engine);
+  game::GameManagement::AutoPlayPlayer = true;
+  game::GameManagement::SetCurrentLevel(6);
+  engine->loadSceneNow(scenes::kBattleScene);
+  return engine;
+}
+
+void BM_BattleFrame(benchmark::State& state) {
+  // Find the busiest moment of the first 150 seconds.
+  double busiest = 0;
+  int most = -1;
+  {
+    auto scout = battleEngine();
+    for (double t = 0; t < 150; t += 0.25) {
+      scout->runFor(0.25, kFrame);
+      if (const int n = load(scout->world()); n > most) {
+        most = n;
+        busiest = scout->clock().time();
+      }
+    }
+  }
+  auto engine = battleEngine();
+  engine->runFor(std::max(0.0, busiest - 0.5), kFrame);
+  std::string error;
+  auto target = platform::sdl::OffscreenRenderer::create(kW, kH, "", nullptr, &error);
+  if (!target) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  std::vector<double> update, draw;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    engine->frame(kFrame);
+    const auto t1 = Clock::now();
+    target->draw(*engine);
+    const auto t2 = Clock::now();
+    update.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    draw.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+    state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
+  }
+  report(state, update, draw);
+  state.counters["busiest_at_s"] = busiest;
+  state.counters["things_drawn"] = most;
+}
+// One second of frames around the busiest moment (120 frames), a few times over.
+BENCHMARK(BM_BattleFrame)->UseManualTime()->Iterations(120)->Repetitions(3)->Unit(benchmark::kMillisecond);
+
+void buildHeavyScene(platform::World& world) {
+  platform::Node& cam = world.createNode("Camera");
+  cam.setLocalPosition({0, 2.6f, -11.5f});
+  cam.add<platform::Camera>().background = platform::Color::rgb(72, 142, 214);
+  const char* images[] = {"box/mortar", "box/missile", "box/laser", "box/gear", "box/flame", "box/cannon"};
+  for (int i = 0; i < 200; ++i) {
+    platform::Node& n = world.createNode(fmt::format("Sprite{}", i));
+    n.setLocalPosition({-4.0f + static_cast<float>(i % 10) * 0.9f, static_cast<float>(i / 10) * 0.5f, 0});
+    n.setLocalEuler({0, (i % 2) ? 180.0f : 0.0f, static_cast<float>(i * 7 % 40)});
+    auto& s = n.add<platform::Sprite>();
+    s.image = images[i % 6];
+    s.size = {1.5f, 1.0f};
+    s.color = (i % 2) ? platform::Color::rgb(232, 86, 52) : platform::Color::rgb(52, 136, 232);
+  }
+  for (int i = 0; i < 6; ++i) {
+    platform::Node& n = world.createNode(fmt::format("Effect{}", i));
+    n.setLocalPosition({-3.0f + static_cast<float>(i), 3, 0});
+    auto& fx = n.add<platform::ParticleEffect>();
+    fx.settings.looping = true;
+    fx.settings.ratePerSecond = 120;
+    fx.settings.startColor = platform::Color::rgb(255, 140, 30);
+    fx.play();
+  }
+  platform::Node& canvas = world.createNode("Canvas");
+  canvas.add<platform::Canvas>();
+  for (int i = 0; i < 40; ++i) {
+    platform::Node& n = world.createNode(fmt::format("Card{}", i), &canvas);
+    auto& rect = n.add<platform::UiRect>();
+    rect.setSizeDelta({160, 200});
+    rect.setAnchoredPosition({-420.0f + static_cast<float>(i % 8) * 120, -800.0f + static_cast<float>(i / 8) * 120});
+    n.add<platform::UiImage>().setSprite("ui/card");
+    auto& t = n.add<platform::UiText>();
+    t.setText(std::to_string(i % 13 + 1));
+    t.setFontSize(80);
+    t.setOutline(true);
+  }
+}
+
+void BM_HeavyScene(benchmark::State& state) {
+  platform::EngineConfig config;
+  config.screenSize = {kW, kH};
+  platform::Engine engine(std::move(config));
+  engine.registerScene(0, "heavy", buildHeavyScene);
+  engine.loadSceneNow(0);
+  engine.runFor(1.0, kFrame);  // particles fill up
+  std::string error;
+  auto target = platform::sdl::OffscreenRenderer::create(kW, kH, "", nullptr, &error);
+  if (!target) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  std::vector<double> update, draw;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    engine.frame(kFrame);
+    const auto t1 = Clock::now();
+    target->draw(engine);
+    const auto t2 = Clock::now();
+    update.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    draw.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+    state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
+  }
+  report(state, update, draw);
+}
+BENCHMARK(BM_HeavyScene)->UseManualTime()->Iterations(240)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include "feedback/audio_manager.h"
+
+#include "feedback/home_icons_refresh.h"
+#include "feedback/vibration_controller.h"
+#include "platform/audio/sound_source.h"
+#include "platform/core/node.h"
+#include "platform/core/world.h"
+#include "platform/engine/engine.h"
+
+namespace game {
+
+namespace {
+platform::KeyValueStore* currentStore() {
+  platform::Engine* e = platform::Engine::current();
+  return e ? &e->store() : nullptr;
+}
+}  // namespace
+
+void AudioManager::onCreate() {
+  if (instance.get() != nullptr) {
+    world().destroy(node());
+    return;
+  }
+  instance = selfRef(this);
+  registered_ = true;
+  world().markPersistent(node());
+  PlayBgMusic();
+}
+
+void AudioManager::onEnable() {
+  // A copy on its way out must not answer the events: it would start a second track.
+  if (!registered_ || subscribed_) return;
+  OnSoundValueChange.subscribe(this, [this] { SoundValueChanged(); });
+  OnMusicValueChange.subscribe(this, [this] { MusicValueChanged(); });
+  subscribed_ = true;
+}
+
+void AudioManager::onDisable() {
+  if (!subscribed_) return;
+  OnSoundValueChange.unsubscribe(this);
+  OnMusicValueChange.unsubscribe(this);
+  subscribed_ = false;
+}
+
+void AudioManager::onDestroy() {
+  if (instance.raw() == this) instance.reset();
+}
+
+void AudioManager::PlayBgMusic() {
+  if (!BgMusicClip || !CanPlayMusic()) return;
+  auto* music = MusicAudioSource.get();
+  if (!music) return;
+  music->stop();
+  music->clip = BgMusicClip;
+  music->play();
+}
+
+void AudioManager::PlayAnyAudio(const platform::ClipRef& aclip) {
+  if (!aclip || !CanPlayAudio()) return;
+  auto* sound = SoundAudioSource.get();
+  if (!sound) return;
+  sound->stop();
+  sound->clip = aclip;
+  sound->play();
+}
+
+void AudioManager::OnUpgradeBtn() { PlayAnyAudio(UpgradeBtn); }
+void AudioManager::OnBtnClick() { PlayAnyAudio(OnClickBtn); }
+void AudioManager::OnWinSound() { PlayAnyAudio(WinClip); }
+void AudioManager::OnLoseSound() { PlayAnyAudio(LoseClip); }
+void AudioManager::OnConfettiSound() { PlayAnyAudio(ConfettiClip); }
+
+bool AudioManager::CanPlayAudio() { return GetAudioValue() == 1; }
+bool AudioManager::CanPlayMusic() { return GetMusicValue() == 1; }
+
+int AudioManager::GetAudioValue() {
+  platform::KeyValueStore* store = currentStore();
+  return store ? store->getInt(AudioPrefs, AudioPrefsDefaultVal) : AudioPrefsDefaultVal;
+}
+
+int AudioManager::GetMusicValue() {
+  platform::KeyValueStore* store = currentStore();
+  return store ? store->getInt(MusicPrefs, MusicPrefsDefaultVal) : MusicPrefsDefaultVal;
+}
+
+void AudioManager::ChangeAudioValue(int val) {
+  if (platform::KeyValueStore* store = currentStore()) {
+    store->setInt(AudioPrefs, val);
+    store->save();
+  }
+  refreshHomeSoundIcons();
+  OnSoundValueChange.raise();
+}
+
+void AudioManager::ChangeMusicValue(int val) {
+  if (platform::KeyValueStore* store = currentStore()) {
+    store->setInt(MusicPrefs, val);
+    store->save();
+  }
+  refreshHomeSoundIcons();
+  OnMusicValueChange.raise();
+}
+
+void AudioManager::InvertAudioVal() {
+  VibrationController::TriggerSelection();
+  ChangeAudioValue(GetAudioValue() == 0 ? 1 : 0);
+}
+
+void AudioManager::InvertMusicVal() {
+  VibrationController::TriggerSelection();
+  ChangeMusicValue(GetMusicValue() == 0 ? 1 : 0);
+}
+
+void AudioManager::CheckAudioOnOff() { InvertAudioVal(); }
+void AudioManager::CheckMusicOnOff() { InvertMusicVal(); }
+
+void AudioManager::SoundValueChanged() {}
+
+void AudioManager::MusicValueChanged() {
+  if (GetMusicValue() == 1) {
+    PlayBgMusic();
+  } else if (auto* music = MusicAudioSource.get()) {
+    music->stop();
+  }
+}
+
+}  // namespace game

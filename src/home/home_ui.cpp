@@ -1,0 +1,163 @@
+#include "home/home_ui.h"
+
+#include "feedback/vibration_controller.h"
+#include "match/game_management.h"
+#include "match/match_sounds.h"
+#include "platform/core/node.h"
+#include "platform/core/world.h"
+#include "platform/engine/engine.h"
+#include "platform/tween/tween_runner.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
+#include "scenes/game_scenes.h"
+
+#include <memory>
+#include <string>
+
+namespace game {
+
+namespace {
+template <typename Fn>
+void bind(platform::Ref<platform::UiButton>& button, platform::Ref<HomeUI> self, Fn fn) {
+  if (auto* b = button.get()) {
+    b->addTapHandler([self, fn] {
+      if (auto* h = self.get()) fn(*h);
+    });
+  }
+}
+
+void setShown(const platform::NodeRef& node, bool shown) {
+  if (auto* n = node.get()) n->setActive(shown);
+}
+}  // namespace
+
+void HomeUI::ShowCoins(int coins) {
+  if (auto* home = instance.get())
+    if (auto* label = home->CoinsSet.get()) label->setText(std::to_string(coins));
+}
+
+void HomeUI::onStart() {
+  if (auto* other = instance.get(); other && other != this) {
+    world().destroy(node());
+    return;
+  }
+  instance = ref<HomeUI>();
+  engine().setTargetFrameRate(120);
+  InitializeGame();
+  const auto self = ref<HomeUI>();
+  bind(PlayBtn, self, [](HomeUI& h) { h.OnPlayButtonClicked(); });
+  bind(CardUpgrade, self, [](HomeUI& h) { h.OpenUpgradeMenu(); });
+  bind(BackHome, self, [](HomeUI& h) { h.CloseUpgradeMenu(); });
+  SetBlackImageAlpha(0);
+  bind(SoundBtn, self, [](HomeUI&) { sounds::invertSound(); });
+  bind(MusicBtn, self, [](HomeUI&) { sounds::invertMusic(); });
+  bind(HapticBtn, self, [](HomeUI&) {
+    if (auto* v = VibrationController::instance.get()) v->InvertHapticVal();
+  });
+  UpdateSoundIcons();
+  IncreaseBtn();
+}
+
+void HomeUI::InitializeGame() {
+  auto& store = engine().store();
+  if (!store.hasKey(GameManagement::FirstTimeKey)) {
+    GameManagement::SetCurrentLevel(1);
+    store.setInt(GameManagement::FirstTimeKey, 1);
+    store.setInt(GameManagement::CurrentCoinsKey, 1000);
+    store.save();
+  }
+  if (auto* t = BattleNumber.get()) t->setText("BATTLE " + std::to_string(GameManagement::GetCurrentLevel()));
+  if (auto* t = CoinsSet.get()) t->setText(std::to_string(GameManagement::GetCurrentCoins()));
+}
+
+void HomeUI::UpdateSoundIcons() {
+  const auto& store = engine().store();
+  setShown(SoundOff, store.getInt("audioprefs", 1) != 1);
+  setShown(MusicOff, store.getInt("musicprefs", 1) != 1);
+  setShown(HapticOff, store.getInt(VibrationController::VibrationPrefs, VibrationController::VibrationPrefsDefaultVal) != 1);
+}
+
+void HomeUI::IncreaseBtn() {
+  if (auto* b = PlayBtn.get()) engine().tweens().scaleTo(b->node().ref(), 0.85f, 0.5f);
+  if (auto* b = CardUpgrade.get()) engine().tweens().scaleTo(b->node().ref(), 0.65f, 0.5f);
+}
+
+void HomeUI::OnPlayButtonClicked() {
+  if (playing_) return;  // the sequence cannot be started twice
+  playing_ = true;
+  VibrationController::TriggerSelection();
+  sounds::buttonClick();
+  startRoutine(PlayGame());
+  if (auto* b = CardUpgrade.get()) b->setInteractable(false);
+  if (auto* b = PlayBtn.get()) {
+    const platform::NodeRef n = b->node().ref();
+    const float half = playButtonScaleDownDuration;
+    platform::TweenRunner* tweens = &engine().tweens();
+    tweens->scaleTo(n, playButtonScaleUpSize, half).onComplete([tweens, n, half] { tweens->scaleTo(n, 0.0f, half); });
+  }
+}
+
+void HomeUI::OpenUpgradeMenu() {
+  VibrationController::TriggerSelection();
+  sounds::buttonClick();
+  if (auto* menu = UpgradeMenuGameObj.get()) {
+    menu->setActive(true);
+    menu->setLocalScale({0, 0, 0});
+    engine().tweens().scaleTo(menu->ref(), 1.0f, 0.3f);
+  }
+}
+
+void HomeUI::CloseUpgradeMenu() {
+  VibrationController::TriggerSelection();
+  sounds::buttonClick();
+  if (auto* menu = UpgradeMenuGameObj.get()) {
+    const platform::NodeRef n = menu->ref();
+    engine().tweens().scaleTo(n, 0.0f, 0.3f).onComplete([n] {
+      if (auto* m = n.get()) m->setActive(false);
+    });
+  }
+}
+
+platform::Routine HomeUI::PlayGame() {
+  co_await platform::WaitSeconds{0.5f};
+  auto& tweens = engine().tweens();
+  if (auto* figure = PlayerObj.get()) {
+    const platform::Vec3 target = PortalObj ? PortalObj->position() : figure->position();
+    tweens.moveTo(figure->ref(), target, 0.5f);
+  }
+  co_await platform::WaitSeconds{0.5f};
+  if (auto* figure = PlayerObj.get()) tweens.scaleTo(figure->ref(), 0.0f, 0.5f);
+  co_await platform::WaitSeconds{0.5f};
+  if (auto* portal = PortalObj.get()) tweens.scaleTo(portal->ref(), 0.0f, 0.5f);
+  co_await platform::WaitSeconds{0.5f};
+  auto faded = std::make_shared<bool>(false);
+  FadeBlackImage(1.0f, blackImageFadeDuration, [faded] { *faded = true; });
+  co_await platform::WaitUntil{[faded] { return *faded; }};
+  engine().loadScene(scenes::kBattleScene);
+}
+
+void HomeUI::SetBlackImageAlpha(float alpha) {
+  if (auto* img = BlackImg.get()) img->setAlpha(alpha);
+}
+
+void HomeUI::FadeBlackImage(float targetAlpha, float duration, std::function<void()> onComplete) {
+  auto* img = BlackImg.get();
+  if (!img) {
+    if (onComplete) onComplete();
+    return;
+  }
+  if (targetAlpha > 0) img->node().setActive(true);
+  const platform::Ref<platform::UiImage> r = BlackImg;
+  engine()
+      .tweens()
+      .fade(
+          img->node().ref(), [r] { return r ? r->color().a : 0.0f; },
+          [r](float a) {
+            if (auto* i = r.get()) i->setAlpha(a);
+          },
+          targetAlpha, duration)
+      .onComplete(std::move(onComplete));
+}
+
+}  // namespace game

@@ -1,0 +1,62 @@
+// The home screen: first-run set-up of the saved progress, the battle number and the coin
+// balance, the play button that leads into the battle, and the settings marks.
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/core/routine.h"
+
+#include <functional>
+
+namespace platform {
+class UiButton;
+class UiImage;
+class UiText;
+class ParticleEffect;
+}  // namespace platform
+
+namespace game {
+
+class HomeUI : public platform::Component {
+ public:
+  static inline platform::Ref<HomeUI> instance;
+
+  platform::NodeRef PlayerObj;
+  platform::NodeRef PortalObj;  // where the player's figure walks to before the battle
+  platform::NodeRef UpgradeMenuGameObj;
+  platform::Ref<platform::UiButton> PlayBtn;
+  platform::Ref<platform::UiButton> CardUpgrade;
+  platform::Ref<platform::UiButton> BackHome;
+  platform::Ref<platform::UiImage> BlackImg;
+  platform::Ref<platform::UiText> BattleNumber;
+  platform::Ref<platform::UiText> CoinsSet;
+  float playButtonScaleUpSize = 1.5f;
+  float playButtonScaleDownDuration = 0.1f;
+  float blackImageFadeDuration = 1;
+  platform::Ref<platform::UiButton> SoundBtn;
+  platform::Ref<platform::UiButton> MusicBtn;
+  platform::Ref<platform::UiButton> HapticBtn;
+  platform::NodeRef SoundOff;
+  platform::NodeRef MusicOff;
+  platform::NodeRef HapticOff;
+
+  void onStart() override;
+
+  void InitializeGame();
+  void UpdateSoundIcons();
+  void IncreaseBtn();
+  void OnPlayButtonClicked();
+  void OpenUpgradeMenu();
+  void CloseUpgradeMenu();
+  platform::Routine PlayGame();
+  void SetBlackImageAlpha(float alpha);
+  void FadeBlackImage(float targetAlpha, float duration, std::function<void()> onComplete);
+
+  // Writes the coin label of the live home screen, if there is one.
+  static void ShowCoins(int coins);
+
+ private:
+  bool playing_ = false;
+};
+
+}  // namespace game

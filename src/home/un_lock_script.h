@@ -1,0 +1,44 @@
+// The unlock panel over the win screen: each time it is shown it lists the pictures of the
+// cards that the won level brings, in a small centred arrangement.
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "platform/core/ref.h"
+#include "platform/core/template.h"
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+struct Levels {
+  int LevelToUnlock = 0;
+  std::vector<std::string> CardImg;  // card picture names, in order
+};
+
+struct Carddatas {
+  std::vector<Levels> levels;
+};
+
+class UnLockScript : public platform::Component {
+ public:
+  static inline platform::Ref<UnLockScript> instance;
+
+  Carddatas levelDatas;
+  platform::NodeRef CardShowParent;  // positioned from its centre
+  platform::Template unlockCardTemplate;  // an image object
+
+  void onStart() override;
+  void onEnable() override;
+
+  void CreateCard(const std::string& cardSprite, platform::Vec2 anchoredPosition);
+
+  // Where k pictures go, from the panel's centre (y up).
+  static std::vector<platform::Vec2> Arrangement(int k);
+
+ private:
+  void Fill();
+};
+
+}  // namespace game

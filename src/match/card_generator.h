@@ -1,0 +1,116 @@
+// The card board of the battle: turns the level's card strings into up to five card sets,
+// lays each set out as a grid (rows may overlap like a pile), announces every played card
+// through UseCard, plays the automatic picks, and holds the turn opening and the
+// end-of-match checks.
+//
+// A set is laid out one second after it is asked for. Requests that arrive while a set is
+// still on its way join that set instead of asking for another, so that two turns opening
+// on an empty board within that second neither lay out two sets nor skip one.
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/event.h"
+#include "platform/core/math.h"
+#include "platform/core/ref.h"
+#include "platform/core/routine.h"
+#include "platform/core/template.h"
+
+#include <string>
+#include <vector>
+
+namespace platform {
+class UiButton;
+class UiImage;
+class UiText;
+class UiRect;
+}  // namespace platform
+
+namespace game {
+
+class CardScript;
+
+class CardGenerator : public platform::Component {
+ public:
+  static inline platform::Ref<CardGenerator> Instance;
+  // (unique id of the played card, true when the player plays it)
+  static inline platform::Event<const std::string&, bool> UseCard;
+
+  platform::Template cardTemplate;
+  platform::Ref<platform::UiRect> parentPanel;
+  std::vector<int> cardsPerRow;
+  platform::Vec2 cardSize{100, 150};
+  platform::Vec2 spacing{0, 0};
+  float widthDecreasePercentage = 0.8f;
+  float topOffset = 50;
+  float bottomOffset = 50;
+  platform::Color PlayerCardsColor{1, 1, 1, 1};
+  platform::Color EnemyCardColor{1, 1, 1, 1};
+  std::vector<platform::NodeRef> cardObjects;
+  std::vector<platform::Ref<platform::UiButton>> cardButtons;
+  std::vector<std::string> cardSprites;  // card face image per card id
+  std::string CardNumber1;
+  std::string CardNumber2;
+  std::string CardNumber3;
+  std::string CardNumber4;
+  std::string CardNumber5;
+  int totalCardList = 0;
+  std::vector<std::string> cardNumberArray;
+  int cardNumberIndex = 0;
+  platform::Ref<platform::UiImage> SetTurnImg;
+  platform::Ref<platform::UiText> TurnName;
+  std::vector<std::string> Turnimg;  // 0: the player's turn, 1: the enemy's
+  platform::Ref<platform::UiText> CardWave;
+
+  void onCreate() override;
+  void onStart() override;
+
+  // --- the board ---
+  void RaiseUseCardEvent(const std::string& cardName, bool isPlayer);
+  void settotalCard();
+  void NextCardSet(bool chekwin);
+  void ClearCardButtons();
+  void SetCardFromArray(const std::vector<std::string>& cardNumberArrayToSet);
+  void GenerateCards();
+  float CalculateTotalHeight();
+  float CalculateTotalWidth();
+  void ApplyScalingIfNeeded(float availableWidth, float availableHeight, float& totalWidth, float& totalHeight);
+  void CreateCardGrid(float startY);
+  float CalculateStartX(int columnsInRow);
+  void CreateCard(float startX, float startY, int rowIndex, int columnIndex, int& cardNumberIndex);
+  void SetParentPanelHeightBasedOnResolution();
+  void OnCardClicked(platform::UiButton& clickedButton, bool isPlayer);
+  void ScaleDownButton(platform::UiButton& button);
+  platform::Ref<platform::UiButton> GetInteractableButton();
+  platform::Routine AutoSelectAndClick(float delay, int retryCount);
+  void EnemyPlayerTurn(int DealyforEnemy);
+
+  // --- turns ---
+  void checkeTurn(bool IsUserTurn);
+  void PlayerCardColorSet();
+  void EnemyCardColorSet();
+
+  // --- end of the match ---
+  platform::Routine ChecktowerHealth();
+  void checkwinlosscondition();
+  platform::Routine CheckWinandLossCondition();
+
+  // Headless autoplay of the player's turn: the enemy's pick, played through the player's
+  // tap path (OnCardClicked with isPlayer true) while the player's turn lasts.
+  platform::Routine AutoSelectAndClickForPlayer(float delay, int retryCount);
+
+  // True between a set request and its layout.
+  [[nodiscard]] bool setPending() const;
+  // Total health of a tower: the sum of its floors' health slider values.
+  static float PlayerTotalHealth();
+  static float EnemyTotalHealth();
+
+ private:
+  void writeSetLabel();
+  void tintCards(platform::Color color);
+  void showBanner(int spriteIndex, const char* caption);
+  void startPick(bool forPlayer);
+
+  platform::RoutineHandle pick_{};
+};
+
+}  // namespace game

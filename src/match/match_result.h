@@ -1,0 +1,28 @@
+// What a finished match reports to whoever watches it (the headless driver, tests): the
+// win or loss screen fills this when it opens. Nothing in the game reads it back.
+#pragma once
+
+#include "platform/core/event.h"
+
+#include <optional>
+
+namespace game {
+
+struct MatchResult {
+  bool playerWon = false;
+  int level = 0;             // the saved level number of the match (the true number)
+  float playerHealth = 0;    // total health of each tower when the screen opened
+  float enemyHealth = 0;
+  double gameTime = 0;       // seconds of game time since the engine started
+};
+
+class MatchResults {
+ public:
+  MatchResults() = delete;
+  // Raised once per match, when its first result screen opens.
+  static inline platform::Event<const MatchResult&> Finished;
+  // The latest result; cleared by the start of every match.
+  static inline std::optional<MatchResult> Last;
+};
+
+}  // namespace game

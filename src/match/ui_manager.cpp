@@ -1,0 +1,130 @@
+#include "match/ui_manager.h"
+
+#include "match/card_generator.h"
+#include "match/game_level.h"
+#include "match/game_management.h"
+#include "match/match_result.h"
+#include "match/match_sounds.h"
+#include "match/turn_manager.h"
+#include "platform/core/node.h"
+#include "platform/engine/engine.h"
+#include "platform/tween/tween_runner.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_text.h"
+#include "scenes/game_scenes.h"
+
+#include <algorithm>
+#include <string>
+
+namespace game {
+
+namespace {
+bool visible(const platform::NodeRef& n) {
+  auto* node = n.get();
+  return node && node->activeSelf();
+}
+
+void bind(platform::Ref<platform::UiButton>& button, UIManager* self, void (UIManager::*action)()) {
+  if (auto* b = button.get()) {
+    const auto me = self->ref<UIManager>();
+    b->addTapHandler([me, action] {
+      if (auto* ui = me.get()) (ui->*action)();
+    });
+  }
+}
+
+void buttonSound() { sounds::buttonClick(); }
+}  // namespace
+
+bool UIManager::ShowsUnlockPanel(int level) {
+  return std::find(kUnlockLevels.begin(), kUnlockLevels.end(), level) != kUnlockLevels.end();
+}
+
+void UIManager::onCreate() { Instance = ref<UIManager>(); }
+
+void UIManager::onStart() {
+  bind(WinNextBtn, this, &UIManager::NextLevel);
+  bind(LossRestartBtn, this, &UIManager::RestartGame);
+  bind(PauseBtn, this, &UIManager::PauseMenuOpen);
+  bind(ClosePauseBtn, this, &UIManager::PauseMenuClose);
+  bind(LossHomeBtn, this, &UIManager::HomeMenu);
+  bind(WinHomeBtn, this, &UIManager::HomeMenu);
+  bind(PauseHomeBtn, this, &UIManager::HomeMenu);
+}
+
+bool UIManager::resultShown() const { return winShown_ || lossShown_ || visible(WinCanvas) || visible(LossCanvas); }
+
+void UIManager::showScreen(platform::Node& screen) {
+  screen.setLocalScale({0, 0, 0});
+  screen.setActive(true);
+  engine().tweens().scaleTo(screen.ref(), 1.0f, 0.5f).setEase(platform::Ease::OutBounce);
+}
+
+void UIManager::report(bool playerWon) {
+  MatchResult result;
+  result.playerWon = playerWon;
+  result.level = GameManagement::GetCurrentLevel();
+  result.playerHealth = CardGenerator::PlayerTotalHealth();
+  result.enemyHealth = CardGenerator::EnemyTotalHealth();
+  result.gameTime = engine().clock().time();
+  MatchResults::Last = result;
+  MatchResults::Finished.raise(result);
+}
+
+void UIManager::WinCanvasOpen() {
+  // The flags stand for the screens too: a screen object missing from the scene must not
+  // let a second result through.
+  if (lossShown_ || winShown_ || visible(LossCanvas) || visible(UnlockCard) || visible(WinCanvas)) return;
+  winShown_ = true;
+  if (auto* pause = PauseMenuObj.get()) pause->setActive(false);
+  const int coins = engine().random().range(10, 49);
+  if (auto* t = CoinGain.get()) t->setText("+" + std::to_string(coins));
+  GameManagement::AddCoins(coins);
+  if (auto* timer = TurnManager::Instance.get()) timer->StopTurnTimer();
+  sounds::win();
+  const int level = GameManagement::GetCurrentLevel();
+  if (auto* a = engine().services().levelAnalytics.get()) a->levelFinished(true, 0, level);
+  if (ShowsUnlockPanel(level))
+    if (auto* panel = UnlockCard.get()) panel->setActive(true);
+  if (auto* screen = WinCanvas.get()) showScreen(*screen);
+  report(true);
+}
+
+void UIManager::LossCanvasOpen() {
+  if (winShown_ || lossShown_ || visible(WinCanvas) || visible(LossCanvas)) return;
+  lossShown_ = true;
+  if (auto* pause = PauseMenuObj.get()) pause->setActive(false);
+  if (auto* timer = TurnManager::Instance.get()) timer->StopTurnTimer();
+  sounds::lose();
+  if (auto* a = engine().services().levelAnalytics.get()) a->levelFinished(false, 0, GameManagement::GetCurrentLevel());
+  if (auto* screen = LossCanvas.get()) showScreen(*screen);
+  report(false);
+}
+
+void UIManager::RestartGame() {
+  buttonSound();
+  engine().loadScene(scenes::kBattleScene);
+}
+
+void UIManager::NextLevel() {
+  buttonSound();
+  if (auto* level = GameLevel::instance.get()) GameManagement::SetCurrentLevel(level->SetLevel + 1);
+  engine().loadScene(scenes::kBattleScene);
+}
+
+void UIManager::HomeMenu() {
+  buttonSound();
+  engine().loadScene(scenes::kHomeScene);
+}
+
+void UIManager::PauseMenuOpen() {
+  buttonSound();
+  if (auto* pause = PauseMenuObj.get()) pause->setActive(true);
+}
+
+void UIManager::PauseMenuClose() {
+  buttonSound();
+  if (auto* pause = PauseMenuObj.get()) pause->setActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,60 @@
+// The battle's result, pause and unlock screens, the coins of a win, the move on to the
+// next level and the scene changes of the in-match buttons.
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+
+#include <array>
+
+namespace platform {
+class UiButton;
+class UiText;
+}  // namespace platform
+
+namespace game {
+
+class UIManager : public platform::Component {
+ public:
+  static inline platform::Ref<UIManager> Instance;
+
+  platform::NodeRef WinCanvas;
+  platform::NodeRef LossCanvas;
+  platform::NodeRef PauseMenuObj;
+  platform::NodeRef UnlockCard;
+  platform::Ref<platform::UiButton> WinNextBtn;
+  platform::Ref<platform::UiButton> LossRestartBtn;
+  platform::Ref<platform::UiButton> PauseBtn;
+  platform::Ref<platform::UiButton> ClosePauseBtn;
+  platform::Ref<platform::UiButton> LossHomeBtn;
+  platform::Ref<platform::UiButton> WinHomeBtn;
+  platform::Ref<platform::UiButton> PauseHomeBtn;
+  platform::Ref<platform::UiText> LevelSet;
+  platform::Ref<platform::UiText> CoinGain;
+
+  // Levels whose win shows the unlock panel.
+  static constexpr std::array<int, 7> kUnlockLevels{1, 2, 3, 4, 5, 7, 8};
+  static bool ShowsUnlockPanel(int level);
+
+  void onCreate() override;
+  void onStart() override;
+
+  void WinCanvasOpen();
+  void LossCanvasOpen();
+  void RestartGame();
+  void NextLevel();
+  void HomeMenu();
+  void PauseMenuOpen();
+  void PauseMenuClose();
+
+  // A result screen is open: the match is over.
+  [[nodiscard]] bool resultShown() const;
+
+ private:
+  void showScreen(platform::Node& screen);
+  void report(bool playerWon);
+  bool winShown_ = false;
+  bool lossShown_ = false;
+};
+
+}  // namespace game

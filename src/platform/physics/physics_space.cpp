@@ -1,0 +1,316 @@
+#include "platform/physics/physics_space.h"
+
+#include "platform/core/node.h"
+#include "platform/physics/collider.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::physics_detail {
+
+namespace {
+
+// Smallest extent a shape may have in Box2D units: below it Box2D would weld the corners
+// of a polygon together.
+constexpr float kMinExtent = 0.01f;
+
+void* proxyData(int32_t index) { return reinterpret_cast<void*>(static_cast<intptr_t>(index)); }
+int32_t proxyIndex(const b2DynamicTree& tree, int32_t proxy) {
+  return static_cast<int32_t>(reinterpret_cast<intptr_t>(tree.GetUserData(proxy)));
+}
+
+b2Vec2 apply(const float (&l)[4], b2Vec2 v) { return {l[0] * v.x + l[2] * v.y, l[1] * v.x + l[3] * v.y}; }
+
+// Collects the colliders whose fat boxes overlap a moved collider's.
+struct PairQuery {
+  Space* space;
+  int32_t moving;
+  const b2DynamicTree* tree;
+  bool QueryCallback(int32_t proxy) {
+    space->considerPair(moving, proxyIndex(*tree, proxy));
+    return true;
+  }
+};
+
+}  // namespace
+
+Space::Space(float unitsScale, b2Vec2 gravity) : scale(unitsScale), world(std::make_unique<b2World>(gravity)) {}
+
+Space::~Space() = default;
+
+// --- slots ------------------------------------------------------------------------------
+
+int32_t Space::allocateBody() {
+  if (!freeBodies.empty()) {
+    const int32_t i = freeBodies.back();
+    freeBodies.pop_back();
+    return i;
+  }
+  bodies.emplace_back();
+  return static_cast<int32_t>(bodies.size() - 1);
+}
+
+void Space::freeBody(int32_t index) {
+  BodySlot& slot = bodies[static_cast<size_t>(index)];
+  if (slot.body) world->DestroyBody(slot.body);
+  slot = BodySlot{};
+  freeBodies.push_back(index);
+}
+
+int32_t Space::allocateCollider() {
+  ++liveColliders;
+  if (!freeColliders.empty()) {
+    const int32_t i = freeColliders.back();
+    freeColliders.pop_back();
+    return i;
+  }
+  colliders.emplace_back();
+  return static_cast<int32_t>(colliders.size() - 1);
+}
+
+void Space::freeCollider(int32_t index) {
+  ColliderSlot& slot = colliders[static_cast<size_t>(index)];
+  // Field by field: Box2D's shapes leave their unused vertices uninitialised, so the slot
+  // is not reassigned as a whole.
+  slot.collider = nullptr;
+  slot.node = nullptr;
+  ++slot.generation;
+  slot.live = false;
+  slot.hasShape = false;
+  slot.cache = FrameCache{};
+  slot.proxy = b2_nullNode;
+  slot.host = -1;
+  slot.ownsHost = false;
+  slot.fixture = nullptr;
+  slot.changedStep = 0;
+  slot.queryRound = 0;
+  slot.queuedMove = false;
+  slot.pairs.clear();
+  freeColliders.push_back(index);
+  --liveColliders;
+}
+
+// --- shapes and proxies -------------------------------------------------------------------
+
+void Space::buildShape(ColliderSlot& slot, const ColliderShape& local) const {
+  const NodeFrame& f = slot.frame;
+  const b2Vec2 center = apply(f.linear, {local.center.x, local.center.y});
+  if (local.kind == ColliderShape::Kind::Circle) {
+    const float sx = std::hypot(f.linear[0], f.linear[1]);
+    const float sy = std::hypot(f.linear[2], f.linear[3]);
+    const float radius = std::abs(local.radius) * std::max(sx, sy) * scale;
+    slot.circle = true;
+    slot.circleShape.m_p = scale * center;
+    slot.circleShape.m_radius = radius;
+    slot.hasShape = 2 * radius >= kMinExtent;
+    return;
+  }
+  slot.circle = false;
+  const b2Vec2 ex = scale * (0.5f * local.size.x) * b2Vec2(f.linear[0], f.linear[1]);
+  const b2Vec2 ey = scale * (0.5f * local.size.y) * b2Vec2(f.linear[2], f.linear[3]);
+  const float area = std::abs(b2Cross(ex, ey)) * 4;
+  if (2 * ex.Length() < kMinExtent || 2 * ey.Length() < kMinExtent || area < kMinExtent * kMinExtent) {
+    slot.hasShape = false;
+    return;
+  }
+  const b2Vec2 c = scale * center;
+  const b2Vec2 corners[4] = {c - ex - ey, c + ex - ey, c + ex + ey, c - ex + ey};
+  slot.polygonShape.Set(corners, 4);
+  // Overlap tests are exact; the skin only matters to Box2D's collisions.
+  slot.polygonShape.m_radius = 0;
+  slot.hasShape = true;
+}
+
+void Space::updateProxy(int32_t index, b2Vec2 displacement) {
+  ColliderSlot& slot = colliders[static_cast<size_t>(index)];
+  if (!slot.hasShape) {
+    destroyProxy(index);
+    return;
+  }
+  b2AABB box;
+  slot.shape().ComputeAABB(&box, slot.transform, 0);
+  b2DynamicTree& tree = treeOf(slot);
+  bool reinserted;
+  if (slot.proxy == b2_nullNode) {
+    slot.proxy = tree.CreateProxy(box, proxyData(index));
+    reinserted = true;
+  } else {
+    reinserted = tree.MoveProxy(slot.proxy, box, displacement);
+  }
+  if (reinserted && !slot.queuedMove) {
+    slot.queuedMove = true;
+    moved.push_back(index);
+  }
+}
+
+void Space::destroyProxy(int32_t index) {
+  ColliderSlot& slot = colliders[static_cast<size_t>(index)];
+  if (slot.proxy == b2_nullNode) return;
+  treeOf(slot).DestroyProxy(slot.proxy);
+  slot.proxy = b2_nullNode;
+  endPairsOf(index);
+}
+
+// --- pairs ---------------------------------------------------------------------------------
+
+int32_t Space::findPair(int32_t a, int32_t b) const {
+  const ColliderSlot& ca = colliders[static_cast<size_t>(a)];
+  const ColliderSlot& cb = colliders[static_cast<size_t>(b)];
+  const ColliderSlot& fewer = ca.pairs.size() <= cb.pairs.size() ? ca : cb;
+  const int32_t partner = &fewer == &ca ? b : a;
+  for (int32_t p : fewer.pairs) {
+    const Pair& pair = pairs[static_cast<size_t>(p)];
+    if (pair.a == partner || pair.b == partner) return p;
+  }
+  return -1;
+}
+
+void Space::considerPair(int32_t moving, int32_t other) {
+  if (other == moving) return;
+  ColliderSlot& m = colliders[static_cast<size_t>(moving)];
+  ColliderSlot& o = colliders[static_cast<size_t>(other)];
+  if (!m.trigger && !o.trigger) return;
+  if (m.node == o.node) return;
+  // Both moved: the search from the lower index reports the pair.
+  if (o.queryRound == queryRound && other < moving) return;
+  const int32_t existing = findPair(moving, other);
+  if (existing >= 0) {
+    Pair& pair = pairs[static_cast<size_t>(existing)];
+    if (pair.doomed) {
+      pair.doomed = false;
+      pair.fresh = true;
+    }
+    return;
+  }
+  int32_t index;
+  if (!freePairs.empty()) {
+    index = freePairs.back();
+    freePairs.pop_back();
+  } else {
+    pairs.emplace_back();
+    index = static_cast<int32_t>(pairs.size() - 1);
+  }
+  Pair& pair = pairs[static_cast<size_t>(index)];
+  const uint32_t generation = pair.generation;
+  pair = Pair{};
+  pair.generation = generation;
+  pair.a = moving;
+  pair.b = other;
+  pair.live = true;
+  pair.fresh = true;
+  m.pairs.push_back(index);
+  o.pairs.push_back(index);
+}
+
+void Space::removePair(int32_t index) {
+  Pair& pair = pairs[static_cast<size_t>(index)];
+  if (!pair.live) return;
+  std::erase(colliders[static_cast<size_t>(pair.a)].pairs, index);
+  std::erase(colliders[static_cast<size_t>(pair.b)].pairs, index);
+  pair.live = false;
+  ++pair.generation;
+  freePairs.push_back(index);
+}
+
+void Space::endPairsOf(int32_t collider) {
+  for (int32_t p : colliders[static_cast<size_t>(collider)].pairs) {
+    Pair& pair = pairs[static_cast<size_t>(p)];
+    pair.touching = false;
+    pair.doomed = true;
+    pair.fresh = false;
+  }
+}
+
+bool Space::overlaps(const ColliderSlot& a, const ColliderSlot& b) const {
+  if (a.circle && b.circle) {
+    const b2Vec2 d = b2Mul(a.transform, a.circleShape.m_p) - b2Mul(b.transform, b.circleShape.m_p);
+    const float r = a.circleShape.m_radius + b.circleShape.m_radius;
+    return b2Dot(d, d) <= r * r;
+  }
+  return b2TestOverlap(&a.shape(), 0, &b.shape(), 0, a.transform, b.transform);
+}
+
+// --- the step ---------------------------------------------------------------------------------
+
+void Space::detectTriggers() {
+  ++stepCount;
+  // 1. Poses and shapes of every collider, from their nodes.
+  for (size_t i = 0; i < colliders.size(); ++i) {
+    ColliderSlot& slot = colliders[i];
+    if (!slot.live) continue;
+    NodeFrame frame;
+    if (!readNodeFrame(*slot.node, slot.cache, frame)) continue;
+    const bool reshaped = !sameLinear(frame, slot.frame);
+    const b2Vec2 before = slot.transform.p;
+    slot.frame = frame;
+    slot.transform.Set(b2Vec2(frame.x * scale, frame.y * scale), frame.angle);
+    slot.changedStep = stepCount;
+    if (reshaped) {
+      const bool had = slot.hasShape;
+      buildShape(slot, slot.collider->localShape());
+      if (!slot.trigger) reshapedSolids.push_back(static_cast<int32_t>(i));
+      if (had && !slot.hasShape) endPairsOf(static_cast<int32_t>(i));
+    }
+    updateProxy(static_cast<int32_t>(i), slot.transform.p - before);
+  }
+
+  // 2. New pairs, from the colliders whose fat boxes moved.
+  ++queryRound;
+  for (int32_t index : moved) colliders[static_cast<size_t>(index)].queryRound = queryRound;
+  for (size_t k = 0; k < moved.size(); ++k) {
+    const int32_t index = moved[k];
+    ColliderSlot& slot = colliders[static_cast<size_t>(index)];
+    slot.queuedMove = false;
+    if (!slot.live || slot.proxy == b2_nullNode) continue;
+    const b2AABB fat = treeOf(slot).GetFatAABB(slot.proxy);
+    const bool trigger = slot.trigger;
+    PairQuery query{this, index, &triggerTree};
+    triggerTree.Query(&query, fat);
+    if (trigger) {
+      query.tree = &solidTree;
+      solidTree.Query(&query, fat);
+    }
+  }
+  moved.clear();
+
+  // 3. Exact tests for the pairs that moved, then the events of every pair.
+  for (size_t p = 0; p < pairs.size(); ++p) {
+    Pair& pair = pairs[p];
+    if (!pair.live) continue;
+    const ColliderSlot& a = colliders[static_cast<size_t>(pair.a)];
+    const ColliderSlot& b = colliders[static_cast<size_t>(pair.b)];
+    if (!pair.doomed && (pair.fresh || a.changedStep == stepCount || b.changedStep == stepCount)) {
+      pair.fresh = false;
+      if (a.proxy == b2_nullNode || b.proxy == b2_nullNode ||
+          !b2TestOverlap(treeOf(a).GetFatAABB(a.proxy), treeOf(b).GetFatAABB(b.proxy))) {
+        pair.doomed = true;
+        pair.touching = false;
+      } else {
+        pair.touching = overlaps(a, b);
+      }
+    }
+    const int32_t index = static_cast<int32_t>(p);
+    if (pair.touching) {
+      if (!pair.reportedA || !pair.reportedB) events.push_back({index, pair.generation, EventKind::Enter});
+      events.push_back({index, pair.generation, EventKind::Stay});
+    } else if (pair.reportedA || pair.reportedB) {
+      events.push_back({index, pair.generation, EventKind::Exit});
+    }
+  }
+}
+
+void Space::sweepPairs() {
+  for (size_t p = 0; p < pairs.size(); ++p) {
+    const Pair& pair = pairs[p];
+    if (pair.live && pair.doomed && !pair.reportedA && !pair.reportedB) removePair(static_cast<int32_t>(p));
+  }
+}
+
+int Space::touchingPairs() const {
+  int n = 0;
+  for (const Pair& pair : pairs)
+    if (pair.live && pair.touching) ++n;
+  return n;
+}
+
+}  // namespace platform::physics_detail

@@ -1,0 +1,150 @@
+// Internal to the physics layer (the only headers besides the .cpp files that include
+// Box2D). One simulation space: a Box2D world for the solid colliders and the bodies, and
+// the trigger layer: two AABB trees (trigger areas, solid colliders) and the pairs between
+// them that involve a trigger area.
+//
+// Why the trigger layer is our own: Box2D 2.4 updates a sensor contact only while one of
+// the two bodies is dynamic and awake, so a trigger on a static floor never sees a
+// tween-moved or kinematic missile, nor a dynamic body that fell asleep. Keeping trigger
+// areas out of Box2D altogether and pairing them here, with the same fat-AABB tree and the
+// same exact shape test (b2TestOverlap) that Box2D uses, reports every pair whatever the
+// body types, and also means a body type switch (which makes Box2D drop and rebuild all
+// contacts of a body) cannot produce a spurious exit / enter.
+#pragma once
+
+#include "platform/physics/node_frame.h"
+
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace platform {
+class Node;
+class Collider;
+class PhysicsBody;
+struct ColliderShape;
+}  // namespace platform
+
+namespace platform::physics_detail {
+
+enum class EventKind : uint8_t { Enter, Stay, Exit };
+
+struct BodySlot {
+  Node* node = nullptr;
+  PhysicsBody* owner = nullptr;  // null: the static body of a collider without a PhysicsBody
+  b2Body* body = nullptr;
+  FrameCache cache;
+  b2Vec2 syncedPosition{0, 0};  // the pose last exchanged with the node, Box2D units
+  float syncedAngle = 0;
+  bool live = false;
+};
+
+struct ColliderSlot {
+  Collider* collider = nullptr;
+  Node* node = nullptr;
+  uint32_t generation = 1;
+  bool live = false;
+  bool trigger = false;
+  bool circle = false;
+  bool hasShape = false;  // false while scaled to nothing
+  b2CircleShape circleShape;
+  b2PolygonShape polygonShape;  // node frame, Box2D units, no skin radius
+  NodeFrame frame;              // the frame the shape was built for
+  FrameCache cache;
+  b2Transform transform;
+  int32_t proxy = b2_nullNode;  // in triggerTree or solidTree
+  int32_t host = -1;            // body slot that carries the fixture (solid colliders)
+  bool ownsHost = false;        // that body exists for this collider alone
+  b2Fixture* fixture = nullptr;
+  uint32_t changedStep = 0;     // last step in which pose or shape changed
+  uint32_t queryRound = 0;      // marks colliders that moved in the current pair search
+  bool queuedMove = false;
+  std::vector<int32_t> pairs;
+
+  [[nodiscard]] const b2Shape& shape() const {
+    return circle ? static_cast<const b2Shape&>(circleShape) : static_cast<const b2Shape&>(polygonShape);
+  }
+};
+
+struct Pair {
+  int32_t a = -1;
+  int32_t b = -1;
+  uint32_t generation = 1;
+  bool live = false;
+  bool touching = false;
+  bool doomed = false;  // fat boxes apart or a shape gone: removed once no side is reported
+  bool fresh = false;   // found this step, not yet tested
+  bool reportedA = false;  // side a got enter and no exit since
+  bool reportedB = false;
+};
+
+struct Event {
+  int32_t pair;
+  uint32_t generation;
+  EventKind kind;
+};
+
+class Space {
+ public:
+  // `scale`: Box2D units per node unit (the canvas works in hundreds of pixels inside Box2D,
+  // where Box2D's tolerances are tuned).
+  Space(float scale, b2Vec2 gravity);
+  Space(const Space&) = delete;
+  Space& operator=(const Space&) = delete;
+  ~Space();
+
+  float scale;
+  std::unique_ptr<b2World> world;
+  b2DynamicTree triggerTree;
+  b2DynamicTree solidTree;
+  std::vector<BodySlot> bodies;
+  std::vector<int32_t> freeBodies;
+  std::vector<ColliderSlot> colliders;
+  std::vector<int32_t> freeColliders;
+  std::vector<Pair> pairs;
+  std::vector<int32_t> freePairs;
+  std::vector<int32_t> moved;  // colliders whose fat box was re-inserted since the last search
+  std::vector<Event> events;
+  std::vector<int32_t> reshapedSolids;  // solid colliders whose Box2D fixture must be rebuilt
+  uint32_t stepCount = 1;
+  uint32_t queryRound = 0;
+  int liveColliders = 0;
+
+  // --- bodies ---
+  int32_t allocateBody();
+  void freeBody(int32_t index);
+
+  // --- colliders ---
+  int32_t allocateCollider();
+  void freeCollider(int32_t index);
+  // Builds the shape from the collider's local shape and the slot's frame; `hasShape` tells
+  // whether it is big enough to exist.
+  void buildShape(ColliderSlot& slot, const ColliderShape& local) const;
+  // Brings the tree proxy in line with the slot's shape and transform.
+  void updateProxy(int32_t index, b2Vec2 displacement);
+  void destroyProxy(int32_t index);
+  [[nodiscard]] b2DynamicTree& treeOf(const ColliderSlot& slot) { return slot.trigger ? triggerTree : solidTree; }
+  [[nodiscard]] const b2DynamicTree& treeOf(const ColliderSlot& slot) const {
+    return slot.trigger ? triggerTree : solidTree;
+  }
+
+  // --- trigger pairs ---
+  [[nodiscard]] int32_t findPair(int32_t a, int32_t b) const;
+  void considerPair(int32_t moving, int32_t other);
+  void removePair(int32_t index);
+  // Every pair of the collider is ended: not touching, doomed (exits come with the events).
+  void endPairsOf(int32_t collider);
+
+  // After the Box2D step and the write-back: re-reads every collider's node, updates the
+  // trees, finds new pairs, tests the pairs that moved and fills `events`.
+  void detectTriggers();
+  // After the events were handed out: drops pairs that are over.
+  void sweepPairs();
+
+  [[nodiscard]] bool overlaps(const ColliderSlot& a, const ColliderSlot& b) const;
+  [[nodiscard]] int touchingPairs() const;
+};
+
+}  // namespace platform::physics_detail

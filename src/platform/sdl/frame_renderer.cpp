@@ -1,0 +1,314 @@
+#include "platform/sdl/frame_renderer.h"
+
+#include "platform/core/node.h"
+#include "platform/core/world.h"
+#include "platform/draw/beam_line.h"
+#include "platform/draw/camera.h"
+#include "platform/draw/draw_list.h"
+#include "platform/draw/particle_effect.h"
+#include "platform/draw/skeleton_animation.h"
+#include "platform/draw/sprite.h"
+#include "platform/engine/engine.h"
+#include "platform/sdl/art_textures.h"
+#include "platform/sdl/geometry.h"
+#include "platform/sdl/text_renderer.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_draw_list.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace platform::sdl {
+
+namespace {
+
+// World to window pixels through a camera; refuses points behind the near plane.
+struct Projector {
+  Mat4 viewProjection{1.0f};
+  Vec2 screen{1, 1};
+  float nearClip = 0.01f;
+
+  bool operator()(Vec3 world, Vec2& out) const {
+    const Vec4 clip = viewProjection * Vec4(world, 1);
+    if (clip.w < nearClip) return false;
+    out = {(clip.x / clip.w + 1) * 0.5f * screen.x, (1 - clip.y / clip.w) * 0.5f * screen.y};
+    return true;
+  }
+};
+
+// Materials the content may name for a glowing look; anything else draws plain.
+bool isAdditive(const std::string& material) {
+  return material == "additive" || material == "add" || material == "glow" || material == "fx";
+}
+
+// Fonts render at a few sizes only, so that a text whose scale is being tweened does not
+// make a new texture every frame; the quad scales the rest of the way.
+int quantisedPixelSize(float px) {
+  if (px <= 24) return std::max(4, static_cast<int>(std::lround(px)));
+  const float step = std::log(1.08f);
+  return static_cast<int>(std::lround(std::exp(std::round(std::log(px) / step) * step)));
+}
+
+}  // namespace
+
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const std::string& fontPath, Log* log)
+    : renderer_(renderer),
+      art_(std::make_unique<ArtTextures>(renderer)),
+      text_(std::make_unique<TextRenderer>(renderer, fontPath, log)),
+      batch_(std::make_unique<GeometryBatch>(renderer)) {}
+
+FrameRenderer::~FrameRenderer() = default;
+
+Vec2 FrameRenderer::outputSize() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void FrameRenderer::draw(Engine& engine) { draw(engine.world(), engine.clock().time()); }
+
+void FrameRenderer::draw(World& world, double timeSeconds) {
+  time_ = timeSeconds;
+  const Vec2 screen = outputSize();
+  const long calls0 = batch_->drawCalls(), tris0 = batch_->triangles();
+  stats_ = {};
+  layoutCanvas(world, screen);
+  Camera* camera = Camera::main(world);
+  drawBackground(camera, screen);
+  if (camera) {
+    const auto items = collectDrawItems(world);
+    stats_.worldItems = static_cast<int>(items.size());
+    for (const DrawItem& item : items) drawWorldItem(item, *camera, screen);
+  }
+  for (Canvas* canvas : rootCanvases(world))
+    if (!canvas->worldSpace) drawCanvas(*canvas, nullptr, screen);
+  batch_->flush();
+  text_->endFrame();
+  stats_.drawCalls = batch_->drawCalls() - calls0;
+  stats_.triangles = batch_->triangles() - tris0;
+}
+
+void FrameRenderer::drawBackground(const Camera* camera, Vec2 screen) {
+  // The camera's background colour as a sky: deeper at the top, hazier towards the horizon.
+  const Color base = camera ? camera->background : Color::rgb(30, 34, 52);
+  const Color top{base.r * 0.8f, base.g * 0.8f, base.b * 0.85f, 1};
+  const Color bottom = Color::lerp(base, kWhite, 0.45f).withAlpha(1);
+  SDL_SetRenderDrawColor(renderer_, toRgba8(top).r, toRgba8(top).g, toRgba8(top).b, 255);
+  SDL_RenderClear(renderer_);
+  const Corners full{Vec2{0, 0}, Vec2{screen.x, 0}, Vec2{screen.x, screen.y}, Vec2{0, screen.y}};
+  batch_->addGradientQuad(full, {toRgba8(top), toRgba8(top), toRgba8(bottom), toRgba8(bottom)});
+}
+
+void FrameRenderer::drawArt(const ArtTexture& art, const Corners& corners, Color colour, bool slice, Vec2 sliceQuad) {
+  std::vector<Patch> patches{Patch{}};
+  if (slice && art.sliceBorder > 0)
+    patches = nineSlice(sliceQuad, {static_cast<float>(art.sliceBorder) / art.width,
+                                    static_cast<float>(art.sliceBorder) / art.height});
+  batch_->addPatches(art.tinted, corners, patches, toRgba8(colour));
+  if (art.overlay) batch_->addPatches(art.overlay, corners, patches, toRgba8(kWhite.withAlpha(colour.a)));
+}
+
+void FrameRenderer::drawWorldItem(const DrawItem& item, const Camera& camera, Vec2 screen) {
+  const Projector project{camera.viewProjection(screen), screen, camera.orthographic ? -1e9f : camera.nearClip};
+  switch (item.kind) {
+    case DrawItem::Kind::Sprite: {
+      const Sprite& s = *item.sprite;
+      auto local = s.localCorners();  // min-min, max-min, max-max, min-max
+      if (s.flipX) {
+        std::swap(local[0], local[1]);
+        std::swap(local[2], local[3]);
+      }
+      if (s.flipY) {
+        std::swap(local[0], local[3]);
+        std::swap(local[1], local[2]);
+      }
+      // Image order: top left, top right, bottom right, bottom left.
+      const Vec3 ordered[4] = {local[3], local[2], local[1], local[0]};
+      Corners c;
+      for (int i = 0; i < 4; ++i)
+        if (!project(Vec3(item.matrix * Vec4(ordered[i], 1)), c[i])) return;
+      const ArtTexture& art = art_->get(s.image);
+      drawArt(art, c, s.color, false, {});
+      if (!s.material.empty() && s.material != "plain" && s.material != "default") {
+        // A highlighted sprite pulses brighter (the turn highlight).
+        const float pulse = 0.22f + 0.16f * std::sin(static_cast<float>(time_) * 6.0f);
+        batch_->flush();
+        SDL_SetTextureBlendMode(art.tinted, SDL_BLENDMODE_ADD);
+        batch_->addQuad(art.tinted, c, toRgba8(kWhite.withAlpha(pulse * s.color.a)));
+        batch_->flush();
+        SDL_SetTextureBlendMode(art.tinted, SDL_BLENDMODE_BLEND);
+      }
+      break;
+    }
+    case DrawItem::Kind::Particles: {
+      const ParticleEffect& fx = *item.particles;
+      const ArtTexture& art = art_->get(fx.settings.image);
+      const bool additive = isAdditive(fx.settings.material);
+      if (additive) {
+        batch_->flush();
+        SDL_SetTextureBlendMode(art.tinted, SDL_BLENDMODE_ADD);
+      }
+      for (const Particle& p : fx.particles()) {
+        Vec2 centre, edge;
+        if (!project(p.position, centre) || !project(p.position + Vec3(p.size * 0.5f, 0, 0), edge)) continue;
+        const float r = glm::length(edge - centre);
+        if (r < 0.25f || p.color.a <= 0) continue;
+        const Corners c{centre + Vec2(-r, -r), centre + Vec2(r, -r), centre + Vec2(r, r), centre + Vec2(-r, r)};
+        batch_->addQuad(art.tinted, c, toRgba8(p.color));
+      }
+      if (additive) {
+        batch_->flush();
+        SDL_SetTextureBlendMode(art.tinted, SDL_BLENDMODE_BLEND);
+      }
+      break;
+    }
+    case DrawItem::Kind::Beam: {
+      const BeamLine& b = *item.beam;
+      const auto world = b.worldPositions();
+      std::vector<Vec2> pts;
+      std::vector<float> widths;
+      std::vector<Rgba8> glow, core, hot;
+      const size_t n = world.size();
+      for (size_t i = 0; i < n; ++i) {
+        Vec2 p, up;
+        if (!project(world[i], p) || !project(world[i] + Vec3(0, 1, 0), up)) return;
+        const float t = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f;
+        const float w = (b.startWidth + (b.endWidth - b.startWidth) * t) * glm::length(up - p);
+        const Color col = Color::lerp(b.startColor, b.endColor, t);
+        pts.push_back(p);
+        widths.push_back(w);
+        glow.push_back(toRgba8(col.withAlpha(col.a * 0.35f)));
+        core.push_back(toRgba8(col));
+        hot.push_back(toRgba8(Color::lerp(col, kWhite, 0.75f).withAlpha(col.a)));
+      }
+      // A soft halo, the beam itself and a white-hot core: reads as light, not a stick.
+      std::vector<float> wide(widths), thin(widths);
+      for (float& w : wide) w *= 2.4f;
+      for (float& w : thin) w *= 0.35f;
+      batch_->addStrip(nullptr, pts, wide, glow);
+      batch_->addStrip(nullptr, pts, widths, core);
+      batch_->addStrip(nullptr, pts, thin, hot);
+      break;
+    }
+    case DrawItem::Kind::Skeleton: {
+      const SkeletonAnimation& k = *item.skeleton;
+      const std::string image = "figure/" + (k.figure.empty() ? std::string("hero") : k.figure);
+      // Idle: a slow breath; "Fire": a quick recoil.
+      float squash = 0.03f * std::sin(k.time() * 3.0f);
+      float lean = 0;
+      if (k.animation() == "Fire") {
+        const float t = k.timeWithin(0.5f) / 0.5f;
+        lean = -0.08f * std::sin(t * 3.14159f);
+        squash = -0.05f * std::sin(t * 3.14159f);
+      }
+      const float w = 0.9f, h = 1.1f * (1 + squash);
+      const Vec3 local[4] = {{-w / 2 + lean, h, 0}, {w / 2 + lean, h, 0}, {w / 2, 0, 0}, {-w / 2, 0, 0}};
+      Corners c;
+      for (int i = 0; i < 4; ++i)
+        if (!project(Vec3(item.matrix * Vec4(local[i], 1)), c[i])) return;
+      drawArt(art_->get(image), c, kWhite, false, {});
+      break;
+    }
+    case DrawItem::Kind::WorldCanvas:
+      drawCanvas(*item.canvas, &camera, screen);
+      break;
+  }
+}
+
+void FrameRenderer::drawCanvas(const Canvas& canvas, const Camera* camera, Vec2 screen) {
+  const auto items = collectUiDrawItems(canvas);
+  stats_.uiItems += static_cast<int>(items.size());
+  for (const UiDrawItem& item : items) drawUiItem(item, canvas, camera, screen);
+}
+
+void FrameRenderer::drawUiItem(const UiDrawItem& item, const Canvas& canvas, const Camera* camera, Vec2 screen) {
+  // Local rect point -> window pixels: through the node's matrix into canvas (or world)
+  // space, then the canvas scaling (or the camera).
+  Projector project;
+  if (camera) project = {camera->viewProjection(screen), screen, camera->orthographic ? -1e9f : camera->nearClip};
+  bool ok = true;
+  auto toScreen = [&](Vec2 local) {
+    const Vec3 p = Vec3(item.matrix * Vec4(local, 0, 1));
+    if (!camera) return canvas.canvasToScreen({p.x, p.y});
+    Vec2 out{0, 0};
+    ok = project(p, out) && ok;
+    return out;
+  };
+  auto cornersOf = [&](const Rect& r) {
+    return Corners{toScreen({r.min.x, r.max.y}), toScreen(r.max), toScreen({r.max.x, r.min.y}), toScreen(r.min)};
+  };
+
+  if (item.kind == UiDrawItem::Kind::Image) {
+    const UiImage& img = *item.image;
+    const Rect draw = img.drawRect(item.rect);
+    if (draw.width() <= 0 || draw.height() <= 0) return;
+    const Corners c = cornersOf(draw);
+    if (!ok) return;
+    const bool plain = img.sprite().empty();
+    const ArtTexture* art = plain ? nullptr : &art_->get(img.sprite());
+    const Vec2 sliceQuad = art && art->sliceBorder > 0
+                               ? Vec2(art->sliceBorder / draw.width(), art->sliceBorder / draw.height())
+                               : Vec2(0);
+    std::vector<Patch> patches = art && art->sliceBorder > 0
+                                     ? nineSlice(sliceQuad, {static_cast<float>(art->sliceBorder) / art->width,
+                                                             static_cast<float>(art->sliceBorder) / art->height})
+                                     : std::vector<Patch>{Patch{}};
+    const Color colour = item.color;
+    if (img.fillMethod() == FillMethod::Radial360) {
+      const UiImage::Pie pie = img.radialFill();
+      if (std::abs(pie.sweepDegrees) <= 0) return;
+      // The pie is counter-clockwise from +x with y up; the batch measures clockwise from up.
+      const float start = 90.0f - pie.startDegrees;
+      const bool clockwise = pie.sweepDegrees < 0;
+      SDL_Texture* tinted = art ? art->tinted : nullptr;
+      batch_->addRadial(tinted, c, start, std::abs(pie.sweepDegrees), clockwise, toRgba8(colour));
+      if (art && art->overlay)
+        batch_->addRadial(art->overlay, c, start, std::abs(pie.sweepDegrees), clockwise,
+                          toRgba8(kWhite.withAlpha(colour.a)));
+      return;
+    }
+    if (img.fillMethod() == FillMethod::Horizontal || img.fillMethod() == FillMethod::Vertical) {
+      const Rect f = img.filledRect(draw);
+      if (f.width() <= 0 || f.height() <= 0) return;
+      // Quad space has v down: canvas y max is v 0.
+      const Vec2 lo{(f.min.x - draw.min.x) / draw.width(), (draw.max.y - f.max.y) / draw.height()};
+      const Vec2 hi{(f.max.x - draw.min.x) / draw.width(), (draw.max.y - f.min.y) / draw.height()};
+      clipPatches(patches, lo, hi);
+    }
+    if (plain) {
+      batch_->addPatches(nullptr, c, patches, toRgba8(colour));
+      return;
+    }
+    batch_->addPatches(art->tinted, c, patches, toRgba8(colour));
+    if (art->overlay) batch_->addPatches(art->overlay, c, patches, toRgba8(kWhite.withAlpha(colour.a)));
+    return;
+  }
+
+  const UiText& t = *item.text;
+  const Vec2 o = toScreen({0, 0});
+  const float pxPerUnit = glm::length(toScreen({0, 1}) - o);
+  if (!ok || pxPerUnit <= 1e-4f || t.fontSize() <= 0) return;
+  const float target = t.fontSize() * pxPerUnit;
+  if (target < 3) return;
+  const int px = quantisedPixelSize(target);
+  const float unitsPerPx = t.fontSize() / static_cast<float>(px);
+  const TextImage* image = &text_->get(t.text(), px, t.bold(), 0, t.outline());
+  const float rectPx = item.rect.width() / unitsPerPx;
+  if (image->width > rectPx + 1 && rectPx > px && t.text().find(' ') != std::string::npos)
+    image = &text_->get(t.text(), px, t.bold(), static_cast<int>(rectPx), t.outline());
+  if (!image->fill) return;
+  const Vec2 size{image->width * unitsPerPx, image->height * unitsPerPx};
+  const Vec2 a = alignmentFactor(t.alignment());
+  const Vec2 min{item.rect.min.x + (item.rect.width() - size.x) * a.x, item.rect.min.y + (item.rect.height() - size.y) * a.y};
+  const Corners c = cornersOf(Rect::fromMinSize(min, size));
+  if (!ok) return;
+  if (image->outline) batch_->addQuad(image->outline, c, toRgba8(kWhite.withAlpha(item.color.a)));
+  batch_->addQuad(image->fill, c, toRgba8(item.color));
+}
+
+}  // namespace platform::sdl

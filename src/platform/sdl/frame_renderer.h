@@ -1,0 +1,75 @@
+// Draws one frame of the engine's world and interface with an SDL renderer: the sky, the
+// world's draw list through the main camera (sprites as quads whose corners go through
+// their node's world matrix and the camera, particle effects, beam lines, hero figures,
+// world-space canvases), then every screen-space canvas scaled from its reference size
+// to the output (images with fills and nine-slice borders, texts).
+//
+// Lacks: masks, text best-fit, materials beyond the highlight and additive looks.
+#pragma once
+
+#include "platform/core/math.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+
+namespace platform {
+class Engine;
+class World;
+class Log;
+class Camera;
+class Canvas;
+struct DrawItem;
+struct UiDrawItem;
+}  // namespace platform
+
+namespace platform::sdl {
+
+class ArtTextures;
+class TextRenderer;
+class GeometryBatch;
+struct ArtTexture;
+struct Rgba8;
+
+struct FrameStats {
+  long drawCalls = 0;
+  long triangles = 0;
+  int worldItems = 0;
+  int uiItems = 0;
+};
+
+class FrameRenderer {
+ public:
+  // The renderer must outlive this object. `log` may be null.
+  FrameRenderer(SDL_Renderer* renderer, const std::string& fontPath, Log* log);
+  FrameRenderer(const FrameRenderer&) = delete;
+  FrameRenderer& operator=(const FrameRenderer&) = delete;
+  ~FrameRenderer();
+
+  // Clears and draws the whole frame into the renderer's target (not presented). Lays out
+  // the canvases for the output size first.
+  void draw(Engine& engine);
+  void draw(World& world, double timeSeconds);
+
+  [[nodiscard]] const FrameStats& lastStats() const { return stats_; }
+  [[nodiscard]] TextRenderer& text() { return *text_; }
+  [[nodiscard]] Vec2 outputSize() const;
+
+ private:
+  void drawBackground(const Camera* camera, Vec2 screen);
+  void drawWorldItem(const DrawItem& item, const Camera& camera, Vec2 screen);
+  void drawCanvas(const Canvas& canvas, const Camera* camera, Vec2 screen);
+  void drawUiItem(const UiDrawItem& item, const Canvas& canvas, const Camera* camera, Vec2 screen);
+  void drawArt(const ArtTexture& art, const std::array<Vec2, 4>& corners, Color colour, bool slice, Vec2 sliceQuad);
+
+  SDL_Renderer* renderer_;
+  std::unique_ptr<ArtTextures> art_;
+  std::unique_ptr<TextRenderer> text_;
+  std::unique_ptr<GeometryBatch> batch_;
+  FrameStats stats_;
+  double time_ = 0;
+};
+
+}  // namespace platform::sdl

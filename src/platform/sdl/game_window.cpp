@@ -1,0 +1,191 @@
+#include "platform/sdl/game_window.h"
+
+#include "platform/engine/engine.h"
+#include "platform/sdl/frame_renderer.h"
+#include "platform/sdl/sdl_video.h"
+#include "platform/ui/ui_input.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace platform::sdl {
+
+std::unique_ptr<GameWindow> GameWindow::open(const WindowSettings& settings, Log* log, std::string* error) {
+  if (!startVideo(error)) return nullptr;
+  std::unique_ptr<GameWindow> w(new GameWindow());
+  w->settings_ = settings;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  flags |= settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  w->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                                settings.height, flags);
+  if (!w->window_) {
+    if (error) *error = SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(w->window_, 180, 320);
+  const Uint32 accelerated = SDL_RENDERER_ACCELERATED | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, accelerated);
+  if (!w->sdlRenderer_) w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!w->sdlRenderer_) {
+    if (error) *error = SDL_GetError();
+    return nullptr;
+  }
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(w->sdlRenderer_, &info) == 0) w->vsyncOn_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  SDL_SetRenderDrawBlendMode(w->sdlRenderer_, SDL_BLENDMODE_BLEND);
+  w->frameRenderer_ = std::make_unique<FrameRenderer>(w->sdlRenderer_, settings.fontPath, log);
+  return w;
+}
+
+GameWindow::~GameWindow() {
+  frameRenderer_.reset();  // its textures belong to the renderer
+  if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+void GameWindow::drawableSize(int& w, int& h) const {
+  if (SDL_GetRendererOutputSize(sdlRenderer_, &w, &h) != 0) SDL_GetWindowSize(window_, &w, &h);
+}
+
+void GameWindow::syncScreenSize(Engine& engine) {
+  int w = 0, h = 0;
+  drawableSize(w, h);
+  if (w > 0 && h > 0) engine.setScreenSize({static_cast<float>(w), static_cast<float>(h)});
+}
+
+void GameWindow::toggleFullscreen() {
+  fullscreen_ = !fullscreen_;
+  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void GameWindow::setPaused(Engine& engine, bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  // Hold the audio with the clock; leave it alone if something else had paused it already.
+  AudioOutput& audio = engine.audio();
+  if (paused && !audio.paused()) {
+    audio.pauseAll();
+    pausedAudio_ = true;
+  } else if (!paused && pausedAudio_) {
+    audio.resumeAll();
+    pausedAudio_ = false;
+  }
+}
+
+bool GameWindow::handleEvent(Engine& engine, const WindowHooks& hooks, const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      return false;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          return false;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          minimised_ = true;
+          break;
+        case SDL_WINDOWEVENT_HIDDEN:
+          hiddenState_ = true;
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          minimised_ = false;
+          break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+          hiddenState_ = false;
+          if (e.window.event == SDL_WINDOWEVENT_SHOWN) minimised_ = false;
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+          syncScreenSize(engine);
+          break;
+        default:
+          break;
+      }
+      setPaused(engine, minimised_ || hiddenState_);
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+      hiddenState_ = true;
+      setPaused(engine, true);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      hiddenState_ = false;
+      minimised_ = false;
+      setPaused(engine, false);
+      break;
+    case SDL_KEYDOWN:
+      if (e.key.repeat) break;
+      if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+        if (hooks.onBack) hooks.onBack();
+      } else if (e.key.keysym.sym == SDLK_F11) {
+        toggleFullscreen();
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+        // Mouse positions are in window points; the engine's screen is in drawable pixels.
+        int ww = 1, wh = 1, dw = 1, dh = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        drawableSize(dw, dh);
+        const float sx = ww > 0 ? static_cast<float>(dw) / ww : 1.0f;
+        const float sy = wh > 0 ? static_cast<float>(dh) / wh : 1.0f;
+        engine.input().queueTap({e.button.x * sx, e.button.y * sy});
+      }
+      break;
+    case SDL_FINGERDOWN: {
+      int dw = 1, dh = 1;
+      drawableSize(dw, dh);
+      engine.input().queueTap({e.tfinger.x * dw, e.tfinger.y * dh});
+      break;
+    }
+    default:
+      break;
+  }
+  return true;
+}
+
+bool GameWindow::step(Engine& engine, const WindowHooks& hooks, double realSeconds) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (!handleEvent(engine, hooks, e)) return false;
+  }
+  if (paused_) return true;
+  syncScreenSize(engine);
+  engine.frame(std::clamp(realSeconds, 0.0, settings_.maxFrameSeconds));
+  frameRenderer_->draw(engine);
+  SDL_RenderPresent(sdlRenderer_);
+  return !engine.quitRequested();
+}
+
+int GameWindow::run(Engine& engine, const WindowHooks& hooks) {
+  syncScreenSize(engine);
+  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  bool running = true;
+  while (running) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    double dt = static_cast<double>(now - last) / ticksPerSecond;
+    last = now;
+    const bool wasPaused = paused_;
+    running = step(engine, hooks, wasPaused ? 0.0 : dt);
+    if (paused_) {
+      // Nothing to draw while away; wait for the window to come back without spinning.
+      SDL_WaitEventTimeout(nullptr, 100);
+      last = SDL_GetPerformanceCounter();  // the time away is not game time
+      continue;
+    }
+    if (!vsyncOn_) {
+      // Pace to the frame rate the game asks for when the display does not do it for us.
+      const int fps = std::max(1, engine.targetFrameRate());
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
+      const double left = 1.0 / fps - spent;
+      if (left > 0.0005) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+    }
+  }
+  if (hooks.onClose) hooks.onClose();
+  return 0;
+}
+
+}  // namespace platform::sdl

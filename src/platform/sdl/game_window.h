@@ -1,0 +1,87 @@
+// The game's window: opens it (portrait, resizable, high-DPI aware), feeds the engine real
+// frame time and the player's taps, and draws every frame.
+//
+// Implements: mouse clicks and touches as taps (queued in drawable pixels), Escape/Back
+// as the caller's back action, F11 fullscreen, closing the window, minimising or hiding
+// (the clock and the audio stop until the window returns), frame pacing to the engine's
+// target frame rate with vsync where available, frame time clamped against stalls.
+// Lacks: text input, controllers, several windows.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace platform {
+class Engine;
+class Log;
+}
+
+namespace platform::sdl {
+
+class FrameRenderer;
+
+struct WindowSettings {
+  int width = 540;  // window size in screen points; the drawable may have more pixels
+  int height = 960;
+  std::string title = "Stackfire";
+  std::string fontPath;          // empty: DejaVu Sans
+  bool vsync = true;
+  double maxFrameSeconds = 0.1;  // a longer stall counts as this much game time
+  bool hidden = false;           // for tests under the dummy video driver
+};
+
+struct WindowHooks {
+  std::function<void()> onBack;   // Escape / the phone's back key
+  std::function<void()> onClose;  // the window is closing; save what must survive
+};
+
+class GameWindow {
+ public:
+  // Null when no window could be opened; `error` says why. `log` (may be null) gets the
+  // renderer's notes (a missing font) and must outlive the window.
+  static std::unique_ptr<GameWindow> open(const WindowSettings& settings, Log* log, std::string* error = nullptr);
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+  ~GameWindow();
+
+  // Runs frames until the window closes or the engine asks to quit. Returns 0.
+  int run(Engine& engine, const WindowHooks& hooks);
+
+  // One iteration: events, then (unless paused) an engine frame of `realSeconds` and a
+  // draw. Returns false once the window should close. For tests and run().
+  bool step(Engine& engine, const WindowHooks& hooks, double realSeconds);
+  // Handles one event as run() would (tests push events through here or SDL's queue).
+  // Returns false for a close request.
+  bool handleEvent(Engine& engine, const WindowHooks& hooks, const SDL_Event& event);
+
+  [[nodiscard]] bool paused() const { return paused_; }
+  [[nodiscard]] bool fullscreen() const { return fullscreen_; }
+  void toggleFullscreen();
+  // Drawable size in pixels; the engine's screen size follows it.
+  void drawableSize(int& w, int& h) const;
+  [[nodiscard]] FrameRenderer& renderer() { return *frameRenderer_; }
+  [[nodiscard]] SDL_Window* window() const { return window_; }
+
+ private:
+  GameWindow() = default;
+  void setPaused(Engine& engine, bool paused);
+  void syncScreenSize(Engine& engine);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdlRenderer_ = nullptr;
+  std::unique_ptr<FrameRenderer> frameRenderer_;
+  WindowSettings settings_;
+  bool vsyncOn_ = false;
+  bool paused_ = false;
+  bool fullscreen_ = false;
+  bool minimised_ = false;
+  bool hiddenState_ = false;
+  bool pausedAudio_ = false;
+};
+
+}  // namespace platform::sdl

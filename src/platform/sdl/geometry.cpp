@@ -1,0 +1,163 @@
+#include "platform/sdl/geometry.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::sdl {
+
+static_assert(sizeof(SDL_Color) == 4);
+
+Rgba8 toRgba8(Color c) {
+  auto ch = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+
+std::vector<Patch> nineSlice(Vec2 bq, Vec2 bt) {
+  if (bq.x <= 0 && bq.y <= 0) return {Patch{}};
+  bq = glm::min(bq, Vec2(0.5f));
+  const float qx[4] = {0, bq.x, 1 - bq.x, 1}, qy[4] = {0, bq.y, 1 - bq.y, 1};
+  const float tx[4] = {0, bt.x, 1 - bt.x, 1}, ty[4] = {0, bt.y, 1 - bt.y, 1};
+  std::vector<Patch> out;
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      if (qx[i + 1] <= qx[i] || qy[j + 1] <= qy[j]) continue;
+      out.push_back({{qx[i], qy[j]}, {qx[i + 1], qy[j + 1]}, {tx[i], ty[j]}, {tx[i + 1], ty[j + 1]}});
+    }
+  return out;
+}
+
+void clipPatches(std::vector<Patch>& patches, Vec2 lo, Vec2 hi) {
+  std::vector<Patch> out;
+  for (Patch p : patches) {
+    Patch c = p;
+    for (int axis = 0; axis < 2; ++axis) {
+      const float a = std::max(p.quad0[axis], lo[axis]);
+      const float b = std::min(p.quad1[axis], hi[axis]);
+      const float span = p.quad1[axis] - p.quad0[axis];
+      if (b <= a || span <= 0) {
+        c.quad0[axis] = c.quad1[axis] = -1;
+        break;
+      }
+      const float t0 = (a - p.quad0[axis]) / span, t1 = (b - p.quad0[axis]) / span;
+      c.quad0[axis] = a;
+      c.quad1[axis] = b;
+      c.tex0[axis] = p.tex0[axis] + (p.tex1[axis] - p.tex0[axis]) * t0;
+      c.tex1[axis] = p.tex0[axis] + (p.tex1[axis] - p.tex0[axis]) * t1;
+    }
+    if (c.quad1.x > c.quad0.x && c.quad1.y > c.quad0.y) out.push_back(c);
+  }
+  patches = std::move(out);
+}
+
+Vec2 pointIn(const Corners& c, Vec2 uv) {
+  const Vec2 top = c[0] + (c[1] - c[0]) * uv.x;
+  const Vec2 bottom = c[3] + (c[2] - c[3]) * uv.x;
+  return top + (bottom - top) * uv.y;
+}
+
+void GeometryBatch::use(SDL_Texture* texture) {
+  if (texture != texture_ && !indices_.empty()) flush();
+  texture_ = texture;
+}
+
+int GeometryBatch::vertex(Vec2 p, Rgba8 c, Vec2 t) {
+  vertices_.push_back({p.x, p.y, c, t.x, t.y});
+  return static_cast<int>(vertices_.size()) - 1;
+}
+
+void GeometryBatch::flush() {
+  if (indices_.empty()) return;
+  std::vector<SDL_Vertex> v(vertices_.size());
+  for (size_t i = 0; i < v.size(); ++i) {
+    const Vertex& s = vertices_[i];
+    v[i].position = {s.x, s.y};
+    v[i].color = {s.c.r, s.c.g, s.c.b, s.c.a};
+    v[i].tex_coord = {s.u, s.v};
+  }
+  SDL_RenderGeometry(renderer_, texture_, v.data(), static_cast<int>(v.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
+  ++drawCalls_;
+  triangles_ += static_cast<long>(indices_.size() / 3);
+  vertices_.clear();
+  indices_.clear();
+}
+
+void GeometryBatch::addPatches(SDL_Texture* texture, const Corners& corners, const std::vector<Patch>& patches,
+                               Rgba8 colour) {
+  use(texture);
+  for (const Patch& p : patches) {
+    const int a = vertex(pointIn(corners, p.quad0), colour, p.tex0);
+    const int b = vertex(pointIn(corners, {p.quad1.x, p.quad0.y}), colour, {p.tex1.x, p.tex0.y});
+    const int c = vertex(pointIn(corners, p.quad1), colour, p.tex1);
+    const int d = vertex(pointIn(corners, {p.quad0.x, p.quad1.y}), colour, {p.tex0.x, p.tex1.y});
+    indices_.insert(indices_.end(), {a, b, c, a, c, d});
+  }
+}
+
+void GeometryBatch::addQuad(SDL_Texture* texture, const Corners& corners, Rgba8 colour, Vec2 tex0, Vec2 tex1) {
+  addPatches(texture, corners, {Patch{{0, 0}, {1, 1}, tex0, tex1}}, colour);
+}
+
+void GeometryBatch::addGradientQuad(const Corners& corners, const std::array<Rgba8, 4>& colours) {
+  use(nullptr);
+  const int a = vertex(corners[0], colours[0], {0, 0});
+  const int b = vertex(corners[1], colours[1], {1, 0});
+  const int c = vertex(corners[2], colours[2], {1, 1});
+  const int d = vertex(corners[3], colours[3], {0, 1});
+  indices_.insert(indices_.end(), {a, b, c, a, c, d});
+}
+
+void GeometryBatch::addRadial(SDL_Texture* texture, const Corners& corners, float startDegrees, float sweepDegrees,
+                              bool clockwise, Rgba8 colour) {
+  sweepDegrees = std::clamp(sweepDegrees, 0.0f, 360.0f);
+  if (sweepDegrees <= 0) return;
+  use(texture);
+  // Points on the unit square's edge along a direction from its centre (v grows down).
+  auto edgePoint = [](float degrees) {
+    const float a = glm::radians(degrees);
+    const Vec2 d{std::sin(a), -std::cos(a)};
+    const float s = 0.5f / std::max(std::abs(d.x), std::abs(d.y));
+    return Vec2(0.5f, 0.5f) + d * s;
+  };
+  const int steps = std::max(2, static_cast<int>(std::ceil(sweepDegrees / 6.0f)));
+  const int centre = vertex(pointIn(corners, {0.5f, 0.5f}), colour, {0.5f, 0.5f});
+  int prev = -1;
+  for (int i = 0; i <= steps; ++i) {
+    const float deg = startDegrees + (clockwise ? 1.0f : -1.0f) * sweepDegrees * i / steps;
+    const Vec2 uv = edgePoint(deg);
+    const int cur = vertex(pointIn(corners, uv), colour, uv);
+    if (prev >= 0) indices_.insert(indices_.end(), {centre, prev, cur});
+    prev = cur;
+  }
+}
+
+void GeometryBatch::addStrip(SDL_Texture* texture, const std::vector<Vec2>& points, const std::vector<float>& widths,
+                             const std::vector<Rgba8>& colours) {
+  if (points.size() < 2) return;
+  use(texture);
+  const size_t n = points.size();
+  int prevL = -1, prevR = -1;
+  for (size_t i = 0; i < n; ++i) {
+    const Vec2 dir = i + 1 < n ? points[i + 1] - points[i] : points[i] - points[i - 1];
+    const float len = glm::length(dir);
+    const Vec2 normal = len > 0 ? Vec2(-dir.y, dir.x) / len : Vec2(0, 1);
+    const float halfWidth = 0.5f * widths[std::min(i, widths.size() - 1)];
+    const Rgba8 c = colours[std::min(i, colours.size() - 1)];
+    const float t = static_cast<float>(i) / static_cast<float>(n - 1);
+    const int l = vertex(points[i] + normal * halfWidth, c, {t, 0});
+    const int r = vertex(points[i] - normal * halfWidth, c, {t, 1});
+    if (prevL >= 0) indices_.insert(indices_.end(), {prevL, l, r, prevL, r, prevR});
+    prevL = l;
+    prevR = r;
+  }
+}
+
+void GeometryBatch::addTriangle(SDL_Texture* texture, Vec2 a, Vec2 b, Vec2 c, Rgba8 colour, Vec2 ta, Vec2 tb, Vec2 tc) {
+  use(texture);
+  const int i = vertex(a, colour, ta), j = vertex(b, colour, tb), k = vertex(c, colour, tc);
+  indices_.insert(indices_.end(), {i, j, k});
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,82 @@
+// Textured triangles for SDL_RenderGeometry: quads given by four screen corners, their
+// nine-slice split, fills (a part of the quad) and a batch that merges consecutive
+// triangles of the same texture into one call.
+//
+// A quad's corners are in image order: 0 top left, 1 top right, 2 bottom right, 3 bottom
+// left (texture u right, v down). Points inside are found bilinearly, which is exact for
+// the affine images that sprites in the camera's plane and canvas elements give.
+#pragma once
+
+#include "platform/core/math.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform::sdl {
+
+using Corners = std::array<Vec2, 4>;
+
+struct Rgba8 {
+  uint8_t r = 255, g = 255, b = 255, a = 255;
+};
+Rgba8 toRgba8(Color c);
+
+// A piece of a quad: the part (u0, v0)..(u1, v1) of the quad, showing the part
+// (s0, t0)..(s1, t1) of the texture.
+struct Patch {
+  Vec2 quad0{0, 0}, quad1{1, 1};
+  Vec2 tex0{0, 0}, tex1{1, 1};
+};
+
+// Nine patches (or one when border is 0). `borderQuad` is the border as a fraction of the
+// quad's width and height, `borderTex` as a fraction of the texture's.
+std::vector<Patch> nineSlice(Vec2 borderQuad, Vec2 borderTex);
+// Keeps what lies within quad-space [lo, hi] of every patch, texture coordinates following.
+void clipPatches(std::vector<Patch>& patches, Vec2 lo, Vec2 hi);
+
+Vec2 pointIn(const Corners& c, Vec2 uv);
+
+class GeometryBatch {
+ public:
+  explicit GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
+  // Draws what is pending (also when the texture changes).
+  void flush();
+
+  void addPatches(SDL_Texture* texture, const Corners& corners, const std::vector<Patch>& patches, Rgba8 colour);
+  void addQuad(SDL_Texture* texture, const Corners& corners, Rgba8 colour, Vec2 tex0 = {0, 0}, Vec2 tex1 = {1, 1});
+  // Per-corner colours, untextured; for gradients.
+  void addGradientQuad(const Corners& corners, const std::array<Rgba8, 4>& colours);
+  // A pie of the quad from `startDegrees` (0 = up, clockwise) over `sweepDegrees`.
+  void addRadial(SDL_Texture* texture, const Corners& corners, float startDegrees, float sweepDegrees, bool clockwise,
+                 Rgba8 colour);
+  // A thick line strip (beam), untextured or textured along its length.
+  void addStrip(SDL_Texture* texture, const std::vector<Vec2>& points, const std::vector<float>& widths,
+                const std::vector<Rgba8>& colours);
+  void addTriangle(SDL_Texture* texture, Vec2 a, Vec2 b, Vec2 c, Rgba8 colour, Vec2 ta = {0, 0}, Vec2 tb = {0, 0},
+                   Vec2 tc = {0, 0});
+
+  [[nodiscard]] long drawCalls() const { return drawCalls_; }
+  [[nodiscard]] long triangles() const { return triangles_; }
+
+ private:
+  void use(SDL_Texture* texture);
+  int vertex(Vec2 p, Rgba8 c, Vec2 t);
+
+  struct Vertex {
+    float x, y;
+    Rgba8 c;
+    float u, v;
+  };
+  SDL_Renderer* renderer_;
+  SDL_Texture* texture_ = nullptr;
+  std::vector<Vertex> vertices_;
+  std::vector<int> indices_;
+  long drawCalls_ = 0;
+  long triangles_ = 0;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,151 @@
+#include "platform/sdl/mixer_audio_output.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform::sdl {
+
+namespace {
+constexpr int kChannels = 32;  // voices at once; a match rarely has more than a dozen
+}
+
+std::unique_ptr<MixerAudioOutput> MixerAudioOutput::open(std::string* why) {
+  if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (why) *why = SDL_GetError();
+    return nullptr;
+  }
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (why) *why = Mix_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  std::unique_ptr<MixerAudioOutput> out(new MixerAudioOutput());
+  Uint16 format = 0;
+  Mix_QuerySpec(&out->rate_, &format, &out->channels_);
+  out->format_ = format;
+  const int n = Mix_AllocateChannels(kChannels);
+  out->channelVoice_.assign(static_cast<size_t>(n), 0);
+  out->channelVolume_.assign(static_cast<size_t>(n), 1.0f);
+  return out;
+}
+
+MixerAudioOutput::~MixerAudioOutput() {
+  Mix_HaltChannel(-1);
+  for (auto& [key, c] : chunks_)
+    if (c.chunk) Mix_FreeChunk(c.chunk);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerAudioOutput::chunkFor(const ClipRef& clip) {
+  if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
+  if (clip->sampleRate <= 0 || clip->samples.empty()) return nullptr;
+  // SDL converts rate, channels and sample format in one go from the clip's mono floats.
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, clip->sampleRate, format_, static_cast<Uint8>(channels_), rate_) < 0)
+    return nullptr;
+  const int srcBytes = static_cast<int>(clip->samples.size() * sizeof(float));
+  std::vector<unsigned char> buffer(static_cast<size_t>(srcBytes) * std::max(1, cvt.len_mult));
+  std::memcpy(buffer.data(), clip->samples.data(), static_cast<size_t>(srcBytes));
+  cvt.buf = buffer.data();
+  cvt.len = srcBytes;
+  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return nullptr;
+  buffer.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : srcBytes));
+  Chunk c{clip, std::move(buffer), nullptr};
+  c.chunk = Mix_QuickLoad_RAW(c.pcm.data(), static_cast<Uint32>(c.pcm.size()));
+  if (!c.chunk) return nullptr;
+  return chunks_.emplace(clip.get(), std::move(c)).first->second.chunk;
+}
+
+void MixerAudioOutput::dropUnusedChunks() {
+  for (auto it = chunks_.begin(); it != chunks_.end();) {
+    bool inUse = it->second.clip.use_count() > 1;
+    for (int ch = 0; !inUse && ch < static_cast<int>(channelVoice_.size()); ++ch)
+      inUse = Mix_Playing(ch) && Mix_GetChunk(ch) == it->second.chunk;
+    if (inUse) {
+      ++it;
+      continue;
+    }
+    Mix_FreeChunk(it->second.chunk);
+    it = chunks_.erase(it);
+  }
+}
+
+VoiceId MixerAudioOutput::play(const ClipRef& clip, float volume, bool loop) {
+  if (!clip || clip->samples.empty()) return 0;
+  if (chunks_.size() > 64) dropUnusedChunks();
+  Mix_Chunk* chunk = chunkFor(clip);
+  if (!chunk) return 0;
+  const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  if (channel < 0 || channel >= static_cast<int>(channelVoice_.size())) return 0;  // every channel busy
+  if (paused_) Mix_Pause(channel);
+  const VoiceId id = nextVoice_++;
+  if (const VoiceId old = channelVoice_[static_cast<size_t>(channel)]) voiceChannel_.erase(old);
+  channelVoice_[static_cast<size_t>(channel)] = id;
+  channelVolume_[static_cast<size_t>(channel)] = std::clamp(volume, 0.0f, 1.0f);
+  voiceChannel_[id] = channel;
+  applyVolume(channel);
+  return id;
+}
+
+void MixerAudioOutput::applyVolume(int channel) {
+  const float v = channelVolume_[static_cast<size_t>(channel)] * master_;
+  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+}
+
+void MixerAudioOutput::stop(VoiceId voice) {
+  const auto it = voiceChannel_.find(voice);
+  if (it == voiceChannel_.end()) return;
+  if (channelVoice_[static_cast<size_t>(it->second)] == voice) {
+    Mix_HaltChannel(it->second);
+    channelVoice_[static_cast<size_t>(it->second)] = 0;
+  }
+  voiceChannel_.erase(it);
+}
+
+void MixerAudioOutput::stopAll() {
+  Mix_HaltChannel(-1);
+  std::fill(channelVoice_.begin(), channelVoice_.end(), 0);
+  voiceChannel_.clear();
+}
+
+bool MixerAudioOutput::isPlaying(VoiceId voice) const {
+  const auto it = voiceChannel_.find(voice);
+  if (it == voiceChannel_.end()) return false;
+  // A paused channel still counts: it will go on when resumed.
+  return channelVoice_[static_cast<size_t>(it->second)] == voice && Mix_Playing(it->second) != 0;
+}
+
+void MixerAudioOutput::setVolume(VoiceId voice, float volume) {
+  const auto it = voiceChannel_.find(voice);
+  if (it == voiceChannel_.end() || channelVoice_[static_cast<size_t>(it->second)] != voice) return;
+  channelVolume_[static_cast<size_t>(it->second)] = std::clamp(volume, 0.0f, 1.0f);
+  applyVolume(it->second);
+}
+
+void MixerAudioOutput::pauseAll() {
+  paused_ = true;
+  Mix_Pause(-1);
+}
+
+void MixerAudioOutput::resumeAll() {
+  paused_ = false;
+  Mix_Resume(-1);
+}
+
+void MixerAudioOutput::setMasterVolume(float volume) {
+  master_ = std::clamp(volume, 0.0f, 1.0f);
+  for (int ch = 0; ch < static_cast<int>(channelVoice_.size()); ++ch) applyVolume(ch);
+}
+
+std::unique_ptr<AudioOutput> makeDeviceAudioOutput(std::string* note) {
+  std::string why;
+  if (auto out = MixerAudioOutput::open(&why)) return out;
+  if (note) *note = "No audio device (" + why + "); the game plays silently.";
+  return makeSilentAudioOutput();
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,48 @@
+#include "platform/ui/ui_button.h"
+
+#include "platform/core/node.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/ui_image.h"
+
+#include <algorithm>
+
+namespace platform {
+
+bool UiButton::acceptsTaps() const { return interactable_ && isActiveAndEnabled() && groupsAllowInteraction(node()); }
+
+int UiButton::addTapHandler(std::function<void()> handler) {
+  const int id = nextHandlerId_++;
+  handlers_.push_back({id, std::move(handler)});
+  return id;
+}
+
+void UiButton::removeTapHandler(int id) {
+  std::erase_if(handlers_, [id](const Handler& h) { return h.id == id; });
+}
+
+void UiButton::removeAllTapHandlers() { handlers_.clear(); }
+
+bool UiButton::press() {
+  if (!acceptsTaps()) return false;
+  ++pressCount_;
+  const auto snapshot = handlers_;
+  for (const auto& h : snapshot)
+    if (h.fn) h.fn();
+  return true;
+}
+
+UiImage* UiButton::targetGraphic() const {
+  if (hasTarget_) return target_.get();
+  return node().get<UiImage>();
+}
+
+void UiButton::setTargetGraphic(UiImage* image) {
+  hasTarget_ = image != nullptr;
+  target_ = image ? image->ref<UiImage>() : Ref<UiImage>();
+}
+
+Color UiButton::tint() const {
+  return interactable_ && groupsAllowInteraction(node()) ? normalColor_ : disabledColor_;
+}
+
+}  // namespace platform

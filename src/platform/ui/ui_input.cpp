@@ -1,0 +1,21 @@
+#include "platform/ui/ui_input.h"
+
+#include "platform/ui/canvas.h"
+#include "platform/ui/hit_test.h"
+#include "platform/ui/ui_button.h"
+
+namespace platform {
+
+void UiInput::dispatch(Vec2 screenSize) {
+  layoutCanvas(world_, screenSize);
+  // A handler may queue further taps; they wait for the next frame.
+  std::vector<Tap> taps;
+  taps.swap(taps_);
+  for (const Tap& tap : taps) {
+    ++delivered_;
+    UiButton* button = tap.canvasSpace ? hitTest(world_, tap.point) : hitTestScreen(world_, tap.point, screenSize);
+    if (button && button->press()) ++pressed_;
+  }
+}
+
+}  // namespace platform

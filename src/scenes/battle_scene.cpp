@@ -1,0 +1,32 @@
+#include "scenes/battle_scene.h"
+
+#include "match/game_level.h"
+#include "platform/core/node.h"
+#include "platform/core/world.h"
+#include "platform/ui/canvas.h"
+#include "scenes/card_panel.h"
+#include "scenes/feedback_content.h"
+#include "scenes/match_canvas.h"
+#include "scenes/tower_content.h"
+
+namespace scenes {
+
+void buildBattleScene(platform::World& world) {
+  ensurePersistentFeedback(world);
+  addBattleFeedback(world);
+
+  platform::Node& canvas = world.createNode("BattleCanvas");
+  canvas.add<platform::Canvas>();
+
+  const TowerContent towers = addTowers(world, canvas);
+  const MatchHud hud = addMatchHud(world, canvas);
+  const auto board = addCardPanel(world, canvas, hud.bannerImage, hud.bannerCaption);
+  addMatchScreens(world, canvas, hud);
+
+  auto& level = world.createNode("GameLevel").add<game::GameLevel>();
+  level.towerGenerator = towers.player;
+  level.enemyTowerGenerator = towers.enemy;
+  level.cardGenerator = board;
+}
+
+}  // namespace scenes

@@ -1,0 +1,78 @@
+#include "scenes/match_canvas.h"
+
+#include "match/arrow_rotation.h"
+#include "match/turn_manager.h"
+#include "match/ui_manager.h"
+#include "platform/core/node.h"
+#include "platform/core/world.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_text.h"
+#include "scenes/battle_layout.h"
+#include "scenes/palette.h"
+#include "scenes/result_screens.h"
+#include "scenes/tuning/match.h"
+#include "scenes/ui_parts.h"
+
+namespace scenes {
+
+MatchHud addMatchHud(platform::World& world, platform::Node& canvas) {
+  MatchHud hud;
+  platform::UiText& level = ui::text(world, canvas, "LevelSet", "Level : ", 48, {-330, 930}, {400, 60});
+  level.setAlignment(platform::Alignment::MiddleLeft);
+  hud.levelLabel = level.node().getRef<platform::UiText>();
+
+  platform::UiText& timer = ui::text(world, canvas, "TimerText", "", 72, {0, 580}, {200, 100});
+  timer.setColor(palette::kGold);
+  auto& turns = timer.node().add<game::TurnManager>();
+  turns.turnTime = tuning::match::kTurnTime;
+  turns.timerText = timer.node().getRef<platform::UiText>();
+  hud.turnManager = timer.node().getRef<game::TurnManager>();
+
+  platform::UiImage& banner =
+      ui::image(world, canvas, "TurnBanner", "ui/banner-player", palette::kText, layout::kTurnBannerCentre, {620, 120});
+  banner.setRaycastTarget(false);
+  platform::UiText& caption = ui::text(world, banner.node(), "TurnName", "", 60, {0, 0}, {600, 100});
+  banner.node().setActive(false);
+  hud.bannerImage = banner.node().getRef<platform::UiImage>();
+  hud.bannerCaption = caption.node().getRef<platform::UiText>();
+  return hud;
+}
+
+platform::Ref<game::UIManager> addMatchScreens(platform::World& world, platform::Node& canvas, const MatchHud& hud) {
+  // The dial: a clear shield over the whole screen keeps cards from being played while the
+  // arrow spins; it goes with the dial when the first turn opens.
+  platform::Node& dial = ui::fullNode(world, canvas, "ArrowDial");
+  auto& shield = dial.add<platform::UiImage>();
+  shield.setSprite("ui/overlay");
+  shield.setColor(palette::kOutline.withAlpha(0.25f));
+  ui::image(world, dial, "DialFace", "ui/dial", palette::kPanelLight, {0, 150}, {300, 300});
+  platform::UiImage& arrow = ui::image(world, dial, "Arrow", "ui/arrow", palette::kGold, {0, 150}, {240, 60});
+  auto& spin = arrow.node().add<game::ArrowRotation>();
+  spin.deceleration = tuning::match::kArrowDeceleration;
+  spin.ArrowRotationObj = dial.ref();
+
+  platform::Node& ui = world.createNode("UIManager", &canvas);
+  auto& manager = ui.add<game::UIManager>();
+  manager.LevelSet = hud.levelLabel;
+  manager.PauseBtn =
+      ui::button(world, canvas, "PauseBtn", "II", palette::kMetalDark, {440, 930}, {120, 100}).node()
+          .getRef<platform::UiButton>();
+
+  const ResultScreens screens = addResultScreens(world, canvas);
+  manager.WinCanvas = screens.win;
+  manager.LossCanvas = screens.loss;
+  manager.PauseMenuObj = screens.pause;
+  manager.UnlockCard = screens.unlock;
+  manager.WinNextBtn = screens.winNext;
+  manager.LossRestartBtn = screens.lossRestart;
+  manager.ClosePauseBtn = screens.closePause;
+  manager.LossHomeBtn = screens.lossHome;
+  manager.WinHomeBtn = screens.winHome;
+  manager.PauseHomeBtn = screens.pauseHome;
+  manager.CoinGain = screens.coinGain;
+  return ui.getRef<game::UIManager>();
+}
+
+}  // namespace scenes

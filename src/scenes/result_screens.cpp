@@ -1,0 +1,61 @@
+#include "scenes/result_screens.h"
+
+#include "platform/core/node.h"
+#include "platform/core/world.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
+#include "scenes/palette.h"
+#include "scenes/ui_parts.h"
+#include "scenes/unlock_panel.h"
+
+namespace scenes {
+
+namespace {
+// A full-screen dimmed backdrop that takes every tap, so nothing behind a screen is pressed.
+platform::Node& screen(platform::World& world, platform::Node& canvas, const char* name, const char* title,
+                       platform::Color titleColor) {
+  platform::Node& root = ui::fullNode(world, canvas, name);
+  auto& dim = root.add<platform::UiImage>();
+  dim.setSprite("ui/overlay");
+  dim.setColor(palette::kOutline.withAlpha(0.7f));
+  ui::image(world, root, "Frame", "ui/panel", palette::kPanel, {0, 250}, {860, 760});
+  platform::UiText& caption = ui::text(world, root, "Title", title, 110, {0, 520}, {820, 150});
+  caption.setColor(titleColor);
+  return root;
+}
+}  // namespace
+
+ResultScreens addResultScreens(platform::World& world, platform::Node& canvas) {
+  ResultScreens out;
+
+  platform::Node& pause = screen(world, canvas, "PauseMenu", "PAUSED", palette::kText);
+  out.closePause = ui::button(world, pause, "ClosePauseBtn", "RESUME", palette::kPlayer, {0, 260}).node()
+                       .getRef<platform::UiButton>();
+  out.pauseHome = ui::button(world, pause, "PauseHomeBtn", "HOME", palette::kMetalDark, {0, 60}).node()
+                      .getRef<platform::UiButton>();
+  pause.setActive(false);
+  out.pause = pause.ref();
+
+  platform::Node& win = screen(world, canvas, "WinCanvas", "YOU WIN", palette::kGold);
+  ui::image(world, win, "Coin", "ui/coin", palette::kGold, {-90, 380}, {90, 90});
+  out.coinGain = ui::text(world, win, "CoinGain", "+0", 80, {60, 380}, {260, 110}).node().getRef<platform::UiText>();
+  out.winNext = ui::button(world, win, "WinNextBtn", "NEXT", palette::kHealthGood, {0, 200}).node()
+                    .getRef<platform::UiButton>();
+  out.winHome = ui::button(world, win, "WinHomeBtn", "HOME", palette::kMetalDark, {0, 20}).node()
+                    .getRef<platform::UiButton>();
+  out.unlock = addUnlockPanel(world, win).ref();
+  win.setActive(false);
+  out.win = win.ref();
+
+  platform::Node& loss = screen(world, canvas, "LossCanvas", "YOU LOSE", palette::kEnemy);
+  out.lossRestart = ui::button(world, loss, "LossRestartBtn", "RETRY", palette::kEnemy, {0, 260}).node()
+                        .getRef<platform::UiButton>();
+  out.lossHome = ui::button(world, loss, "LossHomeBtn", "HOME", palette::kMetalDark, {0, 60}).node()
+                     .getRef<platform::UiButton>();
+  loss.setActive(false);
+  out.loss = loss.ref();
+  return out;
+}
+
+}  // namespace scenes

@@ -1,0 +1,32 @@
+// The win, loss and pause screens of the battle, with their buttons, and the card-unlock
+// panel on the win screen. All start hidden.
+#pragma once
+
+#include "platform/core/ref.h"
+
+namespace platform {
+class Node;
+class World;
+class UiButton;
+class UiText;
+}  // namespace platform
+
+namespace scenes {
+
+struct ResultScreens {
+  platform::NodeRef win;
+  platform::NodeRef loss;
+  platform::NodeRef pause;
+  platform::NodeRef unlock;
+  platform::Ref<platform::UiButton> winNext;
+  platform::Ref<platform::UiButton> winHome;
+  platform::Ref<platform::UiButton> lossRestart;
+  platform::Ref<platform::UiButton> lossHome;
+  platform::Ref<platform::UiButton> closePause;
+  platform::Ref<platform::UiButton> pauseHome;
+  platform::Ref<platform::UiText> coinGain;
+};
+
+ResultScreens addResultScreens(platform::World& world, platform::Node& canvas);
+
+}  // namespace scenes

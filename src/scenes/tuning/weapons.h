@@ -1,0 +1,103 @@
+// Tuning of the weapon boxes and their projectiles, in one place for a designer.
+//
+// Units: health and damage in health points; a continuous damage is per physics step
+// (50 steps a second); distances marked "world" in world units (a floor is 1 unit tall),
+// the others in a box's own units (a floor box is built at scale 0.065, so 1 world unit is
+// about 15.4 box units); times in seconds.
+//
+// Balance target: a match of a few minutes. A tower starts with a handful of floors of
+// 130 to 170 health, so a floor takes two or three attacks to fall; each box's attack is
+// worth about 50 to 70 health in total, spread in its own way:
+//   mortar      3 balls x 22 on the top floor            = 66, one floor
+//   missile     4 missiles x 14, random floors, and they hurt every floor they cross
+//   laser       ~1.2 s burn x 0.9 per step on one or two neighbouring floors
+//   twin laser  30 twice on every floor (fixed)           = 60 per floor: strong against
+//               tall towers, so it is the most fragile box
+//   gear        38 on each floor it crosses (usually one or two)
+//   flame       0.42 per step, swept over every floor: ~20-30 per floor
+#pragma once
+
+#include "platform/core/math.h"
+
+namespace scenes::tuning::weapons {
+
+// --- the box frame (box units) ---
+inline constexpr float kFloorScale = 0.065f;     // the scale the tower gives every floor
+inline constexpr float kBoxWidth = 22.0f;        // ~1.43 world: leaves a little air at the sides
+inline constexpr float kBoxHeight = 14.5f;       // ~0.94 world: a seam shows between floors
+inline constexpr float kHealthBarWidth = 17.0f;
+inline constexpr float kHealthBarHeight = 2.0f;
+inline constexpr float kHealthBarY = 5.6f;       // above the box's middle, inside its top band
+
+// --- health of each box type ---
+inline constexpr int kMortarHealth = 160;
+inline constexpr int kMissileHealth = 140;
+inline constexpr int kLaserHealth = 150;
+inline constexpr int kTwinLaserHealth = 130;
+inline constexpr int kGearHealth = 170;
+inline constexpr int kFlameHealth = 140;
+inline constexpr int kCanonHealth = 150;
+
+// --- box numbers: the card that fires each type (ids 1 to 6); the cannon has none ---
+inline constexpr int kMortarBoxNumber = 1;
+inline constexpr int kMissileBoxNumber = 2;
+inline constexpr int kLaserBoxNumber = 3;
+inline constexpr int kTwinLaserBoxNumber = 4;
+inline constexpr int kGearBoxNumber = 5;
+inline constexpr int kFlameBoxNumber = 6;
+// Card ids above 6 are special attacks and never reach a floor, so no card fires it.
+inline constexpr int kCanonBoxNumber = 7;
+
+// --- mortar ---
+inline constexpr int kMortarBalls = 3;
+inline constexpr float kMortarBallDamage = 22;     // one-off
+inline constexpr float kMortarBallRadius = 2.2f;   // box units (~0.14 world)
+inline constexpr float kMortarBallGravityScale = 1;
+inline constexpr float kMortarFireAngle = 45;
+inline constexpr float kMortarCooldown = 2;
+inline constexpr float kMortarDelayBetweenShots = 0.5f;
+
+// --- missile ---
+inline constexpr int kMissiles = 4;
+inline constexpr float kMissileDamage = 14;        // one-off, on every floor entered
+inline constexpr float kMissileSpeed = 7;          // world units per second
+inline constexpr float kMissileLength = 5.0f;      // box units
+inline constexpr float kMissileThickness = 1.6f;
+
+// --- laser ---
+inline constexpr float kLaserDamagePerStep = 0.9f;  // continuous
+// The burn at the beam's end: with the gun still swaying there, the point brushes one or
+// two neighbouring floors for about this long.
+inline constexpr float kLaserStopDelay = 1.2f;
+inline constexpr float kLaserSweepDuration = 1;     // counted time (about 3 s of real time)
+// Reach of the beam from the gun's pivot, world units: just past the middle of the
+// opposing tower, which stands about 4 units away.
+inline constexpr float kLaserReachWorld = 4.2f;
+inline constexpr float kLaserPointRadius = 7.0f;    // box units (~0.45 world), pulsing 0.5x to 1.5x
+
+// --- twin laser ---
+inline constexpr float kTwinLaserBallRadius = 2.0f;  // box units
+
+// --- gear ---
+inline constexpr float kGearDamage = 38;            // one-off, on every floor entered
+inline constexpr float kGearFireSpeed = 500;        // impulse
+inline constexpr float kGearMass = 80;              // 500 / 80 = ~6.3 world units a second
+inline constexpr float kGearRadius = 3.0f;          // box units at scale 1; it grows to 2.5x in flight
+inline constexpr float kGearRotationDuration = 3;   // spins stop before the next readying at 3.15 s
+inline constexpr float kGearThrowTilt = -12;        // degrees: the throw dips toward lower floors
+
+// --- flame ---
+inline constexpr float kFlameDamagePerStep = 0.42f;  // continuous
+// The flame jet, from its start along the nozzle, in box units: reaches from just before
+// the opposing tower to well past it, so that the sweep from the first to the last floor
+// crosses every floor in between.
+inline constexpr float kFlameJetStart = 40.0f;   // ~2.6 world
+inline constexpr float kFlameJetLength = 75.0f;  // ~4.9 world
+inline constexpr float kFlameJetThickness = 7.0f;
+
+// --- cannon ---
+inline constexpr float kCanonFireballDamage = 30;
+inline constexpr float kCanonLaunchForce = 5;
+inline constexpr float kCanonFireballRadius = 2.5f;
+
+}  // namespace scenes::tuning::weapons

@@ -1,0 +1,67 @@
+#include "scenes/ui_parts.h"
+
+#include "platform/core/node.h"
+#include "platform/core/world.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_text.h"
+#include "scenes/palette.h"
+
+namespace scenes::ui {
+
+platform::Node& rectNode(platform::World& world, platform::Node& parent, const std::string& name, platform::Vec2 position,
+                         platform::Vec2 size) {
+  platform::Node& n = world.createNode(name, &parent);
+  auto& rect = n.add<platform::UiRect>();
+  rect.setSizeDelta(size);
+  rect.setAnchoredPosition(position);
+  return n;
+}
+
+platform::Node& fullNode(platform::World& world, platform::Node& parent, const std::string& name) {
+  platform::Node& n = world.createNode(name, &parent);
+  auto& rect = n.add<platform::UiRect>();
+  rect.setAnchors({0, 0}, {1, 1});
+  rect.setSizeDelta({0, 0});
+  rect.setAnchoredPosition({0, 0});
+  return n;
+}
+
+platform::UiImage& image(platform::World& world, platform::Node& parent, const std::string& name,
+                         const std::string& sprite, platform::Color color, platform::Vec2 position, platform::Vec2 size) {
+  platform::Node& n = rectNode(world, parent, name, position, size);
+  auto& img = n.add<platform::UiImage>();
+  img.setSprite(sprite);
+  img.setColor(color);
+  return img;
+}
+
+platform::UiText& text(platform::World& world, platform::Node& parent, const std::string& name, const std::string& value,
+                       float fontSize, platform::Vec2 position, platform::Vec2 size) {
+  platform::Node& n = rectNode(world, parent, name, position, size);
+  auto& t = n.add<platform::UiText>();
+  t.setText(value);
+  t.setFontSize(fontSize);
+  t.setColor(palette::kText);
+  t.setBold(true);
+  t.setOutline(true);
+  return t;
+}
+
+platform::UiButton& button(platform::World& world, platform::Node& parent, const std::string& name,
+                           const std::string& caption, platform::Color color, platform::Vec2 position,
+                           platform::Vec2 size) {
+  platform::UiImage& img = image(world, parent, name, "ui/button", color, position, size);
+  auto& b = img.node().add<platform::UiButton>();
+  platform::Node& label = fullNode(world, img.node(), "Label");
+  auto& t = label.add<platform::UiText>();
+  t.setText(caption);
+  t.setFontSize(size.y * 0.42f);
+  t.setColor(palette::kText);
+  t.setBold(true);
+  t.setOutline(true);
+  return b;
+}
+
+}  // namespace scenes::ui

@@ -1,0 +1,34 @@
+// Small builders for the interface elements that the match and home scenes are made of:
+// a node with a layout rectangle, and the same with an image, a text or a button. Sizes
+// and positions in reference pixels, anchored at the parent's centre unless said otherwise.
+#pragma once
+
+#include "platform/core/math.h"
+
+#include <string>
+
+namespace platform {
+class Node;
+class World;
+class UiButton;
+class UiImage;
+class UiText;
+}  // namespace platform
+
+namespace scenes::ui {
+
+platform::Node& rectNode(platform::World& world, platform::Node& parent, const std::string& name, platform::Vec2 position,
+                         platform::Vec2 size);
+// Stretches over the whole parent rectangle.
+platform::Node& fullNode(platform::World& world, platform::Node& parent, const std::string& name);
+
+platform::UiImage& image(platform::World& world, platform::Node& parent, const std::string& name,
+                         const std::string& sprite, platform::Color color, platform::Vec2 position, platform::Vec2 size);
+platform::UiText& text(platform::World& world, platform::Node& parent, const std::string& name, const std::string& value,
+                       float fontSize, platform::Vec2 position, platform::Vec2 size);
+// A button with its image ("ui/button" tinted `color`) and a caption child named "Label".
+platform::UiButton& button(platform::World& world, platform::Node& parent, const std::string& name,
+                           const std::string& caption, platform::Color color, platform::Vec2 position,
+                           platform::Vec2 size = {360, 140});
+
+}  // namespace scenes::ui

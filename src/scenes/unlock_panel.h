@@ -1,0 +1,20 @@
+// The card-unlock panel shown over the win screen of the early levels, with its table of
+// which level brings which cards.
+#pragma once
+
+#include "home/un_lock_script.h"
+
+namespace platform {
+class Node;
+class World;
+}  // namespace platform
+
+namespace scenes {
+
+// The cards each early level brings (the first level to deal a card id lists it).
+game::Carddatas unlockTable();
+
+// The panel node (hidden) under `parent`.
+platform::Node& addUnlockPanel(platform::World& world, platform::Node& parent);
+
+}  // namespace scenes

@@ -1,0 +1,210 @@
+#include "towers/common_details_box.h"
+
+#include "feedback/audio_manager.h"
+#include "feedback/camera_shake.h"
+#include "feedback/damage_popup.h"
+#include "feedback/vibration_controller.h"
+#include "platform/engine/engine.h"
+#include "towers/enemy_tower_generator.h"
+#include "towers/widgets.h"
+#include "towers/tower_generator.h"
+#include "weapons/damage_common_script.h"
+
+#include <algorithm>
+
+namespace game {
+
+using platform::Node;
+using platform::NodeRef;
+using platform::Vec3;
+
+float CommonDetailsBox::currentHealth() const {
+  return widgets::sliderValue(healthbar);
+}
+
+void CommonDetailsBox::onStart() { targetHealth = widgets::sliderValue(healthbar); }
+
+void CommonDetailsBox::StartUp() {
+  FloorLevel = engine().store().getInt("Card" + std::to_string(BoxNumber) + "_Level", 0);
+  widgets::setSliderRange(healthbar, static_cast<float>(TotalHealth));
+  widgets::setSliderValue(healthbar, static_cast<float>(TotalHealth));
+  targetHealth = static_cast<float>(TotalHealth);
+}
+
+bool CommonDetailsBox::hurtsMe(const Node& other) const {
+  const Node& me = node();
+  return (me.compareTag("Enemy") && other.compareTag("PlayerBall")) ||
+         (me.compareTag("Player") && other.compareTag("EnemyBall"));
+}
+
+void CommonDetailsBox::onTriggerEnter(platform::Collider& other) {
+  Node& o = widgets::colliderNode(other);
+  if (!hurtsMe(o)) return;
+  auto* script = o.get<DamageCommonScript>();
+  if (!script || script->IsContinueDamage) return;
+  const float damage = script->Damage;
+  script->DamageMethod();
+  // A one-off hit counts whole points only: 12.9 takes 12.
+  ApplyDamage(static_cast<int>(damage));
+}
+
+void CommonDetailsBox::onTriggerStay(platform::Collider& other) {
+  Node& o = widgets::colliderNode(other);
+  if (!hurtsMe(o)) return;
+  auto* script = o.get<DamageCommonScript>();
+  if (!script || !script->IsContinueDamage) return;
+  ApplyStayDamage(script->Damage);
+}
+
+void CommonDetailsBox::ApplyStayDamage(float damage) {
+  StartBlinking(true);
+  const float v = widgets::sliderValue(healthbar);
+  targetHealth = v - damage;
+  widgets::setSliderValue(healthbar, v - damage);
+  if (widgets::sliderValue(healthbar) < 1) DestroyFloor();
+}
+
+void CommonDetailsBox::ApplyDamage(int damage) {
+  StartBlinking(true);
+  if (!DamegText.empty()) {
+    const Vec3 p = node().position() + Vec3(IsEnemy ? 1.0f : -1.0f, 0, 0);
+    NodeRef popup = world().instantiate(DamegText, p, Vec3(0, 0, 0));
+    if (Node* n = popup.get()) {
+      if (Node* parent = DamageTextParetn.get()) n->setParent(parent, true);
+      n->setLocalScale(Vec3(1.5f));
+      if (auto* dp = n->get<DamagePopup>()) dp->Setup(damage);
+    }
+  }
+  ChangeHealth(-damage);
+}
+
+void CommonDetailsBox::ChangeHealth(int amount) {
+  const float v = widgets::sliderValue(healthbar);
+  targetHealth = std::clamp(v + static_cast<float>(amount), 0.0f, static_cast<float>(std::max(TotalHealth, 0)));
+  // The new change counts from what the slider shows now; the unshown rest of an earlier
+  // change is dropped on purpose.
+  if (healthRunning_) stopRoutine(healthRoutine_);
+  healthRunning_ = true;
+  healthRoutine_ = startRoutine(SmoothHealthBarChange());
+}
+
+void CommonDetailsBox::IncreaseHealth(int amount) { ChangeHealth(amount); }
+
+platform::Routine CommonDetailsBox::SmoothHealthBarChange() {
+  const float start = widgets::sliderValue(healthbar);
+  float elapsed = 0;
+  while (elapsed < reduceDuration) {
+    elapsed += engine().clock().frameTime();
+    const float t = reduceDuration > 0 ? std::min(elapsed / reduceDuration, 1.0f) : 1.0f;
+    // targetHealth is read every step: continuous damage may move the end point.
+    widgets::setSliderValue(healthbar, start + t * (targetHealth - start));
+    co_await platform::WaitFrame{};
+  }
+  widgets::setSliderValue(healthbar, targetHealth);
+  healthRunning_ = false;
+  if (widgets::sliderValue(healthbar) < 1 && targetHealth <= start) DestroyFloor();
+}
+
+void CommonDetailsBox::DestroyFloor() {
+  widgets::activate(ExplosionFloor);
+  if (node().compareTag("Player")) {
+    if (auto* g = TowerGenerator::Instance.get())
+      g->DestroyAndShiftSpecificFloor(this);
+    else
+      engine().log().warning("TowerGenerator.Instance is missing");
+  } else {
+    if (auto* g = EnemyTowerGenerator::Instance.get())
+      g->DestroyAndShiftSpecificFloor(this);
+    else
+      engine().log().warning("EnemyTowerGenerator.Instance is missing");
+  }
+  if (auto* shake = CameraShake::instance.get()) shake->LowShake();
+}
+
+void CommonDetailsBox::setSpriteColors(platform::Color c) {
+  for (const auto& s : spriteRenderers) widgets::setColor(s, c);
+}
+
+void CommonDetailsBox::StartBlinking(bool Isdamage) {
+  if (blinkRunning_) stopRoutine(blinkRoutine_);
+  blinkRunning_ = true;
+  blinkRoutine_ = startRoutine(BlinkSprites(Isdamage));
+}
+
+platform::Routine CommonDetailsBox::BlinkSprites(bool Isdamage) {
+  for (int i = 0; i < numberOfBlinks; ++i) {
+    setSpriteColors(Isdamage ? blinkColorRed : blinkColorGreen);
+    co_await platform::WaitSeconds{blinkDuration};
+    setSpriteColors(platform::kWhite);
+    co_await platform::WaitSeconds{blinkDuration};
+  }
+  blinkRunning_ = false;
+}
+
+void CommonDetailsBox::SelectedTower() {
+  for (const auto* s : {&objm1, &objm2, &objm3}) widgets::setMaterial(*s, SeleFloor);
+}
+
+void CommonDetailsBox::reselectTowermaterial() {
+  for (const auto* s : {&objm1, &objm2, &objm3}) widgets::setMaterial(*s, DefaultMaterial);
+}
+
+void CommonDetailsBox::Fire(Node& fire) {
+  if (node().compareTag("Player"))
+    fire.setTag("PlayerBall");
+  else if (node().compareTag("Enemy"))
+    fire.setTag("EnemyBall");
+}
+
+void CommonDetailsBox::FireMethod() { VibrationController::TriggerMediumImpact(); }
+
+void CommonDetailsBox::PreFireAudio() {
+  if (AudioManager::GetAudioValue() == 1) widgets::playClip(audioSource, PreFire);
+}
+
+void CommonDetailsBox::FireAudio() {
+  if (AudioManager::GetAudioValue() == 1) widgets::playClip(audioSource, Fireclip);
+}
+
+void CommonDetailsBox::onDestroy() { VibrationController::TriggerHeavyImpact(); }
+
+namespace {
+// r and its neighbour: the one above, or the one below for the top floor.
+std::pair<int, int> pickPair(platform::Random& random, int n) {
+  const int r = random.range(0, n - 1);
+  const int partner = r == 0 ? 1 : (r == n - 1 ? n - 2 : r + 1);
+  return {r, partner};
+}
+NodeRef nodeOf(const platform::Ref<CommonDetailsBox>& box) {
+  auto* b = box.get();
+  return b ? b->node().ref() : NodeRef();
+}
+}  // namespace
+
+std::vector<NodeRef> CommonDetailsBox::SelectRandomObjects(const std::vector<platform::Ref<CommonDetailsBox>>& objects) {
+  if (objects.empty()) {
+    engine().log().error("No objects available in the list.");
+    return {};
+  }
+  const int n = static_cast<int>(objects.size());
+  if (n == 1) return {nodeOf(objects[0]), nodeOf(objects[0])};
+  const auto [r, partner] = pickPair(engine().random(), n);
+  return {nodeOf(objects[static_cast<size_t>(r)]), nodeOf(objects[static_cast<size_t>(partner)])};
+}
+
+float CommonDetailsBox::SelectRandomObjectsYCenter(const std::vector<platform::Ref<CommonDetailsBox>>& objects) {
+  if (objects.empty()) {
+    engine().log().error("No objects available in the list.");
+    return 0;
+  }
+  auto yOf = [](const platform::Ref<CommonDetailsBox>& b) {
+    auto* box = b.get();
+    return box ? box->node().position().y : 0.0f;
+  };
+  const int n = static_cast<int>(objects.size());
+  if (n == 1) return yOf(objects[0]);
+  const auto [r, partner] = pickPair(engine().random(), n);
+  return (yOf(objects[static_cast<size_t>(r)]) + yOf(objects[static_cast<size_t>(partner)])) * 0.5f;
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#include "units/cyber_archer.h"
+
+#include "platform/core/node.h"
+#include "platform/engine/engine.h"
+#include "platform/tween/tween_runner.h"
+
+namespace game {
+
+// The figure grows in from the tower generator's own scale tween; nothing to do here.
+void CyberArcher::onCreate() {}
+
+void CyberArcher::onStart() { Instance = ref<CyberArcher>(); }
+
+void CyberArcher::MoveUp() {
+  const float y = node().position().y + moveAmount;
+  engine().tweens().moveYTo(node().ref(), y, 1.0f).setEase(platform::Ease::OutBack);
+}
+
+void CyberArcher::StopHoverAndMove(platform::Vec3 newposition) {
+  engine().log().info("Move Checked := " + platform::formatVector(newposition));
+  engine().tweens().moveTo(node().ref(), newposition, 1.0f).setEase(platform::Ease::InOutQuad);
+}
+
+}  // namespace game

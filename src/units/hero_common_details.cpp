@@ -1,0 +1,7 @@
+#include "units/hero_common_details.h"
+
+namespace game {
+
+void HeroCommonDetails::onCreate() { Instance = ref<HeroCommonDetails>(); }
+
+}  // namespace game

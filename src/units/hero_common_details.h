@@ -1,0 +1,25 @@
+// Base of the tower heroes. The tower generators place a hero above the top floor and
+// tell it when the tower grows (MoveUp) or has shifted (StopHoverAndMove).
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "platform/core/ref.h"
+
+namespace game {
+
+class HeroCommonDetails : public platform::Component {
+ public:
+  static inline platform::Ref<HeroCommonDetails> Instance;
+
+  platform::NodeRef SkeletonAnimation;  // the figure's animation player, if any
+
+  void onCreate() override;
+
+  virtual void MoveUp() {}
+  virtual void MoveDown() {}
+  // newposition: world position of the standing point.
+  virtual void StopHoverAndMove(platform::Vec3 newposition) {}
+};
+
+}  // namespace game

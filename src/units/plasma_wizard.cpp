@@ -1,0 +1,23 @@
+#include "units/plasma_wizard.h"
+
+#include "platform/core/node.h"
+#include "platform/engine/engine.h"
+#include "platform/tween/tween_runner.h"
+
+namespace game {
+
+// The figure grows in from the tower generator's own scale tween; nothing to do here.
+void PlasmaWizard::onCreate() {}
+
+void PlasmaWizard::onStart() { Instance = ref<PlasmaWizard>(); }
+
+void PlasmaWizard::MoveUp() {
+  const float y = node().position().y + moveAmount;
+  engine().tweens().moveYTo(node().ref(), y, 1.0f).setEase(platform::Ease::OutBack);
+}
+
+void PlasmaWizard::StopHoverAndMove(platform::Vec3 newposition) {
+  engine().tweens().moveTo(node().ref(), newposition, 1.0f).setEase(platform::Ease::InOutQuad);
+}
+
+}  // namespace game

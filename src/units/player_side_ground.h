@@ -1,0 +1,21 @@
+// The player's side ground: where the player's ground units set out (cards 7, 8, 9).
+#pragma once
+
+#include "platform/core/routine.h"
+#include "units/ground_strike_manager.h"
+
+namespace game {
+
+class PlayerSideGround : public GroundStrikeManager {
+ public:
+  static inline platform::Ref<PlayerSideGround> Instance;
+
+  void onStart() override;
+  void SpawnRobots();
+  platform::Routine BotSpawn();
+  void SpawnTeslaCoil();
+  void SpawnLaserTank();
+  void SpawnDroneHive();
+};
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "units/tesla_coils.h"
+
+#include "match/card_generator.h"
+#include "platform/core/node.h"
+#include "platform/core/world.h"
+#include "platform/engine/engine.h"
+#include "platform/tween/tween_runner.h"
+
+namespace game {
+
+void TeslaCoils::onStart() {
+  currentHealth = maxHealth;
+  // Drive in front of the own tower: the player's units set out leftwards of the centre,
+  // the enemy's rightwards.
+  const float stopX = IsEnemy ? 1.2f : -1.2f;
+  engine().tweens().moveXTo(node().ref(), stopX, moveDuration);
+}
+
+void TeslaCoils::onFrame(float dt) {
+  if (exploded_) return;
+  currentHealth -= healthDecreaseRate * dt;
+  if (currentHealth <= 0) {
+    exploded_ = true;
+    world().destroy(node(), 0.2f);
+  }
+}
+
+void TeslaCoils::onDestroy() {
+  if (auto* cards = CardGenerator::Instance.get()) cards->checkeTurn(IsEnemy);
+}
+
+}  // namespace game

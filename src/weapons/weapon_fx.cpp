@@ -1,0 +1,121 @@
+#include "weapons/weapon_fx.h"
+
+#include "feedback/camera_shake.h"
+#include "match/card_generator.h"
+#include "platform/audio/sound_source.h"
+#include "platform/core/node.h"
+#include "platform/core/world.h"
+#include "platform/draw/beam_line.h"
+#include "platform/draw/particle_effect.h"
+#include "platform/draw/sprite.h"
+#include "platform/engine/engine.h"
+#include "platform/physics/physics_body.h"
+#include "platform/physics/physics_world.h"
+#include "platform/ui/ui_image.h"
+
+#include <cmath>
+
+namespace game::fx {
+
+void play(const platform::Ref<platform::ParticleEffect>& effect) {
+  if (auto* e = effect.get()) e->play();
+}
+
+void stop(const platform::Ref<platform::ParticleEffect>& effect) {
+  if (auto* e = effect.get()) e->stop();
+}
+
+platform::Node* nodeOf(const platform::Ref<platform::ParticleEffect>& effect) {
+  auto* e = effect.get();
+  return e ? &e->node() : nullptr;
+}
+
+void show(const platform::Ref<platform::Sprite>& sprite, bool visible) {
+  if (auto* s = sprite.get()) s->visible = visible;
+}
+
+bool visible(const platform::Ref<platform::Sprite>& sprite) {
+  auto* s = sprite.get();
+  return s && s->visible;
+}
+
+void stop(const platform::Ref<platform::SoundSource>& sound) {
+  if (auto* s = sound.get()) s->stop();
+}
+
+void play(const platform::Ref<platform::SoundSource>& sound) {
+  if (auto* s = sound.get()) s->play();
+}
+
+void setKind(const platform::Ref<platform::PhysicsBody>& body, BodyKind kind) {
+  auto* b = body.get();
+  if (!b) return;
+  switch (kind) {
+    case BodyKind::Static: b->setType(platform::BodyType::Static); break;
+    case BodyKind::Kinematic: b->setType(platform::BodyType::Kinematic); break;
+    case BodyKind::Dynamic: b->setType(platform::BodyType::Dynamic); break;
+  }
+}
+
+void setVelocity(const platform::Ref<platform::PhysicsBody>& body, platform::Vec2 velocity) {
+  if (auto* b = body.get()) b->setVelocity(velocity);
+}
+
+void applyImpulse(const platform::Ref<platform::PhysicsBody>& body, platform::Vec2 impulse) {
+  if (auto* b = body.get()) b->addImpulse(impulse);
+}
+
+platform::Node* nodeOf(const platform::Ref<platform::PhysicsBody>& body) {
+  auto* b = body.get();
+  return b ? &b->node() : nullptr;
+}
+
+float gravityOf(const platform::Ref<platform::PhysicsBody>& body) {
+  auto* b = body.get();
+  if (!b) return 0;
+  const auto* physics = platform::PhysicsWorld::of(b->world());
+  const float g = physics ? physics->gravity().y : platform::PhysicsWorld::kDefaultGravity.y;
+  return std::fabs(g * b->gravityScale());
+}
+
+platform::Vec3 beamPoint(const platform::Ref<platform::BeamLine>& line, int index) {
+  auto* l = line.get();
+  return l ? l->getPosition(index) : platform::Vec3{0, 0, 0};
+}
+
+void setBeamPoint(const platform::Ref<platform::BeamLine>& line, int index, platform::Vec3 p) {
+  if (auto* l = line.get()) l->setPosition(index, p);
+}
+
+void showBeam(const platform::Ref<platform::BeamLine>& line, bool visible) {
+  if (auto* l = line.get()) l->setEnabled(visible);
+}
+
+float fill(const platform::Ref<platform::UiImage>& image) {
+  auto* i = image.get();
+  return i ? i->fillAmount() : 0.0f;
+}
+
+void setFill(const platform::Ref<platform::UiImage>& image, float amount) {
+  if (auto* i = image.get()) i->setFillAmount(amount);
+}
+
+void passTurn(bool isUserTurn) {
+  TurnPassed.raise(isUserTurn);
+  if (auto* board = CardGenerator::Instance.get()) {
+    board->checkeTurn(isUserTurn);
+    return;
+  }
+  if (auto* engine = platform::Engine::current())
+    engine->log().warning("Weapon hand-over: no CardGenerator in the scene");
+}
+
+void lowShake() {
+  if (auto* shake = CameraShake::instance.get()) shake->LowShake();
+}
+
+void mediumShake() {
+  if (auto* shake = CameraShake::instance.get()) shake->MediumShake();
+}
+
+}  // namespace game::fx

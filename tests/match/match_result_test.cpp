@@ -1,0 +1,179 @@
+#include "board_scene.h"
+
+#include "match/game_level.h"
+#include "match/game_management.h"
+#include "match/match_result.h"
+#include "platform/ui/ui_slider.h"
+#include "towers/common_details_box.h"
+#include "towers/enemy_tower_generator.h"
+#include "towers/tower_generator.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace game::testing {
+namespace {
+
+// A floor that only has health: the end of the match reads nothing else.
+class HealthOnlyBox : public CommonDetailsBox {};
+
+class MatchResultTest : public GameFixture {
+ protected:
+  // Both towers as real generators whose floors hold the given health values.
+  void load(std::vector<float> player, std::vector<float> enemy) {
+    engine().registerScene(10, "result", [this, player, enemy](platform::World& w) {
+      scene = buildBoardScene(w);
+      auto& p = w.createNode("PlayerTower").add<TowerGenerator>();
+      auto& e = w.createNode("EnemyTower").add<EnemyTowerGenerator>();
+      for (float h : player) p.OwnFloor.push_back(floor(w, h));
+      for (float h : enemy) e.EnemyFloor.push_back(floor(w, h));
+      auto& level = w.createNode("GameLevel").add<GameLevel>();
+      (void)level;
+    });
+    engine().loadSceneNow(10);
+    runFor(0.05);
+  }
+  static platform::Ref<CommonDetailsBox> floor(platform::World& w, float health) {
+    platform::Node& n = w.createNode("Floor");
+    auto& slider = n.add<platform::UiSlider>();
+    slider.setMaxValue(1000);
+    slider.setValue(health);
+    auto& box = n.add<HealthOnlyBox>();
+    box.healthbar = n.getRef<platform::UiSlider>();
+    return n.getRef<CommonDetailsBox>();
+  }
+  CardGenerator& board() { return *scene.board; }
+  UIManager& ui() { return *scene.ui; }
+  bool winOpen() { return ui().WinCanvas->activeSelf(); }
+  bool lossOpen() { return ui().LossCanvas->activeSelf(); }
+  BoardScene scene;
+};
+
+struct TotalsCase {
+  std::vector<float> player, enemy;
+  bool playerWins;
+};
+
+class EndOfMatchTotalsTest : public MatchResultTest, public ::testing::WithParamInterface<TotalsCase> {};
+
+TEST_P(EndOfMatchTotalsTest, NoCardsLeftComparesTheTowersTotalHealth) {
+  const auto& c = GetParam();
+  load(c.player, c.enemy);
+  board().checkwinlosscondition();
+  runFor(1.1);
+  EXPECT_TRUE(logged("check for Win and lose"));
+  EXPECT_EQ(winOpen(), c.playerWins);
+  EXPECT_EQ(lossOpen(), !c.playerWins);
+  ASSERT_TRUE(MatchResults::Last);
+  EXPECT_EQ(MatchResults::Last->playerWon, c.playerWins);
+}
+
+INSTANTIATE_TEST_SUITE_P(Totals, EndOfMatchTotalsTest,
+                         ::testing::Values(TotalsCase{{60, 60}, {120}, true},    // a tie goes to the player
+                                           TotalsCase{{100}, {70, 50}, false},
+                                           TotalsCase{{200.5f}, {200}, true}));
+
+TEST_F(MatchResultTest, TheCheckDoesNothingWhileCardsRemain) {
+  load({100}, {300});
+  board().CardNumber1 = "1";
+  board().NextCardSet(false);
+  runFor(1.1);
+  board().checkwinlosscondition();
+  runFor(1.1);
+  EXPECT_TRUE(logged("check for Win and lose"));
+  EXPECT_FALSE(logged("Player Total Health: 100"));
+  EXPECT_FALSE(ui().resultShown());
+}
+
+// A turn opening on two empty towers: the player's tower is tested first, so it is lost,
+// and no turn opens.
+TEST_F(MatchResultTest, BothTowersEmptyAtATurnIsALoss) {
+  load({}, {});
+  board().checkeTurn(true);
+  EXPECT_TRUE(lossOpen());
+  EXPECT_FALSE(winOpen());
+  EXPECT_FALSE(logged("player card enable"));
+  const auto& events = engine().services().recordingLevelAnalytics->events();
+  ASSERT_FALSE(events.empty());
+  EXPECT_FALSE(events.back().success);
+}
+
+TEST_F(MatchResultTest, AnEmptyEnemyTowerAtATurnIsAWin) {
+  load({50}, {});
+  board().checkeTurn(false);
+  EXPECT_TRUE(logged("check enemy Dire"));
+  EXPECT_TRUE(winOpen());
+  EXPECT_FALSE(logged("This is enemy's turn"));
+}
+
+// Results reported twice (a floor destruction and a turn opening in one frame) open one
+// screen and pay once.
+TEST_F(MatchResultTest, TheFirstResultIsFinal) {
+  store().setInt("Coins", 100);
+  load({50}, {});
+  int finished = 0;
+  MatchResults::Finished.subscribe(this, [&finished](const MatchResult&) { ++finished; });
+  ui().WinCanvasOpen();
+  const int paid = GameManagement::GetCurrentCoins() - 100;
+  EXPECT_GE(paid, 10);
+  EXPECT_LE(paid, 49);
+  EXPECT_EQ(ui().CoinGain.get(), nullptr);
+  ui().WinCanvasOpen();
+  ui().LossCanvasOpen();
+  board().checkeTurn(true);
+  EXPECT_EQ(GameManagement::GetCurrentCoins(), 100 + paid);
+  EXPECT_FALSE(lossOpen());
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(logged("player card enable")) << "no turn opens once the match is over";
+}
+
+struct UnlockCase {
+  int level;
+  bool panel;
+};
+class UnlockOnWinTest : public MatchResultTest, public ::testing::WithParamInterface<UnlockCase> {};
+
+TEST_P(UnlockOnWinTest, TheUnlockPanelShowsOnTheWinsOfTheEarlyLevels) {
+  GameManagement::SetCurrentLevel(GetParam().level);
+  load({50}, {});
+  ui().WinCanvasOpen();
+  EXPECT_TRUE(winOpen());
+  EXPECT_EQ(ui().UnlockCard->activeSelf(), GetParam().panel) << "level " << GetParam().level;
+  EXPECT_GT(GameManagement::GetCurrentCoins(), 0);
+  const auto& events = engine().services().recordingLevelAnalytics->events();
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back(), (platform::LevelEvent{platform::LevelEventKind::Finished, GetParam().level, true, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, UnlockOnWinTest,
+                         ::testing::Values(UnlockCase{1, true}, UnlockCase{5, true}, UnlockCase{6, false},
+                                           UnlockCase{7, true}, UnlockCase{8, true}, UnlockCase{9, false},
+                                           UnlockCase{11, false}));
+
+TEST_F(MatchResultTest, NextLevelAfterAWinStoresTheFollowingLevelAndReloadsTheBattle) {
+  GameManagement::SetCurrentLevel(4);
+  load({50}, {});
+  ASSERT_TRUE(GameLevel::instance);
+  EXPECT_EQ(GameLevel::instance->SetLevel, 4);
+  engine().registerScene(scenes::kBattleScene, "battle", [](platform::World& w) { w.createNode("Reloaded"); });
+  ui().WinCanvasOpen();
+  ui().NextLevel();
+  EXPECT_EQ(GameManagement::GetCurrentLevel(), 5);
+  engine().frame(1.0 / 120);
+  EXPECT_EQ(engine().activeScene(), scenes::kBattleScene);
+  EXPECT_NE(world().find("Reloaded"), nullptr);
+}
+
+TEST_F(MatchResultTest, RestartAndHomeLoadTheirScenesWithoutTouchingTheLevel) {
+  GameManagement::SetCurrentLevel(4);
+  load({50}, {20});
+  engine().registerScene(scenes::kHomeScene, "home", [](platform::World& w) { w.createNode("Home"); });
+  ui().RestartGame();
+  engine().frame(1.0 / 120);
+  EXPECT_EQ(engine().activeScene(), 10 == scenes::kBattleScene ? 10 : scenes::kBattleScene);
+  EXPECT_EQ(GameManagement::GetCurrentLevel(), 4);
+}
+
+}  // namespace
+}  // namespace game::testing

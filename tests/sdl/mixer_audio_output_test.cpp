@@ -1,0 +1,94 @@
+// The SDL2_mixer output under the dummy audio driver: voices start, stop and pause as the
+// audio interface promises, and no device means silence, not a failure.
+#include "platform/sdl/mixer_audio_output.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+platform::ClipRef tone(const std::string& name, double seconds) {
+  platform::SoundClip c;
+  c.name = name;
+  c.sampleRate = 22050;
+  for (int i = 0; i < static_cast<int>(seconds * c.sampleRate); ++i)
+    c.samples.push_back(0.3f * static_cast<float>(std::sin(i * 0.05)));
+  return platform::makeClip(std::move(c));
+}
+
+class MixerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::string why;
+    out_ = platform::sdl::MixerAudioOutput::open(&why);
+    if (!out_) GTEST_SKIP() << "no audio device even with the dummy driver: " << why;
+  }
+  std::unique_ptr<platform::sdl::MixerAudioOutput> out_;
+};
+
+TEST_F(MixerTest, VoicesPlayStopAndIgnoreUnknownIds) {
+  const auto music = tone("music", 2.0);
+  const auto shot = tone("shot", 1.0);
+  const platform::VoiceId m = out_->play(music, 0.5f, true);
+  const platform::VoiceId s = out_->play(shot, 1.0f, false);
+  ASSERT_NE(m, 0);
+  ASSERT_NE(s, 0);
+  EXPECT_NE(m, s);
+  EXPECT_TRUE(out_->isPlaying(m));
+  EXPECT_TRUE(out_->isPlaying(s));
+  out_->stop(s);
+  EXPECT_FALSE(out_->isPlaying(s));
+  EXPECT_TRUE(out_->isPlaying(m));
+  // Stale and unknown ids change nothing.
+  out_->stop(s);
+  out_->stop(9999);
+  out_->setVolume(9999, 0.2f);
+  EXPECT_FALSE(out_->isPlaying(9999));
+  EXPECT_TRUE(out_->isPlaying(m));
+  // Every clip is converted once, whatever the number of plays.
+  out_->play(shot, 1.0f, false);
+  out_->play(shot, 1.0f, false);
+  EXPECT_EQ(out_->cachedClips(), 2u);
+  out_->stopAll();
+  EXPECT_FALSE(out_->isPlaying(m));
+}
+
+TEST_F(MixerTest, EmptyClipsGiveNoVoice) {
+  EXPECT_EQ(out_->play(nullptr, 1, false), 0);
+  EXPECT_EQ(out_->play(platform::makeClip({}), 1, false), 0);
+}
+
+TEST_F(MixerTest, PauseHoldsVoicesAndTheirIds) {
+  const platform::VoiceId m = out_->play(tone("music", 2.0), 1.0f, true);
+  out_->pauseAll();
+  EXPECT_TRUE(out_->paused());
+  EXPECT_TRUE(out_->isPlaying(m)) << "a held voice goes on after resumeAll";
+  // A voice started while paused waits too.
+  const platform::VoiceId later = out_->play(tone("shot", 1.0), 1.0f, false);
+  EXPECT_TRUE(out_->isPlaying(later));
+  out_->resumeAll();
+  EXPECT_FALSE(out_->paused());
+  EXPECT_TRUE(out_->isPlaying(m));
+  out_->setMasterVolume(3.0f);
+  EXPECT_FLOAT_EQ(out_->masterVolume(), 1.0f);
+}
+
+TEST(DeviceAudioOutputTest, NoDeviceMeansSilenceWithOneNote) {
+  // An audio driver that does not exist stands for a machine without sound.
+  const char* old = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = old ? old : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  std::string note;
+  auto out = platform::sdl::makeDeviceAudioOutput(&note);
+  if (old) setenv("SDL_AUDIODRIVER", saved.c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
+  ASSERT_TRUE(out);
+  EXPECT_FALSE(note.empty());
+  EXPECT_EQ(note.find('\n'), std::string::npos);
+  EXPECT_NE(out->play(platform::makeClip({"beep", 22050, std::vector<float>(100, 0.1f)}), 1, false), 0)
+      << "the silent output still keeps voices";
+}
+
+}  // namespace

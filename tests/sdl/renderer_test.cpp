@@ -1,0 +1,239 @@
+// The renderer draws what the engine's draw model says, where the camera and the canvas
+// say: checked on the pixels of small scenes drawn off screen.
+#include "pixel_helpers.h"
+
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/draw/camera.h"
+#include "platform/draw/sprite.h"
+#include "platform/engine/engine.h"
+#include "platform/sdl/art.h"
+#include "platform/sdl/frame_renderer.h"
+#include "platform/sdl/offscreen_renderer.h"
+#include "platform/sdl/text_renderer.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_text.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using platform::Color;
+using platform::Vec2;
+using platform::Vec3;
+using sdltest::closeTo;
+using sdltest::countPixels;
+
+const Color kRed = Color::rgb(230, 20, 20);
+const Color kGreen = Color::rgb(20, 200, 40);
+
+constexpr int kW = 270, kH = 480;
+
+class RendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::EngineConfig config;
+    config.screenSize = {kW, kH};
+    engine_ = std::make_unique<platform::Engine>(std::move(config));
+    std::string error;
+    target_ = platform::sdl::OffscreenRenderer::create(kW, kH, "", &engine_->log(), &error);
+    ASSERT_TRUE(target_) << error;
+  }
+
+  platform::World& world() { return engine_->world(); }
+
+  platform::Camera& addCamera() {
+    platform::Node& n = world().createNode("Camera");
+    n.setLocalPosition({0, 0, -10});
+    auto& cam = n.add<platform::Camera>();
+    cam.background = Color::rgb(10, 10, 10);
+    return cam;
+  }
+
+  platform::Sprite& addSprite(const std::string& name, Vec3 position, Vec2 size, Color colour,
+                              platform::Node* parent = nullptr, const std::string& image = "") {
+    platform::Node& n = world().createNode(name, parent);
+    n.setLocalPosition(position);
+    auto& s = n.add<platform::Sprite>();
+    s.size = size;
+    s.color = colour;
+    s.image = image;
+    return s;
+  }
+
+  platform::Node& addCanvas() {
+    platform::Node& n = world().createNode("Canvas");
+    n.add<platform::Canvas>();
+    return n;
+  }
+
+  platform::UiImage& addImage(platform::Node& canvas, Vec2 at, Vec2 size, Color colour, const std::string& sprite = "") {
+    platform::Node& n = world().createNode("Image", &canvas);
+    auto& rect = n.add<platform::UiRect>();
+    rect.setSizeDelta(size);
+    rect.setAnchoredPosition(at);
+    auto& img = n.add<platform::UiImage>();
+    img.setColor(colour);
+    img.setSprite(sprite);
+    return img;
+  }
+
+  void draw() { target_->draw(*engine_); }
+  Color at(Vec2 p) const { return target_->pixel(static_cast<int>(p.x), static_cast<int>(p.y)); }
+
+  std::unique_ptr<platform::Engine> engine_;
+  std::unique_ptr<platform::sdl::OffscreenRenderer> target_;
+};
+
+TEST_F(RendererTest, SpriteColourLandsWhereTheCameraProjectsIt) {
+  auto& cam = addCamera();
+  addSprite("Left", {-2, 1, 0}, {1, 1}, kRed);
+  addSprite("Right", {2, -1, 0}, {1, 1}, kGreen);
+  draw();
+  const Vec2 left = cam.worldToScreen({-2, 1, 0}, {kW, kH});
+  const Vec2 right = cam.worldToScreen({2, -1, 0}, {kW, kH});
+  EXPECT_LT(left.x, kW / 2.0f);
+  EXPECT_TRUE(sdltest::near(at(left), kRed)) << "left sprite centre";
+  EXPECT_TRUE(sdltest::near(at(right), kGreen)) << "right sprite centre";
+  // Nothing red beside the green sprite or in the middle of the screen.
+  EXPECT_FALSE(sdltest::near(at({kW / 2.0f, kH / 2.0f}), kRed));
+  // The quad spans one world unit: a pixel 0.8 units from the centre is outside it.
+  const Vec2 outside = cam.worldToScreen({-2 + 0.8f, 1, 0}, {kW, kH});
+  EXPECT_FALSE(sdltest::near(at(outside), kRed));
+}
+
+TEST_F(RendererTest, DrawOrderPutsHigherSortingOrdersOnTop) {
+  auto& cam = addCamera();
+  addSprite("Top", {0, 0, 0}, {1, 1}, kGreen).sortingOrder = 5;
+  addSprite("Bottom", {0, 0, 0}, {2, 2}, kRed).sortingOrder = 1;
+  draw();
+  EXPECT_TRUE(sdltest::near(at(cam.worldToScreen({0, 0, 0}, {kW, kH})), kGreen));
+  EXPECT_TRUE(sdltest::near(at(cam.worldToScreen({0.6f, 0, 0}, {kW, kH})), kRed));
+}
+
+TEST_F(RendererTest, HalfTurnAboutYMirrorsChildrenAndTheirImage) {
+  auto& cam = addCamera();
+  platform::Node& side = world().createNode("EnemySide");
+  side.setLocalEuler({0, 180, 0});
+  // The missile box has its launcher noses on the right of its image (texture x > 186 of 240).
+  addSprite("Box", {2, 0, 0}, {3, 2}, platform::kWhite, &side, "box/missile");
+  draw();
+  const Vec2 centre = cam.worldToScreen({-2, 0, 0}, {kW, kH});
+  EXPECT_LT(centre.x, kW / 2.0f) << "the child at local +x is drawn on the left";
+  // Where the middle nose's white body is in the unmirrored image (texture x 204 of 240,
+  // 0.7 of the half width right of the centre) the mirrored one shows it on the left.
+  const Vec2 leftEdge = cam.worldToScreen({-2 - 1.5f * 0.70f, 0, 0}, {kW, kH});
+  const Vec2 rightEdge = cam.worldToScreen({-2 + 1.5f * 0.70f, 0, 0}, {kW, kH});
+  const Color white = Color::rgb(255, 255, 255);
+  EXPECT_TRUE(sdltest::near(at(leftEdge), white, 0.25f)) << "nose on the left";
+  EXPECT_FALSE(sdltest::near(at(rightEdge), white, 0.25f)) << "no nose on the right";
+}
+
+TEST_F(RendererTest, UiImageFillsItsCanvasRectScaledToTheWindow) {
+  platform::Node& canvas = addCanvas();
+  addImage(canvas, {200, 300}, {100, 100}, kGreen);
+  draw();
+  // 270 x 480 is a quarter of the reference size: canvas (200, 300) is pixel (185, 165).
+  EXPECT_TRUE(sdltest::near(at({185, 165}), kGreen));
+  EXPECT_TRUE(sdltest::near(at({185 + 11, 165 + 11}), kGreen));
+  EXPECT_FALSE(sdltest::near(at({185 + 14, 165}), kGreen)) << "the rect is 25 pixels wide";
+  EXPECT_FALSE(sdltest::near(at({185, 165 - 14}), kGreen));
+}
+
+TEST_F(RendererTest, FillAmountsShowPartOfTheImage) {
+  struct Case {
+    platform::FillMethod method;
+    platform::FillOrigin origin;
+    Vec2 shown, hidden;  // canvas offsets from the image centre
+  };
+  const Case cases[] = {
+      {platform::FillMethod::Horizontal, platform::FillOrigin::Left, {-100, 0}, {100, 0}},
+      {platform::FillMethod::Horizontal, platform::FillOrigin::Right, {100, 0}, {-100, 0}},
+      {platform::FillMethod::Vertical, platform::FillOrigin::Bottom, {0, -100}, {0, 100}},
+      // A quarter of a clockwise pie from twelve o'clock covers the upper right.
+      {platform::FillMethod::Radial360, platform::FillOrigin::Top, {100, 100}, {-100, 100}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    platform::Node& canvas = addCanvas();
+    auto& img = addImage(canvas, {0, 0}, {400, 400}, kGreen);
+    img.setFillMethod(c.method);
+    img.setFillOrigin(c.origin);
+    img.setFillAmount(c.method == platform::FillMethod::Radial360 ? 0.25f : 0.5f);
+    draw();
+    auto toScreen = [](Vec2 canvasPoint) { return platform::canvasToScreen(canvasPoint, {kW, kH}); };
+    EXPECT_TRUE(sdltest::near(at(toScreen(c.shown)), kGreen)) << static_cast<int>(c.method);
+    EXPECT_FALSE(sdltest::near(at(toScreen(c.hidden)), kGreen)) << static_cast<int>(c.method);
+  }
+}
+
+TEST_F(RendererTest, TextsDrawGlyphsInTheirRect) {
+  platform::Node& canvas = addCanvas();
+  platform::Node& n = world().createNode("Label", &canvas);
+  auto& rect = n.add<platform::UiRect>();
+  rect.setSizeDelta({600, 200});
+  auto& text = n.add<platform::UiText>();
+  text.setText("8888");
+  text.setFontSize(160);
+  text.setColor(platform::kWhite);
+  draw();
+  // The rect is 150 x 50 pixels around the centre; glyphs light some of it, none outside.
+  const int lit = countPixels(*target_, 60, 215, 210, 265, [](Color c) { return c.r > 0.8f; });
+  EXPECT_GT(lit, 300);
+  EXPECT_EQ(countPixels(*target_, 0, 0, kW, 200, [](Color c) { return c.r > 0.8f; }), 0);
+}
+
+TEST(TextRendererTest, AMissingFontLogsOnceAndFallsBackToBuiltInGlyphs) {
+  platform::Log log;
+  std::string error;
+  auto target = platform::sdl::OffscreenRenderer::create(64, 64, "/nonexistent/font.ttf", &log, &error);
+  ASSERT_TRUE(target) << error;
+  auto& text = target->frameRenderer().text();
+  EXPECT_FALSE(text.hasFont());
+  const auto& a = text.get("SCORE 12", 16, true);
+  const auto& b = text.get("level 3!", 24, false);
+  EXPECT_NE(a.fill, nullptr);
+  EXPECT_NE(b.fill, nullptr);
+  EXPECT_GT(a.width, a.height) << "a line of glyphs is wider than tall";
+  EXPECT_EQ(log.captured().size(), 1u);
+  EXPECT_TRUE(log.contains("Font /nonexistent/font.ttf not found; texts use built-in glyphs."));
+}
+
+TEST(ArtTest, EveryBoxTypeHasItsOwnSilhouette) {
+  const char* boxes[] = {"box/mortar", "box/missile", "box/laser", "box/twinlaser",
+                         "box/gear", "box/flame", "box/cannon"};
+  std::vector<std::vector<bool>> masks;
+  for (const char* name : boxes) {
+    auto art = platform::sdl::drawArt(name);
+    ASSERT_TRUE(art) << name;
+    ASSERT_TRUE(art->overlay) << name;
+    std::vector<bool> mask;
+    for (int y = 0; y < art->tinted.height(); ++y)
+      for (int x = 0; x < art->tinted.width(); ++x)
+        mask.push_back(art->tinted.at(x, y).a > 0.5f || art->overlay->at(x, y).a > 0.5f);
+    masks.push_back(std::move(mask));
+  }
+  // Two box types may share the body, but their outlines differ by a clear area.
+  for (size_t i = 0; i < masks.size(); ++i)
+    for (size_t j = i + 1; j < masks.size(); ++j) {
+      int differ = 0;
+      for (size_t k = 0; k < masks[i].size(); ++k) differ += masks[i][k] != masks[j][k];
+      EXPECT_GT(differ, 300) << boxes[i] << " vs " << boxes[j];
+    }
+}
+
+TEST(ArtTest, UnknownNamesGetTheOutlinedFallback) {
+  EXPECT_FALSE(platform::sdl::drawArt("nothing/like/this"));
+  const auto art = platform::sdl::drawFallbackArt();
+  // Opaque in the middle, transparent in the very corner (rounded), dark outline at the edge.
+  EXPECT_GT(art.tinted.at(32, 32).a, 0.99f);
+  EXPECT_LT(art.tinted.at(0, 0).a, 0.01f);
+  ASSERT_TRUE(art.overlay);
+  EXPECT_GT(art.overlay->at(32, 3).a, 0.9f);
+}
+
+}  // namespace

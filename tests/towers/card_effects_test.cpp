@@ -1,0 +1,171 @@
+#include "tower_fixture.h"
+
+#include "strikes/airstrike_bomber.h"
+#include "strikes/drone_script.h"
+#include "strikes/heal_drone.h"
+#include "units/player_side_ground.h"
+#include "units/robots.h"
+
+namespace towers_test {
+namespace {
+
+TEST_F(TowerFixture, BoxCardFiresOnlyTheLowestMatchingFloor) {
+  buildPlayer("244");
+  player->AttackFromPlayer(4);
+  EXPECT_EQ(box(player->OwnFloor[0]).fired, 0);
+  EXPECT_EQ(box(player->OwnFloor[1]).fired, 1);
+  EXPECT_EQ(box(player->OwnFloor[2]).fired, 0);
+  EXPECT_EQ(player->OwnFloor.size(), 3u);
+  EXPECT_EQ(logCount("chekc floor"), 0);
+}
+
+TEST_F(TowerFixture, BoxCardWithoutThatFloorAddsItAndHandsOver) {
+  buildPlayer("12");
+  buildEnemy("1");
+  player->AttackFromPlayer(5);
+  EXPECT_EQ(logCount("chekc floor"), 1);
+  ASSERT_EQ(player->OwnFloor.size(), 3u);
+  EXPECT_EQ(player->OwnFloor.back()->BoxNumber, 5);
+  // Played again while it still grows in: it is already there to fire.
+  player->AttackFromPlayer(5);
+  EXPECT_EQ(box(player->OwnFloor.back()).fired, 1);
+  run(1.1);
+  EXPECT_EQ(logCount("check enemy Dire"), 1);
+
+  enemy->AttackFromEnemy(5);
+  EXPECT_EQ(logCount("chekc floor"), 1) << "the enemy's side does not log it";
+  EXPECT_EQ(enemy->EnemyFloor.back()->BoxNumber, 5);
+}
+
+TEST_F(TowerFixture, UnknownCardsChangeNothingAndHandNothingOver) {
+  buildPlayer("1");
+  buildEnemy("1");
+  for (int id : {14, 0, -3, 100}) {
+    player->AttackFromPlayer(id);
+    enemy->AttackFromEnemy(id);
+  }
+  run(2.0);
+  EXPECT_EQ(player->OwnFloor.size(), 1u);
+  EXPECT_EQ(enemy->EnemyFloor.size(), 1u);
+  EXPECT_EQ(logCount("check enemy Dire") + logCount("player card enable"), 0);
+}
+
+// Ground units and air strikes go to the own side's spawners and managers.
+class SpecialCardTest : public TowerFixture {
+ protected:
+  void SetUp() override {
+    TowerFixture::SetUp();
+    Node& ground = engine.world().createNode("PlayerGround");
+    ground.setPosition({-4, 0.3f, 0});
+    auto& g = ground.add<game::PlayerSideGround>();
+    g.Robots = {"Robot", [](Node& n) { n.add<game::Robots>(); }};
+    player->playerSideGround = g.ref<game::PlayerSideGround>();
+    airStrikes->PlaneTemplate = {"Plane", [](Node& n) { n.add<game::AirstrikeBomber>(); }};
+    airStrikes->DroneTemplate = {"Drone", [](Node& n) { n.add<game::DroneScript>(); }};
+    airStrikes->HealDroneTemplate = {"Healer", [](Node& n) { n.add<game::HealDrone>(); }};
+    buildPlayer("12");
+    buildEnemy("12");
+  }
+};
+
+TEST_F(SpecialCardTest, RobotCardSendsOneRobotTaggedForTheSide) {
+  player->AttackFromPlayer(7);
+  auto robots = engine.world().findAllWithTag("PlayerObj");
+  ASSERT_EQ(robots.size(), 1u);
+  EXPECT_EQ(robots[0]->position(), Vec3(-4, 0.3f, 0));
+  EXPECT_FALSE(robots[0]->get<game::Robots>()->IsEnemy);
+}
+
+TEST_F(SpecialCardTest, BomberSharesTheTargetListAndHandsOverAfterThreeSeconds) {
+  player->AttackFromPlayer(11);
+  step();
+  auto* plane = engine.world().findComponent<game::AirstrikeBomber>();
+  ASSERT_NE(plane, nullptr);
+  EXPECT_EQ(plane->targets, &airStrikes->TargetEnemyFloor) << "the list itself, not a copy";
+  run(2.9);
+  EXPECT_EQ(logCount("check enemy Dire"), 0);
+  run(0.2);
+  EXPECT_EQ(logCount("check enemy Dire"), 1);
+  EXPECT_EQ(engine.world().findComponent<game::AirstrikeBomber>(), nullptr);
+}
+
+TEST_F(SpecialCardTest, HealDroneGoesToTheWeakestOwnFloor) {
+  setHealth(player->OwnFloor[1], 40);
+  player->AttackFromPlayer(13);
+  EXPECT_EQ(airStrikes->Minvalue.get(), &player->OwnFloor[1]->node());
+  run(3.0);
+  EXPECT_NEAR(health(player->OwnFloor[1]), 70.0f, 1e-3);
+  EXPECT_EQ(logCount("check enemy Dire"), 1);
+}
+
+TEST_F(SpecialCardTest, AttackDroneHandsOverWhenItLeaves) {
+  player->AttackFromPlayer(10);
+  run(0.01);
+  auto* drone = engine.world().findComponent<game::DroneScript>();
+  ASSERT_NE(drone, nullptr);
+  EXPECT_TRUE(drone->airStrikeManager.get());
+  EXPECT_FALSE(drone->enemyStrikeManager.get());
+  run(4.0);
+  EXPECT_EQ(logCount("check enemy Dire"), 1);
+}
+
+// --- the health bar ---
+
+class HealthBarTest : public TowerFixture {
+ protected:
+  void SetUp() override {
+    TowerFixture::SetUp();
+    Node& container = engine.world().createNode("Bar");
+    container.add<platform::UiRect>().setSize({400, 40});
+    bar = &container.add<game::CombinedHealthBar>();
+    bar->healthBarContainer = container.getRef<platform::UiRect>();
+    for (auto* avatar : {&bar->playerAvatar, &bar->enemyAvatar}) {
+      Node& n = engine.world().createNode("Avatar", &container);
+      n.setLocalPosition({0, 30, 5});
+      *avatar = n.add<platform::UiImage>().ref<platform::UiImage>();
+    }
+    step();
+  }
+  game::CombinedHealthBar* bar = nullptr;
+};
+
+TEST_F(HealthBarTest, RegistersAndStartsEven) {
+  EXPECT_EQ(game::CombinedHealthBar::Instance.get(), bar);
+  EXPECT_FLOAT_EQ(bar->playerFill(), 0.5f);
+  EXPECT_FLOAT_EQ(bar->playerAvatar->node().localPosition().x, 10.0f);
+  EXPECT_FLOAT_EQ(bar->enemyAvatar->node().localPosition().x, -10.0f);
+}
+
+TEST_F(HealthBarTest, LongFrameJumpsToTheTotalsAndPlacesTheAvatars) {
+  bar->SetPlayerHealth(300);
+  bar->SetEnemyHealth(100);
+  engine.frame(0.6);
+  EXPECT_FLOAT_EQ(bar->playerHealth, 300.0f);
+  EXPECT_FLOAT_EQ(bar->playerFill(), 0.75f);
+  EXPECT_FLOAT_EQ(bar->enemyFill(), 0.25f);
+  const Vec3 p = bar->playerAvatar->node().localPosition();
+  EXPECT_FLOAT_EQ(p.x, 110.0f);
+  EXPECT_FLOAT_EQ(p.y, 30.0f) << "keeps its height";
+  EXPECT_FLOAT_EQ(p.z, 0.0f);
+  EXPECT_FLOAT_EQ(bar->enemyAvatar->node().localPosition().x, 90.0f);
+}
+
+TEST_F(HealthBarTest, DisplayedTotalsGlideTowardsTheLatest) {
+  bar->playerTargetHealth = 200;
+  engine.frame(1.0 / 60.0);
+  EXPECT_NEAR(bar->playerHealth, 100.0f + 100.0f / 30.0f, 1e-3) << "a thirtieth of the gap at 60 fps";
+  engine.runFor(1.5, 1.0 / 60.0);
+  EXPECT_GT(bar->playerHealth, 195.0f);
+  EXPECT_LT(bar->playerHealth, 200.0f);
+}
+
+TEST_F(HealthBarTest, BothTotalsAtZeroShowAnEvenBar) {
+  bar->SetPlayerHealth(0);
+  bar->SetEnemyHealth(0);
+  engine.frame(0.6);
+  EXPECT_FLOAT_EQ(bar->playerFill(), 0.5f);
+  EXPECT_FLOAT_EQ(bar->enemyFill(), 0.5f);
+}
+
+}  // namespace
+}  // namespace towers_test
