@@ -72,6 +72,7 @@ void UIManager::report(bool playerWon) {
 }
 
 void UIManager::WinCanvasOpen() {
+  ++wins;
   // The flags stand for the screens too: a screen object missing from the scene must not
   // let a second result through.
   if (lossShown_ || winShown_ || visible(LossCanvas) || visible(UnlockCard) || visible(WinCanvas)) return;
@@ -91,6 +92,7 @@ void UIManager::WinCanvasOpen() {
 }
 
 void UIManager::LossCanvasOpen() {
+  ++losses;
   if (winShown_ || lossShown_ || visible(WinCanvas) || visible(LossCanvas)) return;
   lossShown_ = true;
   if (auto* pause = PauseMenuObj.get()) pause->setActive(false);

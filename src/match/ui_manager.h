@@ -50,6 +50,11 @@ class UIManager : public platform::Component {
   // A result screen is open: the match is over.
   [[nodiscard]] bool resultShown() const;
 
+  // How often WinCanvasOpen / LossCanvasOpen were asked for so far, whether or not the call
+  // had an effect (diagnostics and tests: a tower that asks twice is visible here).
+  int wins = 0;
+  int losses = 0;
+
  private:
   void showScreen(platform::Node& screen);
   void report(bool playerWon);

@@ -134,9 +134,9 @@ std::map<std::string, platform::ClipRef, std::less<>> buildClips() {
                        {tone(W::Square, 200, 0, 0.03f, 0.3f, kBlip, 0.1f), 0.05f},
                        {tone(W::Square, 220, 0, 0.03f, 0.3f, kBlip, 0.1f), 0.10f},
                        {tone(W::Saw, 300, 520, 0.22f, 0.2f, kPluck), 0.12f}}));
-  put(layered("explosion", {{tone(W::Noise, 400, 80, 0.9f, 0.55f, kBlast, 0.5f, 61)},
-                            {tone(W::Noise, 120, 0, 0.9f, 0.4f, kBlast, 0.5f, 62)},
-                            {tone(W::Square, 80, 30, 0.5f, 0.35f, kBlast)}}));
+  put(layered("explosion", {{tone(W::Noise, 400, 80, 0.9f, 0.42f, kBlast, 0.5f, 61)},
+                            {tone(W::Noise, 120, 0, 0.9f, 0.3f, kBlast, 0.5f, 62)},
+                            {tone(W::Square, 80, 30, 0.5f, 0.25f, kBlast)}}));
   put(layered("hit", {{tone(W::Noise, 1500, 500, 0.12f, 0.4f, kBlip, 0.5f, 71)},
                       {tone(W::Square, 200, 90, 0.1f, 0.3f, kBlip)}}));
   put(layered("zap", {{tone(W::Noise, 5000, 0, 0.35f, 0.25f, kPluck, 0.5f, 81)},

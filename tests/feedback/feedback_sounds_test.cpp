@@ -20,7 +20,7 @@ TEST(FeedbackSoundsTest, EveryNamedClipIsAnAudibleUnclippedSoundOfItsOwn) {
     EXPECT_GT(clip->duration(), 0.03);
     EXPECT_LT(clip->duration(), name == "music" ? 30.0 : 1.5) << "effects stay short";
     EXPECT_GT(platform::peakLevel(*clip), 0.1f);
-    EXPECT_LE(platform::peakLevel(*clip), 1.0f);
+    EXPECT_LT(platform::peakLevel(*clip), 0.99f) << "layers must not drive the mix into clipping";
     distinct.insert(clip->samples);
     EXPECT_EQ(soundClip(name), clip) << "generated once and shared";
   }

@@ -235,5 +235,22 @@ TEST_F(CardBoardTest, ACardOverlappedByTwoLaterCardsNeedsBothGone) {
   EXPECT_TRUE(cards[0]->get<platform::UiButton>()->interactable()) << "its own row never blocked it";
 }
 
+TEST_F(CardBoardTest, StarsFollowTheCardsUpgradeLevel) {
+  store().setInt("Card2_Level", 5);
+  load();
+  showSet("1 2");
+  runFor(0.05);
+  const auto cards = liveCards(board());
+  auto starsShown = [](platform::Node* card) {
+    int n = 0;
+    for (auto& s : card->get<CardScript>()->StarObj) n += s->activeSelf() ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(starsShown(cards[0]), 0) << "no key yet: level 0";
+  EXPECT_EQ(starsShown(cards[1]), 3) << "level 5 with three stars shows all three";
+  EXPECT_EQ(cards[1]->get<CardScript>()->CardNumber->text(), "2");
+  EXPECT_EQ(cards[1]->get<CardScript>()->uniqueID.size(), 36u);
+}
+
 }  // namespace
 }  // namespace game::testing

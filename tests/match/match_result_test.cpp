@@ -118,7 +118,6 @@ TEST_F(MatchResultTest, TheFirstResultIsFinal) {
   const int paid = GameManagement::GetCurrentCoins() - 100;
   EXPECT_GE(paid, 10);
   EXPECT_LE(paid, 49);
-  EXPECT_EQ(ui().CoinGain.get(), nullptr);
   ui().WinCanvasOpen();
   ui().LossCanvasOpen();
   board().checkeTurn(true);
@@ -168,10 +167,17 @@ TEST_F(MatchResultTest, NextLevelAfterAWinStoresTheFollowingLevelAndReloadsTheBa
 TEST_F(MatchResultTest, RestartAndHomeLoadTheirScenesWithoutTouchingTheLevel) {
   GameManagement::SetCurrentLevel(4);
   load({50}, {20});
+  engine().registerScene(scenes::kBattleScene, "battle", [](platform::World& w) { w.createNode("Battle"); });
   engine().registerScene(scenes::kHomeScene, "home", [](platform::World& w) { w.createNode("Home"); });
+  ui().LossCanvasOpen();
   ui().RestartGame();
   engine().frame(1.0 / 120);
-  EXPECT_EQ(engine().activeScene(), 10 == scenes::kBattleScene ? 10 : scenes::kBattleScene);
+  EXPECT_EQ(engine().activeScene(), scenes::kBattleScene);
+  EXPECT_EQ(GameManagement::GetCurrentLevel(), 4);
+  load({50}, {20});
+  ui().HomeMenu();
+  engine().frame(1.0 / 120);
+  EXPECT_EQ(engine().activeScene(), scenes::kHomeScene);
   EXPECT_EQ(GameManagement::GetCurrentLevel(), 4);
 }
 

@@ -75,6 +75,7 @@ TEST_F(TurnFlowTest, ALeftAloneTurnCountsDownAndPassesAfterTwentySeconds) {
   EXPECT_TRUE(GameManagement::UserTurn);
   while (!logged("Time's up!") && now() - start < 25) {
     runFor(1.0 / 120);
+    if (logged("Time's up!")) break;  // the next turn's timer starts in the same step
     const std::string t = scene.timer->text();
     if (!t.empty() && (shown.empty() || shown.back() != t)) shown.push_back(t);
   }

@@ -171,20 +171,28 @@ TEST_F(RendererTest, FillAmountsShowPartOfTheImage) {
   }
 }
 
-TEST_F(RendererTest, TextsDrawGlyphsInTheirRect) {
-  platform::Node& canvas = addCanvas();
-  platform::Node& n = world().createNode("Label", &canvas);
-  auto& rect = n.add<platform::UiRect>();
-  rect.setSizeDelta({600, 200});
-  auto& text = n.add<platform::UiText>();
-  text.setText("8888");
-  text.setFontSize(160);
-  text.setColor(platform::kWhite);
-  draw();
-  // The rect is 150 x 50 pixels around the centre; glyphs light some of it, none outside.
-  const int lit = countPixels(*target_, 60, 215, 210, 265, [](Color c) { return c.r > 0.8f; });
-  EXPECT_GT(lit, 300);
-  EXPECT_EQ(countPixels(*target_, 0, 0, kW, 200, [](Color c) { return c.r > 0.8f; }), 0);
+TEST_F(RendererTest, TextsDrawOneLineOfGlyphsInTheirRect) {
+  for (const bool outline : {false, true}) {
+    SetUp();
+    platform::Node& canvas = addCanvas();
+    platform::Node& n = world().createNode("Label", &canvas);
+    auto& rect = n.add<platform::UiRect>();
+    rect.setSizeDelta({600, 200});
+    auto& text = n.add<platform::UiText>();
+    text.setText("8888");
+    text.setFontSize(160);
+    text.setColor(platform::kWhite);
+    text.setOutline(outline);
+    draw();
+    // The rect is 150 x 50 pixels around the centre; glyphs light some of it, none outside.
+    const auto white = [](Color c) { return c.r > 0.8f && c.g > 0.8f; };
+    EXPECT_GT(countPixels(*target_, 60, 215, 210, 265, white), 300) << "outline " << outline;
+    EXPECT_EQ(countPixels(*target_, 0, 0, kW, 210, white), 0) << "outline " << outline;
+    // One line: the four digits spread across the width, so both outer quarters of the
+    // text's 100-pixel span are lit.
+    EXPECT_GT(countPixels(*target_, 85, 215, 110, 265, white), 20) << "outline " << outline;
+    EXPECT_GT(countPixels(*target_, 160, 215, 185, 265, white), 20) << "outline " << outline;
+  }
 }
 
 TEST(TextRendererTest, AMissingFontLogsOnceAndFallsBackToBuiltInGlyphs) {

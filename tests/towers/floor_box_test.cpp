@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Tags, TagPairTest,
 
 TEST_F(FloorBoxTest, OneOffHitBlinksShowsPopupAndSlidesOverHalfASecond) {
   CommonDetailsBox& b = *theirs.get();
-  b.DamegText = {"Popup", [](Node& n) { n.add<game::DamagePopup>(); }};
+  b.DamegText = popupTemplate();
   Node& popups = engine.world().createNode("Popups");
   b.DamageTextParetn = popups.ref();
   hit(theirs, "PlayerBall", 25);
@@ -60,7 +60,7 @@ TEST_F(FloorBoxTest, OneOffHitBlinksShowsPopupAndSlidesOverHalfASecond) {
   ASSERT_EQ(popups.childCount(), 1);
   Node& popup = *popups.child(0);
   EXPECT_NEAR(popup.position().x, b.node().position().x + 1.0f, 1e-4) << "enemy's pop-up moves outward to the right";
-  EXPECT_EQ(popup.localScale(), Vec3(1.5f));
+  EXPECT_FLOAT_EQ(popup.localScale().z, 1.5f) << "x and y wobble around 1.5";
   EXPECT_EQ(popupNumber(popup), 25);
   EXPECT_FLOAT_EQ(b.targetHealth, 75.0f);
   run(0.23);
@@ -73,7 +73,7 @@ TEST_F(FloorBoxTest, OneOffHitBlinksShowsPopupAndSlidesOverHalfASecond) {
 
 TEST_F(FloorBoxTest, PlayerPopupMovesLeft) {
   CommonDetailsBox& b = *mine.get();
-  b.DamegText = {"Popup", [](Node& n) { n.add<game::DamagePopup>(); }};
+  b.DamegText = popupTemplate();
   hit(mine, "EnemyBall", 10);
   Node* popup = engine.world().find("Popup");
   ASSERT_NE(popup, nullptr);

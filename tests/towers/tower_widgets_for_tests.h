@@ -11,6 +11,9 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_slider.h"
+#include "platform/ui/ui_text.h"
+
+#include <string>
 
 namespace towers_test {
 
@@ -32,6 +35,13 @@ inline platform::Collider* probeCollider(platform::Node& n) {
   if (auto* c = n.get<platform::Collider>()) return c;
   return &n.add<platform::BoxCollider>(platform::Vec2{0.2f, 0.2f}, true);
 }
-inline int popupNumber(platform::Node& popup) { return popup.get<game::DamagePopup>()->shown; }
+// A bare damage pop-up: the number on a text of its own.
+inline platform::Template popupTemplate() {
+  return {"Popup", [](platform::Node& n) {
+            auto& text = n.add<platform::UiText>();
+            n.add<game::DamagePopup>().damageText = text.ref<platform::UiText>();
+          }};
+}
+inline int popupNumber(platform::Node& popup) { return std::stoi(popup.get<game::DamagePopup>()->damageText->text()); }
 
 }  // namespace towers_test

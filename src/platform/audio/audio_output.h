@@ -35,7 +35,7 @@ class AudioOutput {
 
   // Lets time pass for back ends without a device clock: the engine calls it once a frame
   // with the frame's real seconds. A device back end may ignore it.
-  virtual void advance(double realSeconds) {}
+  virtual void advance(double /*realSeconds*/) {}
 };
 
 // The headless back end: plays nothing, records every play (a RecordingAudioOutput).

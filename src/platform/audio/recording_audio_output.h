@@ -14,7 +14,7 @@ namespace platform {
 class RecordingAudioOutput : public AudioOutput {
  public:
   struct Record {
-    std::string clip;
+    std::string clip{};
     float volume = 1;
     bool loop = false;
     VoiceId voice = 0;
@@ -43,9 +43,9 @@ class RecordingAudioOutput : public AudioOutput {
 
  private:
   struct Voice {
-    ClipRef clip;
-    float volume;
-    bool loop;
+    ClipRef clip{};
+    float volume = 1;
+    bool loop = false;
     double elapsed = 0;
   };
   std::map<VoiceId, Voice> voices_;

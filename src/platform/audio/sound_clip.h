@@ -9,9 +9,9 @@
 namespace platform {
 
 struct SoundClip {
-  std::string name;
+  std::string name{};
   int sampleRate = 22050;
-  std::vector<float> samples;
+  std::vector<float> samples{};
 
   [[nodiscard]] int frameCount() const { return static_cast<int>(samples.size()); }
   [[nodiscard]] double duration() const {

@@ -59,8 +59,8 @@ struct Note {
   float beats = 1;
 };
 struct MusicVoice {
-  std::vector<Note> notes;
-  Tone tone;  // waveform, volume, envelope and duty per note; frequency and length are the note's
+  std::vector<Note> notes{};
+  Tone tone{};  // waveform, volume, envelope and duty per note; frequency and length are the note's
 };
 SoundClip musicLoop(std::string name, const std::vector<MusicVoice>& voices, float beatsPerMinute,
                     int sampleRate = kSynthSampleRate);

@@ -19,7 +19,8 @@ class Event {
   void unsubscribe(const void* key) {
     for (auto& h : handlers_)
       if (h.key == key) h.live = false;
-    std::erase_if(handlers_, [](const Entry& e) { return !e.live && !raising_; });
+    // While raising, the entries stay (dead) until the raise ends, so the loop stays valid.
+    if (!raising_) std::erase_if(handlers_, [](const Entry& e) { return !e.live; });
   }
   void clear() {
     for (auto& h : handlers_) h.live = false;

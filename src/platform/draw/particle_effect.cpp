@@ -15,7 +15,7 @@ void ParticleEffect::setSeed(uint64_t seed) {
 }
 
 void ParticleEffect::onCreate() {
-  if (!seeded_ && world().hasEngine()) setSeed(engine().random().next());
+  if (!seeded_ && world().hasEngine()) setSeed(engine().effectsRandom().next());
 }
 
 void ParticleEffect::onEnable() {

@@ -43,7 +43,7 @@ struct ParticleSettings {
   // Sizes, speeds and the radius follow the node's world scale (its x).
   bool scaleWithNode = true;
   std::string image = "soft_dot";
-  std::string material;
+  std::string material{};
   int sortingOrder = 0;
 };
 

@@ -18,6 +18,7 @@ Engine* Engine::current() { return gCurrent; }
 Engine::Engine(EngineConfig config)
     : previous_(gCurrent),
       random_(config.seed),
+      effectsRandom_(config.seed ^ 0x5DEECE66DULL),
       services_(Services::headless(config.services, log_)),
       screenSize_(config.screenSize),
       audio_(config.audioOutput ? std::move(config.audioOutput) : makeSilentAudioOutput()) {
@@ -91,6 +92,8 @@ void Engine::frame(double realSeconds) {
 
   world_->scheduler().advance();
   tweens_->advance(clock.frameTime());
+  // Voices run on the clock too, so a clip ends after its length of game time.
+  audio_->advance(clock.frameTime());
 
   world_->flushDestroyed();
   if (pendingScene_) {

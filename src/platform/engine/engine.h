@@ -50,6 +50,9 @@ class Engine {
   [[nodiscard]] Scheduler& scheduler() { return world_->scheduler(); }
   [[nodiscard]] Log& log() { return log_; }
   [[nodiscard]] Random& random() { return random_; }
+  // Randomness that only changes how things look (particles), kept apart so that adding an
+  // effect to a template does not change how a match with the same seed plays.
+  [[nodiscard]] Random& effectsRandom() { return effectsRandom_; }
   [[nodiscard]] TweenRunner& tweens() { return *tweens_; }
   [[nodiscard]] PhysicsWorld& physics() { return *physics_; }
   [[nodiscard]] UiInput& input() { return *input_; }
@@ -98,6 +101,7 @@ class Engine {
   Engine* previous_ = nullptr;
   Log log_;
   Random random_;
+  Random effectsRandom_;
   Services services_;
   Vec2 screenSize_;
   std::unique_ptr<AudioOutput> audio_;

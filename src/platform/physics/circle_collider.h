@@ -7,7 +7,8 @@ namespace platform {
 
 class CircleCollider : public Collider {
  public:
-  explicit CircleCollider(float radius = 0.5f, bool isTrigger = false) : Collider(isTrigger), radius_(radius) {}
+  explicit CircleCollider(float radius = 0.5f, bool isTrigger = false)
+      : Collider(isTrigger), radius_(radius) {}
 
   [[nodiscard]] float radius() const { return radius_; }
   // Resizes the live shape at once.

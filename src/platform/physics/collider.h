@@ -33,10 +33,10 @@
 // in the canvas, in reference pixels; otherwise in the world.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/component.h"
 #include "platform/core/math.h"
-
-#include <cstdint>
 
 namespace platform {
 
@@ -51,8 +51,8 @@ struct ColliderShape {
   enum class Kind : uint8_t { Box, Circle };
   Kind kind = Kind::Box;
   Vec2 center{0, 0};
-  Vec2 size{1, 1};     // boxes
-  float radius = 0.5f; // circles
+  Vec2 size{1, 1};      // boxes
+  float radius = 0.5f;  // circles
 };
 
 class Collider : public Component {

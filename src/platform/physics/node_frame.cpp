@@ -1,11 +1,10 @@
 #include "platform/physics/node_frame.h"
 
-#include "platform/core/node.h"
-
-#include <glm/gtc/quaternion.hpp>
-
 #include <cmath>
 #include <cstring>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/node.h"
 
 namespace platform::physics_detail {
 

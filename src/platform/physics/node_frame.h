@@ -17,7 +17,7 @@ namespace platform::physics_detail {
 struct NodeFrame {
   float x = 0;
   float y = 0;
-  float angle = 0;                // radians
+  float angle = 0;                 // radians
   float linear[4] = {1, 0, 0, 1};  // column major: x column (0, 1), y column (2, 3)
 };
 

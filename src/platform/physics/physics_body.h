@@ -15,10 +15,10 @@
 // moving kinematic body writes its pose back to the node.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/component.h"
 #include "platform/core/math.h"
-
-#include <cstdint>
 
 namespace platform {
 

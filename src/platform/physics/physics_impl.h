@@ -3,14 +3,14 @@
 // space; every Box2D object stays in here.
 #pragma once
 
-#include "platform/physics/physics_body.h"
-#include "platform/physics/physics_space.h"
-#include "platform/physics/physics_world.h"
-
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "platform/physics/physics_body.h"
+#include "platform/physics/physics_space.h"
+#include "platform/physics/physics_world.h"
 
 namespace platform {
 class World;
@@ -26,9 +26,12 @@ inline constexpr float kCanvasScale = 0.01f;
 
 inline b2BodyType toB2Type(BodyType type) {
   switch (type) {
-    case BodyType::Dynamic: return b2_dynamicBody;
-    case BodyType::Kinematic: return b2_kinematicBody;
-    case BodyType::Static: return b2_staticBody;
+    case BodyType::Dynamic:
+      return b2_dynamicBody;
+    case BodyType::Kinematic:
+      return b2_kinematicBody;
+    case BodyType::Static:
+      return b2_staticBody;
   }
   return b2_dynamicBody;
 }

@@ -1,10 +1,10 @@
 #include "platform/physics/physics_space.h"
 
-#include "platform/core/node.h"
-#include "platform/physics/collider.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "platform/core/node.h"
+#include "platform/physics/collider.h"
 
 namespace platform::physics_detail {
 
@@ -34,7 +34,8 @@ struct PairQuery {
 
 }  // namespace
 
-Space::Space(float unitsScale, b2Vec2 gravity) : scale(unitsScale), world(std::make_unique<b2World>(gravity)) {}
+Space::Space(float unitsScale, b2Vec2 gravity)
+    : scale(unitsScale), world(std::make_unique<b2World>(gravity)) {}
 
 Space::~Space() = default;
 

@@ -12,13 +12,13 @@
 // contacts of a body) cannot produce a spurious exit / enter.
 #pragma once
 
-#include "platform/physics/node_frame.h"
-
 #include <box2d/box2d.h>
 
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "platform/physics/node_frame.h"
 
 namespace platform {
 class Node;
@@ -58,8 +58,8 @@ struct ColliderSlot {
   int32_t host = -1;            // body slot that carries the fixture (solid colliders)
   bool ownsHost = false;        // that body exists for this collider alone
   b2Fixture* fixture = nullptr;
-  uint32_t changedStep = 0;     // last step in which pose or shape changed
-  uint32_t queryRound = 0;      // marks colliders that moved in the current pair search
+  uint32_t changedStep = 0;  // last step in which pose or shape changed
+  uint32_t queryRound = 0;   // marks colliders that moved in the current pair search
   bool queuedMove = false;
   std::vector<int32_t> pairs;
 
@@ -74,8 +74,8 @@ struct Pair {
   uint32_t generation = 1;
   bool live = false;
   bool touching = false;
-  bool doomed = false;  // fat boxes apart or a shape gone: removed once no side is reported
-  bool fresh = false;   // found this step, not yet tested
+  bool doomed = false;     // fat boxes apart or a shape gone: removed once no side is reported
+  bool fresh = false;      // found this step, not yet tested
   bool reportedA = false;  // side a got enter and no exit since
   bool reportedB = false;
 };
@@ -125,7 +125,9 @@ class Space {
   // Brings the tree proxy in line with the slot's shape and transform.
   void updateProxy(int32_t index, b2Vec2 displacement);
   void destroyProxy(int32_t index);
-  [[nodiscard]] b2DynamicTree& treeOf(const ColliderSlot& slot) { return slot.trigger ? triggerTree : solidTree; }
+  [[nodiscard]] b2DynamicTree& treeOf(const ColliderSlot& slot) {
+    return slot.trigger ? triggerTree : solidTree;
+  }
   [[nodiscard]] const b2DynamicTree& treeOf(const ColliderSlot& slot) const {
     return slot.trigger ? triggerTree : solidTree;
   }

@@ -1,15 +1,15 @@
 #include "platform/physics/physics_world.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "platform/core/node.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
 #include "platform/physics/physics_impl.h"
 #include "platform/ui/canvas.h"
-
-#include <algorithm>
-#include <cmath>
-#include <utility>
 
 namespace platform {
 
@@ -172,7 +172,9 @@ void Impl::createSpaces() {
   spaces[kCanvasSpace] = std::make_unique<Space>(kCanvasScale, b2Vec2(0, 0));
 }
 
-int Impl::spaceFor(const Node& node) { return node.getInParent<Canvas>() != nullptr ? kCanvasSpace : kWorldSpace; }
+int Impl::spaceFor(const Node& node) {
+  return node.getInParent<Canvas>() != nullptr ? kCanvasSpace : kWorldSpace;
+}
 
 // --- Impl: bodies -----------------------------------------------------------------------------
 
@@ -488,7 +490,8 @@ void Impl::pullPoses(Space& s) {
     const b2Vec2 position = body->GetPosition();
     const float angle = body->GetAngle();
     if (position == slot.syncedPosition && angle == slot.syncedAngle) continue;
-    writeNodePose(*slot.node, position.x / s.scale, position.y / s.scale, angle, slot.syncedAngle, slot.cache);
+    writeNodePose(*slot.node, position.x / s.scale, position.y / s.scale, angle, slot.syncedAngle,
+                  slot.cache);
     slot.syncedPosition = position;
     slot.syncedAngle = angle;
   }
@@ -561,9 +564,15 @@ void Impl::deliverEvent(int si, const Event& e) {
       Component* comp = selfNode.components()[i].get();
       if (!comp->isActiveAndEnabled()) continue;
       switch (e.kind) {
-        case EventKind::Enter: comp->onTriggerEnter(otherCollider); break;
-        case EventKind::Stay: comp->onTriggerStay(otherCollider); break;
-        case EventKind::Exit: comp->onTriggerExit(otherCollider); break;
+        case EventKind::Enter:
+          comp->onTriggerEnter(otherCollider);
+          break;
+        case EventKind::Stay:
+          comp->onTriggerStay(otherCollider);
+          break;
+        case EventKind::Exit:
+          comp->onTriggerExit(otherCollider);
+          break;
       }
       if (!valid()) return;
     }
@@ -575,7 +584,8 @@ void Impl::detachAll(std::vector<PhysicsBody*>* bodies, std::vector<Collider*>* 
     for (BodySlot& slot : s->bodies) {
       if (!slot.live || !slot.owner) continue;
       PhysicsBody& b = *slot.owner;
-      b.velocity_ = {slot.body->GetLinearVelocity().x / s->scale, slot.body->GetLinearVelocity().y / s->scale};
+      b.velocity_ = {slot.body->GetLinearVelocity().x / s->scale,
+                     slot.body->GetLinearVelocity().y / s->scale};
       b.angularVelocity_ = glm::degrees(slot.body->GetAngularVelocity());
       b.physics_ = nullptr;
       b.slot_ = -1;

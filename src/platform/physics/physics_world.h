@@ -17,11 +17,11 @@
 // its world. Bodies and colliders created while no PhysicsWorld exists stay inert data.
 #pragma once
 
-#include "platform/core/math.h"
-
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include "platform/core/math.h"
 
 namespace platform {
 
@@ -44,10 +44,10 @@ struct RaycastHit {
 
 // Counts for tests and diagnostics: what exists inside Box2D and the trigger layer now.
 struct PhysicsStats {
-  int bodies = 0;        // Box2D bodies, including the fixed bodies of body-less solid colliders
-  int fixtures = 0;      // Box2D fixtures (solid colliders only; trigger areas have none)
-  int colliders = 0;     // colliders taking part in the simulation
-  int touchingPairs = 0; // trigger contacts currently overlapping
+  int bodies = 0;         // Box2D bodies, including the fixed bodies of body-less solid colliders
+  int fixtures = 0;       // Box2D fixtures (solid colliders only; trigger areas have none)
+  int colliders = 0;      // colliders taking part in the simulation
+  int touchingPairs = 0;  // trigger contacts currently overlapping
 };
 
 class PhysicsWorld {

@@ -257,6 +257,16 @@ ArtImage fxSpark() {
   return img;
 }
 
+ArtImage softDot() {
+  // A round glow: opaque core fading to nothing, tinted by each particle's colour.
+  ArtImage img{Raster(32, 32), std::nullopt, 0};
+  for (int i = 0; i < 8; ++i) {
+    const float r = 15.0f - static_cast<float>(i) * 1.6f;
+    img.tinted.fill(circle({16, 16}, r), Color{1, 1, 1, 0.18f + 0.06f * static_cast<float>(i)});
+  }
+  return img;
+}
+
 ArtImage fxSmoke() {
   ArtImage img{Raster(64, 64), std::nullopt, 0};
   img.tinted.fill(circle({32, 32}, 28), Color{1, 1, 1, 0.5f});
@@ -321,32 +331,32 @@ ArtImage uiStar() {
 }
 
 ArtImage uiArrow() {
-  // Points up; the content turns it.
-  ArtImage img{Raster(96, 160), std::nullopt, 0};
-  const Shape arrow = polygon({{48, 4}, {92, 62}, {64, 62}, {64, 156}, {32, 156}, {32, 62}, {4, 62}});
-  img.tinted.fill(arrow, kArtOutline);
-  img.tinted.fill(arrow.grown(-7), kWhiteTone);
+  // Points right (+x); the content turns it. 256 x 64.
+  ArtImage img{Raster(256, 64), Raster(256, 64), 0};
+  const Shape arrow = polygon({{252, 32}, {184, 4}, {184, 20}, {10, 20}, {10, 44}, {184, 44}, {184, 60}});
+  img.tinted.fill(arrow.grown(-5), kWhiteTone);
+  img.overlay->fill(border(arrow, 5), kArtOutline);
+  img.overlay->fill(intersect(arrow.grown(-5), roundRect({128, 24}, {128, 4}, 0)), Color{1, 1, 1, 0.45f});
+  img.overlay->fill(circle({22, 32}, 14), kArtOutline);
+  img.overlay->fill(circle({22, 32}, 8), kArtMetal);
   return img;
 }
 
 ArtImage uiAvatar(bool enemy) {
-  ArtImage img{Raster(128, 128), std::nullopt, 0};
-  Raster& r = img.tinted;
-  const Color team = enemy ? Color::rgb(232, 86, 52) : Color::rgb(52, 136, 232);
-  const Color light = enemy ? Color::rgb(255, 170, 120) : Color::rgb(140, 200, 255);
-  r.fill(circle({64, 64}, 62), kArtOutline);
-  r.fillGradient(circle({64, 64}, 56), light, team, 10, 118);
-  // A robot head: antenna, visor and jaw.
+  // The disc takes the content's colour; the robot face keeps its own.
+  ArtImage img{Raster(128, 128), Raster(128, 128), 0};
+  img.tinted.fillGradient(circle({64, 64}, 58), kWhiteTone, kShadeTone, 10, 118);
+  Raster& r = *img.overlay;
+  r.fill(ring({64, 64}, 58, 8), kArtOutline);
   const Shape head = roundRect({64, 70}, {34, 30}, 12);
   r.fill(capsule({64, 22}, {64, 40}, 4), kArtOutline);
   r.fill(circle({64, 20}, 7), kGold);
   r.fill(head.grown(5), kArtOutline);
   r.fill(head, kArtMetal);
-  const Shape visor = roundRect({64, 62}, {24, 10}, 8);
-  r.fill(visor, kArtOutline);
+  r.fill(roundRect({64, 62}, {24, 10}, 8), kArtOutline);
   if (enemy) {
-    r.fill(polygon({{44, 58}, {60, 64}, {44, 68}}), kFireHot);
-    r.fill(polygon({{84, 58}, {68, 64}, {84, 68}}), kFireHot);
+    r.fill(polygon({{44, 57}, {60, 64}, {44, 68}}), kFireHot);
+    r.fill(polygon({{84, 57}, {68, 64}, {84, 68}}), kFireHot);
   } else {
     r.fill(circle({52, 62}, 6), kGlass);
     r.fill(circle({76, 62}, 6), kGlass);
@@ -397,8 +407,329 @@ ArtImage ground() {
 }
 
 ArtImage sky() {
-  ArtImage img{Raster(64, 256), Raster(64, 256), 0};
-  img.tinted.fillGradient(roundRect({32, 128}, {32, 128}, 0), Color{0.78f, 0.86f, 1, 1}, kWhiteTone, 0, 256);
+  // Deeper at the top, pale at the horizon, a few flat clouds.
+  ArtImage img{Raster(128, 256), Raster(128, 256), 0};
+  img.tinted.fillGradient(roundRect({64, 128}, {64, 128}, 0), Color{0.55f, 0.70f, 0.95f, 1}, kWhiteTone, 0, 256);
+  Raster& o = *img.overlay;
+  const Color cloud{1, 1, 1, 0.55f};
+  for (Vec2 c : {Vec2{30, 70}, Vec2{98, 120}, Vec2{56, 170}}) {
+    o.fill(unite(unite(circle(c, 10), circle(c + Vec2(12, -5), 12)), roundRect(c + Vec2(8, 5), {20, 6}, 6)), cloud);
+  }
+  return img;
+}
+
+// --- units, craft and heroes (all face right, the opponent's side) -----------------
+
+void wheel(Raster& o, Vec2 c, float r) {
+  o.fill(circle(c, r), kArtOutline);
+  o.fill(circle(c, r - 5), kArtMetalDark);
+  o.fill(circle(c, r * 0.35f), kArtMetal);
+}
+
+ArtImage unitRobot() {
+  ArtImage img{Raster(128, 160), Raster(128, 160), 0};
+  const Shape torso = roundRect({58, 88}, {34, 30}, 10);
+  const Shape head = roundRect({58, 38}, {24, 18}, 8);
+  img.tinted.fill(unite(torso, head), kLightTone);
+  Raster& o = *img.overlay;
+  o.fill(border(torso, 5), kArtOutline);
+  o.fill(border(head, 5), kArtOutline);
+  o.fill(roundRect({64, 36}, {14, 6}, 5), kArtOutline);
+  o.fill(circle({70, 36}, 4), kFireHot);
+  metal(o, roundRect({100, 86}, {22, 8}, 4));  // arm gun
+  o.fill(roundRect({58, 88}, {16, 12}, 4), Color{0, 0, 0, 0.25f});
+  wheel(o, {36, 136}, 18);
+  wheel(o, {82, 136}, 18);
+  return img;
+}
+
+ArtImage unitTesla() {
+  ArtImage img{Raster(144, 160), Raster(144, 160), 0};
+  const Shape base = roundRect({72, 116}, {60, 16}, 8);
+  img.tinted.fill(base, kLightTone);
+  Raster& o = *img.overlay;
+  o.fill(border(base, 5), kArtOutline);
+  metal(o, roundRect({72, 78}, {10, 26}, 4), kArtMetalDark);
+  for (float y : {88.0f, 72.0f, 56.0f}) {
+    o.fill(roundRect({72, y}, {26, 6}, 6), kArtOutline);
+    o.fill(roundRect({72, y}, {22, 3}, 3), Color::rgb(210, 140, 60));
+  }
+  o.fill(circle({72, 30}, 20), kArtOutline);
+  o.fill(circle({72, 30}, 15), kGlass);
+  o.fill(circle({66, 24}, 5), kWhiteTone);
+  wheel(o, {36, 140}, 16);
+  wheel(o, {108, 140}, 16);
+  return img;
+}
+
+ArtImage unitLaserTank() {
+  ArtImage img{Raster(256, 160), Raster(256, 160), 0};
+  const Shape hull = polygon({{20, 70}, {190, 70}, {214, 104}, {8, 104}});
+  const Shape turret = roundRect({100, 56}, {46, 20}, 12);
+  img.tinted.fill(unite(hull, turret), kLightTone);
+  Raster& o = *img.overlay;
+  o.fill(border(hull, 5), kArtOutline);
+  o.fill(border(turret, 5), kArtOutline);
+  metal(o, roundRect({190, 52}, {54, 6}, 4));  // long thin barrel
+  o.fill(circle({246, 52}, 7), kArtOutline);
+  o.fill(circle({246, 52}, 4), Color::rgb(255, 60, 200));
+  const Shape tread = roundRect({112, 128}, {104, 22}, 22);
+  o.fill(tread, kArtOutline);
+  for (float x : {40.0f, 112.0f, 184.0f}) wheel(o, {x, 128}, 18);
+  return img;
+}
+
+ArtImage unitDroneHive() {
+  ArtImage img{Raster(224, 160), Raster(224, 160), 0};
+  std::vector<Vec2> hex;
+  for (int i = 0; i < 6; ++i) {
+    const float a = glm::radians(60.0f * i);
+    hex.push_back(Vec2(112, 68) + Vec2(std::cos(a), std::sin(a)) * 56.0f);
+  }
+  const Shape hive = polygon(hex);
+  img.tinted.fill(hive, kLightTone);
+  Raster& o = *img.overlay;
+  o.fill(border(hive, 6), kArtOutline);
+  for (Vec2 c : {Vec2{96, 56}, Vec2{128, 56}, Vec2{112, 84}}) {
+    o.fill(circle(c, 11), kArtOutline);
+    o.fill(circle(c, 6), kFireHot);
+  }
+  metal(o, roundRect({112, 126}, {92, 10}, 5), kArtMetalDark);
+  wheel(o, {44, 140}, 16);
+  wheel(o, {180, 140}, 16);
+  return img;
+}
+
+ArtImage strikeDrone(bool heal) {
+  ArtImage img{Raster(192, 96), Raster(192, 96), 0};
+  const Shape body = roundRect({96, 56}, {56, 20}, 18);
+  img.tinted.fill(body, kLightTone);
+  Raster& o = *img.overlay;
+  o.fill(border(body, 5), kArtOutline);
+  for (float x : {50.0f, 142.0f}) {
+    o.fill(capsule({x, 34}, {x, 22}, 4), kArtOutline);
+    o.fill(roundRect({x, 18}, {34, 5}, 5), kArtOutline);
+    o.fill(roundRect({x, 18}, {30, 2}, 2), kArtMetal);
+  }
+  if (heal) {
+    o.fill(roundRect({96, 56}, {16, 6}, 2), Color::rgb(80, 240, 120));
+    o.fill(roundRect({96, 56}, {6, 16}, 2), Color::rgb(80, 240, 120));
+  } else {
+    o.fill(circle({140, 58}, 10), kArtOutline);
+    o.fill(circle({140, 58}, 6), kFireHot);
+    metal(o, roundRect({96, 84}, {14, 8}, 4), kArtMetalDark);  // the bomb clamp
+  }
+  return img;
+}
+
+ArtImage strikeBomber() {
+  ArtImage img{Raster(264, 96), Raster(264, 96), 0};
+  const Shape fuselage = unite(roundRect({128, 52}, {104, 18}, 18), polygon({{224, 34}, {262, 52}, {224, 70}}));
+  const Shape tail = polygon({{26, 50}, {14, 8}, {44, 8}, {70, 42}});
+  const Shape wing = polygon({{104, 56}, {160, 56}, {136, 92}, {98, 92}});
+  img.tinted.fill(unite(unite(fuselage, tail), wing), kLightTone);
+  Raster& o = *img.overlay;
+  o.fill(border(fuselage, 5), kArtOutline);
+  o.fill(border(tail, 5), kArtOutline);
+  o.fill(border(wing, 5), kArtOutline);
+  o.fill(roundRect({204, 44}, {18, 7}, 6), kGlass);
+  o.fill(border(roundRect({204, 44}, {18, 7}, 6), 3), kArtOutline);
+  for (float x : {150.0f, 120.0f}) o.fill(circle({x, 86}, 6), kArtMetalDark);
+  return img;
+}
+
+ArtImage heroArcher() {
+  ArtImage img{Raster(112, 160), Raster(112, 160), 0};
+  const Shape cloak = polygon({{56, 30}, {92, 150}, {20, 150}});
+  const Shape hood = circle({56, 40}, 24);
+  img.tinted.fill(unite(cloak, hood), kLightTone);
+  Raster& o = *img.overlay;
+  o.fill(border(unite(cloak, hood), 5), kArtOutline);
+  o.fill(circle({60, 44}, 13), Color::rgb(250, 214, 180));  // face
+  o.fill(circle({66, 42}, 3), kArtOutline);
+  // The bow, drawn as an arc held out towards the opponent, and its string.
+  const Shape bow = subtract(ring({74, 92}, 34, 7), roundRect({58, 92}, {26, 50}, 0));
+  o.fill(bow.grown(2), kArtOutline);
+  o.fill(bow, Color::rgb(160, 100, 50));
+  o.fill(capsule({96, 64}, {96, 120}, 1.5f), kWhiteTone);
+  return img;
+}
+
+ArtImage heroWizard() {
+  ArtImage img{Raster(112, 160), Raster(112, 160), 0};
+  const Shape robe = polygon({{56, 60}, {94, 152}, {18, 152}});
+  const Shape hat = polygon({{56, 0}, {86, 52}, {26, 52}});
+  img.tinted.fill(unite(robe, hat), kLightTone);
+  Raster& o = *img.overlay;
+  o.fill(border(robe, 5), kArtOutline);
+  o.fill(border(hat, 5), kArtOutline);
+  o.fill(roundRect({56, 52}, {34, 6}, 5), kArtOutline);
+  o.fill(circle({58, 68}, 13), Color::rgb(250, 214, 180));
+  o.fill(polygon({{44, 74}, {72, 74}, {58, 104}}), kWhiteTone);  // beard
+  o.fill(circle({64, 66}, 3), kArtOutline);
+  o.fill(capsule({96, 40}, {96, 150}, 4), Color::rgb(120, 80, 40));
+  o.fill(circle({96, 32}, 12), kArtOutline);
+  o.fill(circle({96, 32}, 8), Color::rgb(255, 60, 200));
+  o.fill(star({56, 24}, 7, 3, 5), kGold);
+  return img;
+}
+
+ArtImage fxPortal() {
+  ArtImage img{Raster(160, 160), std::nullopt, 0};
+  Raster& r = img.tinted;
+  for (int i = 0; i < 5; ++i) r.fill(ring({80, 80}, 72.0f - i * 13.0f, 7), Color{1, 1, 1, 0.25f + 0.15f * i});
+  r.fill(circle({80, 80}, 16), kWhiteTone);
+  return img;
+}
+
+ArtImage fxElectric() {
+  ArtImage img{Raster(48, 48), std::nullopt, 0};
+  const Shape bolt = polygon({{30, 2}, {12, 26}, {22, 26}, {16, 46}, {36, 18}, {26, 18}});
+  img.tinted.fill(bolt.grown(2), Color{1, 1, 1, 0.4f});
+  img.tinted.fill(bolt, kWhiteTone);
+  return img;
+}
+
+ArtImage uiOverlay() {
+  ArtImage img{Raster(8, 8), std::nullopt, 0};
+  img.tinted.fill(roundRect({4, 4}, {4, 4}, 0), kWhiteTone);
+  return img;
+}
+
+ArtImage uiSideBanner(bool enemy) {
+  ArtImage img = uiBanner();
+  const Color team = enemy ? Color::rgb(232, 86, 52) : Color::rgb(52, 136, 232);
+  const Color dark = enemy ? Color::rgb(150, 44, 28) : Color::rgb(26, 74, 150);
+  // Bake the side's colours into the tinted layer so a white banner image reads at once.
+  Raster colored(img.tinted.width(), img.tinted.height());
+  for (int y = 0; y < colored.height(); ++y)
+    for (int x = 0; x < colored.width(); ++x) {
+      const Color c = img.tinted.at(x, y);
+      if (c.a <= 0) continue;
+      const Color k = c.r > 0.9f ? team : dark;
+      colored.fill(roundRect({x + 0.5f, y + 0.5f}, {0.5f, 0.5f}, 0), k.withAlpha(c.a));
+    }
+  img.tinted = std::move(colored);
+  return img;
+}
+
+ArtImage uiOffSlash() {
+  ArtImage img{Raster(128, 128), std::nullopt, 0};
+  img.tinted.fill(capsule({24, 24}, {104, 104}, 11), kArtOutline);
+  img.tinted.fill(capsule({24, 24}, {104, 104}, 7), kWhiteTone);
+  return img;
+}
+
+ArtImage uiIconSound() {
+  ArtImage img{Raster(128, 128), std::nullopt, 0};
+  Raster& r = img.tinted;
+  const Shape speaker = polygon({{20, 48}, {44, 48}, {74, 22}, {74, 106}, {44, 80}, {20, 80}});
+  r.fill(speaker, kWhiteTone);
+  r.fill(subtract(ring({74, 64}, 24, 8), roundRect({50, 64}, {26, 64}, 0)), kWhiteTone);
+  r.fill(subtract(ring({74, 64}, 44, 8), roundRect({50, 64}, {26, 64}, 0)), kWhiteTone);
+  return img;
+}
+
+ArtImage uiIconMusic() {
+  ArtImage img{Raster(128, 128), std::nullopt, 0};
+  Raster& r = img.tinted;
+  r.fill(circle({40, 96}, 16), kWhiteTone);
+  r.fill(circle({94, 84}, 16), kWhiteTone);
+  r.fill(roundRect({52, 58}, {5, 40}, 2), kWhiteTone);
+  r.fill(roundRect({106, 46}, {5, 40}, 2), kWhiteTone);
+  r.fill(polygon({{47, 18}, {111, 6}, {111, 26}, {47, 38}}), kWhiteTone);
+  return img;
+}
+
+ArtImage uiIconVibration() {
+  ArtImage img{Raster(128, 128), std::nullopt, 0};
+  Raster& r = img.tinted;
+  const Shape phone = roundRect({64, 64}, {24, 44}, 8);
+  r.fill(subtract(phone, roundRect({64, 60}, {16, 30}, 3)), kWhiteTone);
+  r.fill(circle({64, 98}, 4), kWhiteTone);
+  for (float side : {-1.0f, 1.0f}) {
+    const float x = 64 + side * 38;
+    r.fill(capsule({x, 40}, {x + side * 6, 52}, 3.5f), kWhiteTone);
+    r.fill(capsule({x + side * 6, 52}, {x, 64}, 3.5f), kWhiteTone);
+    r.fill(capsule({x, 64}, {x + side * 6, 76}, 3.5f), kWhiteTone);
+    r.fill(capsule({x + side * 6, 76}, {x, 88}, 3.5f), kWhiteTone);
+  }
+  return img;
+}
+
+ArtImage uiDial() {
+  // The face the spinning arrow turns over: the player's half left, the enemy's right.
+  ArtImage img{Raster(192, 192), Raster(192, 192), 0};
+  img.tinted.fill(circle({96, 96}, 92), kWhiteTone);
+  Raster& o = *img.overlay;
+  const Shape face = circle({96, 96}, 76);
+  o.fill(intersect(face, roundRect({48, 96}, {48, 96}, 0)), Color::rgb(52, 136, 232));
+  o.fill(intersect(face, roundRect({144, 96}, {48, 96}, 0)), Color::rgb(232, 86, 52));
+  o.fill(roundRect({96, 96}, {3, 76}, 0), kArtOutline);
+  o.fill(ring({96, 96}, 76, 6), kArtOutline);
+  o.fill(ring({96, 96}, 92, 6), kArtOutline);
+  for (int i = 0; i < 12; ++i) {
+    const float a = glm::radians(30.0f * i);
+    const Vec2 d{std::cos(a), std::sin(a)};
+    o.fill(capsule(Vec2(96, 96) + d * 80.0f, Vec2(96, 96) + d * 88.0f, 2), kArtOutline);
+  }
+  return img;
+}
+
+// One image flattened (overlay on the white tinted layer), for stamping into another.
+Raster flatten(const ArtImage& img) {
+  Raster out(img.tinted.width(), img.tinted.height());
+  out.stamp(img.tinted, {0, 0, static_cast<float>(out.width()), static_cast<float>(out.height())});
+  if (img.overlay) out.stamp(*img.overlay, {0, 0, static_cast<float>(out.width()), static_cast<float>(out.height())});
+  return out;
+}
+
+ArtImage strikeShock();
+
+// A card face: white card (the board tints it per side), dark outline, and the picture of
+// what the card does as a faint emblem behind the big number the card prints.
+ArtImage card(int id) {
+  ArtImage img{Raster(180, 240), Raster(180, 240), 44};
+  const Shape face = roundRect({90, 120}, {86, 116}, 26);
+  const Shape inner = roundRect({90, 124}, {68, 92}, 16);
+  img.tinted.fill(face, kWhiteTone);
+  img.tinted.fill(inner, kLightTone);
+  Raster& o = *img.overlay;
+  o.fill(border(face, 7), kArtOutline);
+  o.fill(border(inner, 3), Color{0, 0, 0, 0.22f});
+  o.fill(intersect(face.grown(-7), roundRect({90, 16}, {90, 9}, 0)), Color{1, 1, 1, 0.5f});
+  std::optional<ArtImage> picture;
+  switch (id) {
+    case 1: picture = boxMortar(); break;
+    case 2: picture = boxMissile(); break;
+    case 3: picture = boxLaser(); break;
+    case 4: picture = boxTwinLaser(); break;
+    case 5: picture = boxGear(); break;
+    case 6: picture = boxFlame(); break;
+    case 7: picture = unitRobot(); break;
+    case 8: picture = unitTesla(); break;
+    case 9: picture = unitLaserTank(); break;
+    case 10: picture = strikeDrone(false); break;
+    case 11: picture = strikeBomber(); break;
+    case 12: picture = strikeShock(); break;
+    case 13: picture = strikeDrone(true); break;
+    default: break;
+  }
+  if (picture) {
+    const Raster flat = flatten(*picture);
+    const float aspect = static_cast<float>(flat.width()) / static_cast<float>(flat.height());
+    const float w = std::min(124.0f, 150.0f * aspect), h = w / aspect;
+    o.stamp(flat, {90 - w / 2, 124 - h / 2, w, h}, Color{1, 1, 1, 0.42f});
+  }
+  return img;
+}
+
+ArtImage strikeShock() {
+  ArtImage img{Raster(160, 160), Raster(160, 160), 0};
+  img.overlay->fill(ring({80, 80}, 62, 10), Color::rgb(120, 230, 255));
+  const Shape bolt = polygon({{96, 10}, {46, 88}, {78, 88}, {62, 150}, {118, 64}, {86, 64}});
+  img.overlay->fill(bolt.grown(4), kArtOutline);
+  img.overlay->fill(bolt, Color::rgb(255, 236, 120));
   return img;
 }
 
@@ -420,6 +751,7 @@ const std::unordered_map<std::string, std::function<ArtImage()>>& table() {
       {"fx/explosion", fxExplosion},
       {"fx/spark", fxSpark},
       {"fx/smoke", fxSmoke},
+      {"soft_dot", softDot},
       {"ui/card", uiCard},
       {"ui/panel", uiPanel},
       {"ui/button", uiButton},
@@ -432,6 +764,26 @@ const std::unordered_map<std::string, std::function<ArtImage()>>& table() {
       {"ui/avatar-enemy", [] { return uiAvatar(true); }},
       {"ui/slider-fill", uiSliderFill},
       {"ground", ground},
+      {"unit/robot", unitRobot},
+      {"unit/tesla", unitTesla},
+      {"unit/lasertank", unitLaserTank},
+      {"unit/dronehive", unitDroneHive},
+      {"strike/drone", [] { return strikeDrone(false); }},
+      {"strike/heal-drone", [] { return strikeDrone(true); }},
+      {"strike/bomber", strikeBomber},
+      {"strike/shock", strikeShock},
+      {"hero/archer", heroArcher},
+      {"hero/wizard", heroWizard},
+      {"fx/portal", fxPortal},
+      {"fx/electric", fxElectric},
+      {"ui/overlay", uiOverlay},
+      {"ui/banner-player", [] { return uiSideBanner(false); }},
+      {"ui/banner-enemy", [] { return uiSideBanner(true); }},
+      {"ui/off-slash", uiOffSlash},
+      {"ui/icon-sound", uiIconSound},
+      {"ui/icon-music", uiIconMusic},
+      {"ui/icon-vibration", uiIconVibration},
+      {"ui/dial", uiDial},
       {"sky", sky},
   };
   return t;
@@ -440,6 +792,14 @@ const std::unordered_map<std::string, std::function<ArtImage()>>& table() {
 }  // namespace
 
 std::optional<ArtImage> drawArt(std::string_view name) {
+  if (name.size() > 5 && name.substr(0, 5) == "card/") {
+    int id = 0;
+    for (char c : name.substr(5)) {
+      if (c < '0' || c > '9') return name == "card/blank" ? std::optional<ArtImage>(card(0)) : std::nullopt;
+      id = id * 10 + (c - '0');
+    }
+    return card(id);
+  }
   const auto& t = table();
   const auto it = t.find(std::string(name));
   if (it == t.end()) return std::nullopt;

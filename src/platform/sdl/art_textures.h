@@ -1,9 +1,13 @@
-// The procedural art as renderer textures: each image name is drawn once (art.h) and
-// uploaded on first use. Unknown names share the fallback rounded rectangle.
+// The procedural art as renderer textures: each image name is drawn once (art.h), and
+// drawn images are kept so that a tinted copy with the overlay already on top can be made
+// per colour: one blit per sprite instead of two. Unknown names share the fallback
+// rounded rectangle.
 #pragma once
 
-#include "platform/sdl/raster.h"
+#include "platform/sdl/art.h"
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,8 +19,7 @@ struct SDL_Texture;
 namespace platform::sdl {
 
 struct ArtTexture {
-  SDL_Texture* tinted = nullptr;   // multiply by the colour
-  SDL_Texture* overlay = nullptr;  // only the colour's alpha; may be null
+  SDL_Texture* tinted = nullptr;   // the tinted layer alone (for additive glows)
   int width = 0, height = 0;       // texture pixels
   int sliceBorder = 0;             // nine-slice border in texture pixels, 0 = none
   bool known = false;              // false: the fallback drawing
@@ -31,14 +34,32 @@ class ArtTextures {
 
   // Valid until this object is destroyed.
   const ArtTexture& get(std::string_view name);
+  // The image tinted by the colour's red, green and blue with its overlay on top; the
+  // caller applies the colour's alpha when drawing. Valid until endFrame() evicts it.
+  SDL_Texture* composed(std::string_view name, Color colour);
+  // Forgets tinted copies unused for a while.
+  void endFrame();
+  [[nodiscard]] size_t composedCount() const;
 
   // A straight-alpha RGBA texture with blending on; null if the renderer refuses.
   static SDL_Texture* upload(SDL_Renderer* renderer, const Raster& raster);
 
  private:
+  struct Copy {
+    SDL_Texture* texture = nullptr;
+    uint64_t lastUsed = 0;
+  };
+  struct Entry {
+    ArtImage image;
+    ArtTexture texture;
+    std::map<uint32_t, Copy> copies;  // by packed rgb
+  };
+  Entry& entry(std::string_view name);
+
   SDL_Renderer* renderer_;
-  std::unordered_map<std::string, ArtTexture> textures_;
-  std::unique_ptr<ArtTexture> fallback_;
+  std::unordered_map<std::string, std::unique_ptr<Entry>> entries_;
+  std::unique_ptr<Entry> fallback_;
+  uint64_t frame_ = 0;
 };
 
 }  // namespace platform::sdl

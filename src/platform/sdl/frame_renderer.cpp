@@ -78,6 +78,7 @@ void FrameRenderer::draw(World& world, double timeSeconds) {
   const long calls0 = batch_->drawCalls(), tris0 = batch_->triangles();
   stats_ = {};
   layoutCanvas(world, screen);
+  batch_->flush();
   Camera* camera = Camera::main(world);
   drawBackground(camera, screen);
   if (camera) {
@@ -89,28 +90,33 @@ void FrameRenderer::draw(World& world, double timeSeconds) {
     if (!canvas->worldSpace) drawCanvas(*canvas, nullptr, screen);
   batch_->flush();
   text_->endFrame();
+  art_->endFrame();
   stats_.drawCalls = batch_->drawCalls() - calls0;
   stats_.triangles = batch_->triangles() - tris0;
 }
 
 void FrameRenderer::drawBackground(const Camera* camera, Vec2 screen) {
   // The camera's background colour as a sky: deeper at the top, hazier towards the horizon.
+  // Drawn as opaque bands, which every renderer fills at memory speed.
   const Color base = camera ? camera->background : Color::rgb(30, 34, 52);
   const Color top{base.r * 0.8f, base.g * 0.8f, base.b * 0.85f, 1};
   const Color bottom = Color::lerp(base, kWhite, 0.45f).withAlpha(1);
-  SDL_SetRenderDrawColor(renderer_, toRgba8(top).r, toRgba8(top).g, toRgba8(top).b, 255);
-  SDL_RenderClear(renderer_);
-  const Corners full{Vec2{0, 0}, Vec2{screen.x, 0}, Vec2{screen.x, screen.y}, Vec2{0, screen.y}};
-  batch_->addGradientQuad(full, {toRgba8(top), toRgba8(top), toRgba8(bottom), toRgba8(bottom)});
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  const int h = static_cast<int>(screen.y);
+  constexpr int kBand = 4;
+  for (int y = 0; y < h; y += kBand) {
+    const Rgba8 c = toRgba8(Color::lerp(top, bottom, h > 1 ? static_cast<float>(y) / static_cast<float>(h - 1) : 0.0f));
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    const SDL_Rect band{0, y, static_cast<int>(screen.x), std::min(kBand, h - y)};
+    SDL_RenderFillRect(renderer_, &band);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void FrameRenderer::drawArt(const ArtTexture& art, const Corners& corners, Color colour, bool slice, Vec2 sliceQuad) {
-  std::vector<Patch> patches{Patch{}};
-  if (slice && art.sliceBorder > 0)
-    patches = nineSlice(sliceQuad, {static_cast<float>(art.sliceBorder) / art.width,
-                                    static_cast<float>(art.sliceBorder) / art.height});
-  batch_->addPatches(art.tinted, corners, patches, toRgba8(colour));
-  if (art.overlay) batch_->addPatches(art.overlay, corners, patches, toRgba8(kWhite.withAlpha(colour.a)));
+void FrameRenderer::drawArt(const std::string& image, const Corners& corners, Color colour,
+                            const std::vector<Patch>& patches) {
+  SDL_Texture* tex = art_->composed(image, colour);
+  batch_->addPatches(tex, corners, patches, toRgba8(kWhite.withAlpha(colour.a)));
 }
 
 void FrameRenderer::drawWorldItem(const DrawItem& item, const Camera& camera, Vec2 screen) {
@@ -133,7 +139,7 @@ void FrameRenderer::drawWorldItem(const DrawItem& item, const Camera& camera, Ve
       for (int i = 0; i < 4; ++i)
         if (!project(Vec3(item.matrix * Vec4(ordered[i], 1)), c[i])) return;
       const ArtTexture& art = art_->get(s.image);
-      drawArt(art, c, s.color, false, {});
+      drawArt(s.image, c, s.color, {Patch{}});
       if (!s.material.empty() && s.material != "plain" && s.material != "default") {
         // A highlighted sprite pulses brighter (the turn highlight).
         const float pulse = 0.22f + 0.16f * std::sin(static_cast<float>(time_) * 6.0f);
@@ -211,7 +217,7 @@ void FrameRenderer::drawWorldItem(const DrawItem& item, const Camera& camera, Ve
       Corners c;
       for (int i = 0; i < 4; ++i)
         if (!project(Vec3(item.matrix * Vec4(local[i], 1)), c[i])) return;
-      drawArt(art_->get(image), c, kWhite, false, {});
+      drawArt(image, c, kWhite, {Patch{}});
       break;
     }
     case DrawItem::Kind::WorldCanvas:
@@ -259,17 +265,13 @@ void FrameRenderer::drawUiItem(const UiDrawItem& item, const Canvas& canvas, con
                                                              static_cast<float>(art->sliceBorder) / art->height})
                                      : std::vector<Patch>{Patch{}};
     const Color colour = item.color;
+    SDL_Texture* tex = plain ? nullptr : art_->composed(img.sprite(), colour);
+    const Rgba8 modulate = plain ? toRgba8(colour) : toRgba8(kWhite.withAlpha(colour.a));
     if (img.fillMethod() == FillMethod::Radial360) {
       const UiImage::Pie pie = img.radialFill();
       if (std::abs(pie.sweepDegrees) <= 0) return;
       // The pie is counter-clockwise from +x with y up; the batch measures clockwise from up.
-      const float start = 90.0f - pie.startDegrees;
-      const bool clockwise = pie.sweepDegrees < 0;
-      SDL_Texture* tinted = art ? art->tinted : nullptr;
-      batch_->addRadial(tinted, c, start, std::abs(pie.sweepDegrees), clockwise, toRgba8(colour));
-      if (art && art->overlay)
-        batch_->addRadial(art->overlay, c, start, std::abs(pie.sweepDegrees), clockwise,
-                          toRgba8(kWhite.withAlpha(colour.a)));
+      batch_->addRadial(tex, c, 90.0f - pie.startDegrees, std::abs(pie.sweepDegrees), pie.sweepDegrees < 0, modulate);
       return;
     }
     if (img.fillMethod() == FillMethod::Horizontal || img.fillMethod() == FillMethod::Vertical) {
@@ -280,12 +282,7 @@ void FrameRenderer::drawUiItem(const UiDrawItem& item, const Canvas& canvas, con
       const Vec2 hi{(f.max.x - draw.min.x) / draw.width(), (draw.max.y - f.min.y) / draw.height()};
       clipPatches(patches, lo, hi);
     }
-    if (plain) {
-      batch_->addPatches(nullptr, c, patches, toRgba8(colour));
-      return;
-    }
-    batch_->addPatches(art->tinted, c, patches, toRgba8(colour));
-    if (art->overlay) batch_->addPatches(art->overlay, c, patches, toRgba8(kWhite.withAlpha(colour.a)));
+    batch_->addPatches(tex, c, patches, modulate);
     return;
   }
 

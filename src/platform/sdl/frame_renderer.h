@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Renderer;
 
@@ -32,6 +33,7 @@ class TextRenderer;
 class GeometryBatch;
 struct ArtTexture;
 struct Rgba8;
+struct Patch;
 
 struct FrameStats {
   long drawCalls = 0;
@@ -62,7 +64,8 @@ class FrameRenderer {
   void drawWorldItem(const DrawItem& item, const Camera& camera, Vec2 screen);
   void drawCanvas(const Canvas& canvas, const Camera* camera, Vec2 screen);
   void drawUiItem(const UiDrawItem& item, const Canvas& canvas, const Camera* camera, Vec2 screen);
-  void drawArt(const ArtTexture& art, const std::array<Vec2, 4>& corners, Color colour, bool slice, Vec2 sliceQuad);
+  void drawArt(const std::string& image, const std::array<Vec2, 4>& corners, Color colour,
+               const std::vector<Patch>& patches);
 
   SDL_Renderer* renderer_;
   std::unique_ptr<ArtTextures> art_;

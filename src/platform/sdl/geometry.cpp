@@ -84,15 +84,66 @@ void GeometryBatch::flush() {
   indices_.clear();
 }
 
+bool GeometryBatch::copyRectangle(SDL_Texture* texture, Vec2 a, Vec2 b, Vec2 d, Vec2 tex0, Vec2 tex1, Rgba8 colour) {
+  // A rectangle in any rotation (mirrored or not) maps onto one copy call, which the
+  // software renderer blits far faster than it fills triangles.
+  const Vec2 e1 = b - a, e2 = d - a;
+  const float l1 = glm::length(e1), l2 = glm::length(e2);
+  if (l1 < 1e-3f || l2 < 1e-3f) return true;  // nothing to see
+  if (std::abs(glm::dot(e1, e2)) > 1e-3f * l1 * l2) return false;
+  const float cross = e1.x * e2.y - e1.y * e2.x;
+  const bool mirrored = cross < 0;
+  const Vec2 across = mirrored ? -e1 : e1;
+  const float angle = glm::degrees(std::atan2(across.y, across.x));
+  // Only unturned rectangles (flips included) are copied: the software renderer turns a
+  // copy by building a rotated surface each time, slower than filling two triangles.
+  const bool upright = std::abs(angle) < 0.05f;
+  const bool upsideDown = std::abs(std::abs(angle) - 180.0f) < 0.05f;
+  if (!upright && !upsideDown) return false;
+  const Vec2 centre = a + (e1 + e2) * 0.5f;
+  const SDL_FRect dst{centre.x - l1 * 0.5f, centre.y - l2 * 0.5f, l1, l2};
+  if (!texture) {
+    flush();
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderFillRectF(renderer_, &dst);
+    ++drawCalls_;
+    return true;
+  }
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  const Vec2 lo = glm::min(tex0, tex1), hi = glm::max(tex0, tex1);
+  SDL_Rect src{static_cast<int>(std::lround(lo.x * tw)), static_cast<int>(std::lround(lo.y * th)), 0, 0};
+  src.w = std::max(1, static_cast<int>(std::lround(hi.x * tw)) - src.x);
+  src.h = std::max(1, static_cast<int>(std::lround(hi.y * th)) - src.y);
+  int flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+  if (upsideDown) flip ^= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
+  // Texture coordinates running backwards flip the image on that axis.
+  if (tex1.x < tex0.x) flip ^= SDL_FLIP_HORIZONTAL;
+  if (tex1.y < tex0.y) flip ^= SDL_FLIP_VERTICAL;
+  flush();
+  SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+  SDL_SetTextureAlphaMod(texture, colour.a);
+  if (flip == SDL_FLIP_NONE)
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+  else
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  ++drawCalls_;
+  triangles_ += 2;
+  return true;
+}
+
 void GeometryBatch::addPatches(SDL_Texture* texture, const Corners& corners, const std::vector<Patch>& patches,
                                Rgba8 colour) {
-  use(texture);
   for (const Patch& p : patches) {
-    const int a = vertex(pointIn(corners, p.quad0), colour, p.tex0);
-    const int b = vertex(pointIn(corners, {p.quad1.x, p.quad0.y}), colour, {p.tex1.x, p.tex0.y});
-    const int c = vertex(pointIn(corners, p.quad1), colour, p.tex1);
-    const int d = vertex(pointIn(corners, {p.quad0.x, p.quad1.y}), colour, {p.tex0.x, p.tex1.y});
-    indices_.insert(indices_.end(), {a, b, c, a, c, d});
+    const Vec2 a = pointIn(corners, p.quad0), b = pointIn(corners, {p.quad1.x, p.quad0.y});
+    const Vec2 c = pointIn(corners, p.quad1), d = pointIn(corners, {p.quad0.x, p.quad1.y});
+    if (preferCopies_ && copyRectangle(texture, a, b, d, p.tex0, p.tex1, colour)) continue;
+    use(texture);
+    const int ia = vertex(a, colour, p.tex0);
+    const int ib = vertex(b, colour, {p.tex1.x, p.tex0.y});
+    const int ic = vertex(c, colour, p.tex1);
+    const int id = vertex(d, colour, {p.tex0.x, p.tex1.y});
+    indices_.insert(indices_.end(), {ia, ib, ic, ia, ic, id});
   }
 }
 

@@ -59,11 +59,16 @@ class GeometryBatch {
   void addTriangle(SDL_Texture* texture, Vec2 a, Vec2 b, Vec2 c, Rgba8 colour, Vec2 ta = {0, 0}, Vec2 tb = {0, 0},
                    Vec2 tc = {0, 0});
 
+  // Rectangles go through the renderer's copy call instead of triangles (on by default:
+  // the software renderer blits much faster than it rasterises).
+  void setPreferCopies(bool on) { preferCopies_ = on; }
+
   [[nodiscard]] long drawCalls() const { return drawCalls_; }
   [[nodiscard]] long triangles() const { return triangles_; }
 
  private:
   void use(SDL_Texture* texture);
+  bool copyRectangle(SDL_Texture* texture, Vec2 a, Vec2 b, Vec2 d, Vec2 tex0, Vec2 tex1, Rgba8 colour);
   int vertex(Vec2 p, Rgba8 c, Vec2 t);
 
   struct Vertex {
@@ -77,6 +82,7 @@ class GeometryBatch {
   std::vector<int> indices_;
   long drawCalls_ = 0;
   long triangles_ = 0;
+  bool preferCopies_ = true;
 };
 
 }  // namespace platform::sdl

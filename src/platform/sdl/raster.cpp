@@ -168,4 +168,29 @@ void Raster::outlined(const Shape& shape, Color inside, Color outline, float wid
   fill(shape.grown(-width), inside);
 }
 
+void Raster::stamp(const Raster& src, Vec4 box, Color tint) {
+  if (box.z <= 0 || box.w <= 0 || src.width_ < 1 || src.height_ < 1) return;
+  auto sample = [&src](float u, float v) {
+    const float x = std::clamp(u * src.width_ - 0.5f, 0.0f, src.width_ - 1.0f);
+    const float y = std::clamp(v * src.height_ - 0.5f, 0.0f, src.height_ - 1.0f);
+    const int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
+    const int x1 = std::min(x0 + 1, src.width_ - 1), y1 = std::min(y0 + 1, src.height_ - 1);
+    const float fx = x - x0, fy = y - y0;
+    // Premultiplied while filtering so transparent texels do not darken the edge.
+    auto pm = [&src](int px, int py) {
+      const Color c = src.at(px, py);
+      return Vec4(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+    };
+    const Vec4 top = glm::mix(pm(x0, y0), pm(x1, y0), fx);
+    const Vec4 bottom = glm::mix(pm(x0, y1), pm(x1, y1), fx);
+    return glm::mix(top, bottom, fy);
+  };
+  const Shape area = shapes::roundRect({box.x + box.z / 2, box.y + box.w / 2}, {box.z / 2, box.w / 2}, 0);
+  paint(area, [&](Vec2 p) {
+    const Vec4 c = sample((p.x - box.x) / box.z, (p.y - box.y) / box.w);
+    if (c.a <= 0) return Color{0, 0, 0, 0};
+    return Color{c.r / c.a * tint.r, c.g / c.a * tint.g, c.b / c.a * tint.b, c.a * tint.a};
+  });
+}
+
 }  // namespace platform::sdl

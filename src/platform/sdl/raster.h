@@ -50,6 +50,8 @@ class Raster {
   void fillGradient(const Shape& shape, Color top, Color bottom, float y0, float y1);
   // The shape in `outline`, then its interior `width` pixels in, in `inside`.
   void outlined(const Shape& shape, Color inside, Color outline, float width);
+  // Paints another raster scaled into the box (x, y, w, h), bilinear, times `tint`.
+  void stamp(const Raster& source, Vec4 box, Color tint = Color{1, 1, 1, 1});
 
  private:
   void paint(const Shape& shape, const std::function<Color(Vec2)>& colourAt);

@@ -102,7 +102,9 @@ TextImage TextRenderer::render(const std::string& text, int pixelSize, bool bold
   const Uint32 wrap = static_cast<Uint32>(std::max(0, wrapWidth));
   SDL_Surface* fs = TTF_RenderUTF8_Blended_Wrapped(fill, text.c_str(), white, wrap);
   if (!fs) return img;
-  SDL_Surface* os = edge ? TTF_RenderUTF8_Blended_Wrapped(edge, text.c_str(), dark, wrap + 2 * outline) : nullptr;
+  // A wrap width of 0 means "only at line breaks"; keep it so for the outline too.
+  const Uint32 edgeWrap = wrap > 0 ? wrap + 2 * static_cast<Uint32>(outline) : 0;
+  SDL_Surface* os = edge ? TTF_RenderUTF8_Blended_Wrapped(edge, text.c_str(), dark, edgeWrap) : nullptr;
   if (os) {
     // Put the fill into a surface of the outline's size so both draw with one rectangle.
     SDL_Surface* padded = SDL_CreateRGBSurfaceWithFormat(0, os->w, os->h, 32, SDL_PIXELFORMAT_RGBA32);

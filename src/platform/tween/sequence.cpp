@@ -16,9 +16,13 @@ Sequence::Sequence(TweenRunner& runner, NodeId owner, uint32_t handleIndex, uint
 
 bool Sequence::place(float start, Tween& tween) {
   // A tween that has run on its own already has a start value and a clock of its own.
-  if (!accepting() || tween.runner_ != runner_ || tween.started_ || tween.inSequence() ||
-      tween.handleIndex_ == Tween::kReleased)
+  if (tween.runner_ != runner_ || tween.started_ || tween.inSequence() || tween.handleIndex_ == Tween::kReleased)
     return false;
+  if (state_ == State::Killed) {
+    runner_->killTween(tween);  // meant to die with this sequence (an owner already gone)
+    return false;
+  }
+  if (!accepting()) return false;
   tween.sequence_ = handleIndex_;
   const float end = start + tween.span();
   items_.push_back({start, end, tween.handle(), {}});

@@ -13,12 +13,13 @@
 // adding it. A tween added to a sequence is driven by the sequence only: it starts when
 // the sequence reaches it, reads its start value then, and its onComplete runs each time
 // the sequence passes its end going forward. Only a tween that has not started yet and
-// is in no other sequence can be added; anything else is ignored. The timeline is fixed
-// when the sequence starts (on the runner's next advance, after its delay): later
-// additions are ignored.
+// is in no other sequence can be added. The timeline is fixed when the sequence starts
+// (on the runner's next advance, after its delay). A tween that cannot be added, or comes
+// too late, stays on its own and plays by itself.
 //
-// The sequence dies with its owner node (silently, taking its tweens with it); a tween
-// of it whose own target node is destroyed just drops out of the timeline.
+// The sequence dies with its owner node (silently, taking its tweens with it, even those
+// added after the owner was gone); a tween of it whose own target node is destroyed just
+// drops out of the timeline.
 // Lifetime of the Sequence& and of handles: as for Tween (tween.h).
 #pragma once
 

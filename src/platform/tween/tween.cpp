@@ -31,6 +31,18 @@ void setWorldPosition(Node& n, Vec3 p) {
     n.setLocalPosition(p);
 }
 
+// Not p[axis] = value: a store through a variable index, followed by a load of the whole
+// vector, stalls the store forwarding on every frame of every one-axis tween.
+Vec3 withAxis(Vec3 p, uint8_t axis, float value) {
+  if (axis == 0)
+    p.x = value;
+  else if (axis == 1)
+    p.y = value;
+  else
+    p.z = value;
+  return p;
+}
+
 }  // namespace
 
 Tween::Tween() = default;
@@ -90,6 +102,7 @@ Tween& Tween::onStart(std::function<void()> fn) {
 }
 
 Tween& Tween::onUpdate(std::function<void()> fn) {
+  hasUpdate_ = static_cast<bool>(fn);
   extras().onUpdate = std::move(fn);
   return *this;
 }
@@ -198,18 +211,12 @@ void Tween::apply(float e, bool exactEnd) {
     case Kind::LocalPosition:
       node_->setLocalPosition(platform::Vec3(v));
       break;
-    case Kind::PositionAxis: {
-      platform::Vec3 p = worldPosition(*node_);
-      p[axis_] = v.x;
-      setWorldPosition(*node_, p);
+    case Kind::PositionAxis:
+      setWorldPosition(*node_, withAxis(worldPosition(*node_), axis_, v.x));
       break;
-    }
-    case Kind::LocalPositionAxis: {
-      platform::Vec3 p = node_->localPosition();
-      p[axis_] = v.x;
-      node_->setLocalPosition(p);
+    case Kind::LocalPositionAxis:
+      node_->setLocalPosition(withAxis(node_->localPosition(), axis_, v.x));
       break;
-    }
     case Kind::Euler:
       node_->setEuler(platform::Vec3(v));
       break;
@@ -222,12 +229,9 @@ void Tween::apply(float e, bool exactEnd) {
     case Kind::LocalScale:
       node_->setLocalScale(platform::Vec3(v));
       break;
-    case Kind::LocalScaleAxis: {
-      platform::Vec3 s = node_->localScale();
-      s[axis_] = v.x;
-      node_->setLocalScale(s);
+    case Kind::LocalScaleAxis:
+      node_->setLocalScale(withAxis(node_->localScale(), axis_, v.x));
       break;
-    }
     case Kind::Path:
       setWorldPosition(*node_, extras_->path.at(e));
       break;
@@ -336,7 +340,7 @@ void Tween::fireStart() {
 }
 
 void Tween::fireUpdate() {
-  if (extras_ && extras_->onUpdate) invokeStored(extras_->onUpdate);
+  if (hasUpdate_) invokeStored(extras_->onUpdate);
 }
 
 }  // namespace platform

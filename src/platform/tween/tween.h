@@ -129,6 +129,7 @@ class Tween {
   bool started_ = false;
   bool relative_ = false;
   bool hasFrom_ = false;
+  bool hasUpdate_ = false;  // saves a look into the extras on every frame
 
   // Cold data.
   float delay_ = 0;

@@ -138,22 +138,39 @@ Tween& TweenRunner::moveLocalTo(const NodeRef& node, Vec3 localTarget, float sec
   return makeTween(Tween::Kind::LocalPosition, node, true, seconds, Vec4(localTarget, 0));
 }
 
-#define STACKFIRE_AXIS_TWEEN(name, kind, axis)                                   \
-  Tween& TweenRunner::name(const NodeRef& node, float value, float seconds) {     \
-    Tween& t = makeTween(Tween::Kind::kind, node, true, seconds, scalar(value)); \
-    t.axis_ = axis;                                                              \
-    return t;                                                                    \
-  }
-STACKFIRE_AXIS_TWEEN(moveXTo, PositionAxis, 0)
-STACKFIRE_AXIS_TWEEN(moveYTo, PositionAxis, 1)
-STACKFIRE_AXIS_TWEEN(moveZTo, PositionAxis, 2)
-STACKFIRE_AXIS_TWEEN(moveLocalXTo, LocalPositionAxis, 0)
-STACKFIRE_AXIS_TWEEN(moveLocalYTo, LocalPositionAxis, 1)
-STACKFIRE_AXIS_TWEEN(moveLocalZTo, LocalPositionAxis, 2)
-STACKFIRE_AXIS_TWEEN(scaleXTo, LocalScaleAxis, 0)
-STACKFIRE_AXIS_TWEEN(scaleYTo, LocalScaleAxis, 1)
-STACKFIRE_AXIS_TWEEN(scaleZTo, LocalScaleAxis, 2)
-#undef STACKFIRE_AXIS_TWEEN
+Tween& TweenRunner::makeAxisTween(Tween::Kind kind, uint8_t axis, const NodeRef& node, float value, float seconds) {
+  Tween& t = makeTween(kind, node, true, seconds, scalar(value));
+  t.axis_ = axis;
+  return t;
+}
+
+Tween& TweenRunner::moveXTo(const NodeRef& n, float x, float s) {
+  return makeAxisTween(Tween::Kind::PositionAxis, 0, n, x, s);
+}
+Tween& TweenRunner::moveYTo(const NodeRef& n, float y, float s) {
+  return makeAxisTween(Tween::Kind::PositionAxis, 1, n, y, s);
+}
+Tween& TweenRunner::moveZTo(const NodeRef& n, float z, float s) {
+  return makeAxisTween(Tween::Kind::PositionAxis, 2, n, z, s);
+}
+Tween& TweenRunner::moveLocalXTo(const NodeRef& n, float x, float s) {
+  return makeAxisTween(Tween::Kind::LocalPositionAxis, 0, n, x, s);
+}
+Tween& TweenRunner::moveLocalYTo(const NodeRef& n, float y, float s) {
+  return makeAxisTween(Tween::Kind::LocalPositionAxis, 1, n, y, s);
+}
+Tween& TweenRunner::moveLocalZTo(const NodeRef& n, float z, float s) {
+  return makeAxisTween(Tween::Kind::LocalPositionAxis, 2, n, z, s);
+}
+Tween& TweenRunner::scaleXTo(const NodeRef& n, float x, float s) {
+  return makeAxisTween(Tween::Kind::LocalScaleAxis, 0, n, x, s);
+}
+Tween& TweenRunner::scaleYTo(const NodeRef& n, float y, float s) {
+  return makeAxisTween(Tween::Kind::LocalScaleAxis, 1, n, y, s);
+}
+Tween& TweenRunner::scaleZTo(const NodeRef& n, float z, float s) {
+  return makeAxisTween(Tween::Kind::LocalScaleAxis, 2, n, z, s);
+}
 
 Tween& TweenRunner::rotateTo(const NodeRef& node, Vec3 worldEuler, float seconds, RotateMode mode) {
   Tween& t = makeTween(Tween::Kind::Euler, node, true, seconds, Vec4(worldEuler, 0));

@@ -172,6 +172,8 @@ class TweenRunner {
   const platform::Tween& at(size_t i) const { return chunks_[i >> kChunkBits][i & (kChunkSize - 1)]; }
   platform::Tween& makeTween(platform::Tween::Kind kind, const NodeRef& owner, bool ownerIsTarget, float seconds,
                              Vec4 target);
+  platform::Tween& makeAxisTween(platform::Tween::Kind kind, uint8_t axis, const NodeRef& node, float value,
+                                 float seconds);
   uint32_t allocEntry(EntryKind kind, NodeId owner);
   void releaseEntry(uint32_t index);
   [[nodiscard]] const Entry* resolve(TweenHandle handle) const;

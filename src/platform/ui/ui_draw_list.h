@@ -26,8 +26,8 @@ struct UiDrawItem {
   // The node's world matrix: canvas coordinates for a screen canvas, world units for a
   // world-space one. `rect` is in the node's local space.
   Mat4 matrix{1.0f};
-  Rect rect;
-  Color color;
+  Rect rect{};
+  Color color{};
   const UiImage* image = nullptr;
   const UiText* text = nullptr;
 };

@@ -1,7 +1,6 @@
 // The battle's cards overlap in screen space and block each other with trigger areas in
 // canvas pixels; nothing in the world may ever touch them.
 #include "physics_fixture.h"
-
 #include "platform/ui/canvas.h"
 
 namespace platform::test {
@@ -35,7 +34,8 @@ TEST_F(CanvasFixture, OverlappingCardsPairButNeverWithWorldCollidersAtTheSameCoo
   ContactLog& worldLog = worldArea.add<ContactLog>();
 
   steps(2);
-  EXPECT_EQ(top.get<ContactLog>()->events, (std::vector<std::string>{"enter Card_2", "stay Card_2", "stay Card_2"}));
+  EXPECT_EQ(top.get<ContactLog>()->events,
+            (std::vector<std::string>{"enter Card_2", "stay Card_2", "stay Card_2"}));
   EXPECT_EQ(below.get<ContactLog>()->enters, 1);
   EXPECT_TRUE(apart.get<ContactLog>()->events.empty());
   EXPECT_TRUE(worldLog.events.empty());
@@ -43,7 +43,8 @@ TEST_F(CanvasFixture, OverlappingCardsPairButNeverWithWorldCollidersAtTheSameCoo
   EXPECT_EQ(physics.stats(PhysicsSpace::World).colliders, 1);
 
   EXPECT_EQ(physics.overlapCircle({0, 300}, 1, PhysicsSpace::World).size(), 1u);
-  EXPECT_EQ(physics.overlapCircle({0, 300}, 1, PhysicsSpace::Canvas).size(), 1u) << "Card_1 alone at its centre";
+  EXPECT_EQ(physics.overlapCircle({0, 300}, 1, PhysicsSpace::Canvas).size(), 1u)
+      << "Card_1 alone at its centre";
 }
 
 TEST_F(CanvasFixture, ACardShrinkingOutOfTheOverlapStopsBlocking) {

@@ -1,8 +1,8 @@
 // Bodies move as Box2D moves them and their nodes follow; nodes moved by code move their
 // bodies; shapes land where the node's 3D transform draws them, mirrored sides included.
-#include "physics_fixture.h"
-
 #include <cmath>
+
+#include "physics_fixture.h"
 
 namespace platform::test {
 namespace {
@@ -86,12 +86,12 @@ TEST_P(BallisticTest, BallComesDownNearTheTargetAtTheMuzzleHeight) {
 INSTANTIATE_TEST_SUITE_P(Sides, BallisticTest,
                          ::testing::Values(BallisticCase{"player", {0, 0, 0}, 1},
                                            BallisticCase{"enemy, mirrored", {0, 180, 0}, -1}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& info) { return testName(info.param.name); });
 
 struct PushCase {
   const char* name;
-  float mass;           // 0: from the collider's density
-  float density;        // < 0: no collider
+  float mass;     // 0: from the collider's density
+  float density;  // < 0: no collider
   Vec2 impulse;
   Vec2 force;
   Vec2 velocityAfterOneStep;
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PushCase{"set mass wins over density", 4, 2, {4, 0}, {0, 0}, {1, 0}},
                       PushCase{"force, no collider weighs 1", 0, -1, {0, 0}, {10, 0}, {0.2f, 0}},
                       PushCase{"force and impulse", 2, -1, {2, 0}, {0, 100}, {1, 1}}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& info) { return testName(info.param.name); });
 
 TEST_F(PhysicsTest, DynamicBoxComesToRestOnABodylessFloor) {
   Node& floor = makeNode("ground", {0, 0, 0});
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Sides, SpinTest,
                          ::testing::Values(SpinCase{"plain", {0, 0, 0}, {0, 1, 0}},
                                            // x starts pointing left; a quarter turn CCW points it down
                                            SpinCase{"mirrored", {0, 180, 0}, {0, -1, 0}}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& info) { return testName(info.param.name); });
 
 // A box collider on a child of a mirrored, scaled side, with an offset: where is it?
 struct ShapePointCase {
@@ -209,11 +209,12 @@ TEST_P(MirroredShapeTest, ShapeFollowsTheNodesWorldTransform) {
 // Unturned: centre (-3, 0.5), 2 x 2. Turned 90° in its own plane: centre (-1.5, 1), 2 x 2.
 INSTANTIATE_TEST_SUITE_P(
     Points, MirroredShapeTest,
-    ::testing::Values(ShapePointCase{{0, 0, 0}, {-3.9f, 1.4f}, true}, ShapePointCase{{0, 0, 0}, {-2.1f, -0.4f}, true},
-                      ShapePointCase{{0, 0, 0}, {-1.9f, 0.5f}, false}, ShapePointCase{{0, 0, 0}, {-4.1f, 0.5f}, false},
-                      ShapePointCase{{0, 0, 0}, {3, 0.5f}, false},  // where an unmirrored side would put it
-                      ShapePointCase{{0, 0, 90}, {-2.4f, 1.9f}, true}, ShapePointCase{{0, 0, 90}, {-1.5f, 0.1f}, true},
-                      ShapePointCase{{0, 0, 90}, {-0.4f, 1}, false}, ShapePointCase{{0, 0, 90}, {-1.5f, -0.1f}, false}));
+    ::testing::Values(
+        ShapePointCase{{0, 0, 0}, {-3.9f, 1.4f}, true}, ShapePointCase{{0, 0, 0}, {-2.1f, -0.4f}, true},
+        ShapePointCase{{0, 0, 0}, {-1.9f, 0.5f}, false}, ShapePointCase{{0, 0, 0}, {-4.1f, 0.5f}, false},
+        ShapePointCase{{0, 0, 0}, {3, 0.5f}, false},  // where an unmirrored side would put it
+        ShapePointCase{{0, 0, 90}, {-2.4f, 1.9f}, true}, ShapePointCase{{0, 0, 90}, {-1.5f, 0.1f}, true},
+        ShapePointCase{{0, 0, 90}, {-0.4f, 1}, false}, ShapePointCase{{0, 0, 90}, {-1.5f, -0.1f}, false}));
 
 TEST_F(PhysicsTest, RaycastFindsTheNearestShape) {
   Node& near = makeNode("near", {-2, 1, 0});

@@ -2,6 +2,13 @@
 // trigger contacts its node receives.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/core/node.h"
 #include "platform/core/world.h"
 #include "platform/engine/engine.h"
@@ -9,12 +16,6 @@
 #include "platform/physics/circle_collider.h"
 #include "platform/physics/physics_body.h"
 #include "platform/physics/physics_world.h"
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <string>
-#include <vector>
 
 namespace platform::test {
 
@@ -48,6 +49,13 @@ class CodeMover : public Component {
   Vec3 velocity{0, 0, 0};
   void onFrame(float dt) override { node().setPosition(node().position() + velocity * dt); }
 };
+
+// A readable case description as a test name.
+inline std::string testName(std::string text) {
+  for (char& ch : text)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return text;
+}
 
 class PhysicsTest : public ::testing::Test {
  protected:

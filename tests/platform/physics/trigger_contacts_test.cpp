@@ -1,8 +1,8 @@
 // Trigger contacts must reach both nodes whatever moves the two colliders: Box2D's own
 // sensor events miss most of these pairs, which is what the trigger layer is for.
-#include "physics_fixture.h"
-
 #include <gmock/gmock.h>
+
+#include "physics_fixture.h"
 
 namespace platform::test {
 namespace {
@@ -29,8 +29,12 @@ TEST_P(CrossingTest, BothNodesGetOneEnterStaysWhileOverlappingAndOneExit) {
 
   Node& target = makeNode("floor", {0, 0, 0});
   switch (c.target) {
-    case Target::StaticSolidNoBody: target.add<BoxCollider>(Vec2{1, 1}, false); break;
-    case Target::StaticTriggerNoBody: target.add<BoxCollider>(Vec2{1, 1}, true); break;
+    case Target::StaticSolidNoBody:
+      target.add<BoxCollider>(Vec2{1, 1}, false);
+      break;
+    case Target::StaticTriggerNoBody:
+      target.add<BoxCollider>(Vec2{1, 1}, true);
+      break;
     case Target::StaticBodyTrigger:
       target.add<PhysicsBody>(BodyType::Static);
       target.add<BoxCollider>(Vec2{1, 1}, true);
@@ -50,10 +54,17 @@ TEST_P(CrossingTest, BothNodesGetOneEnterStaysWhileOverlappingAndOneExit) {
       body.setVelocity({kSpeed, 0});
       break;
     }
-    case Mover::KinematicBody: mover.add<PhysicsBody>(BodyType::Kinematic).setVelocity({kSpeed, 0}); break;
-    case Mover::CodeMovedNoBody: break;
-    case Mover::CodeMovedStaticBody: mover.add<PhysicsBody>(BodyType::Static); break;
-    case Mover::CodeMovedKinematicBody: mover.add<PhysicsBody>(BodyType::Kinematic); break;
+    case Mover::KinematicBody:
+      mover.add<PhysicsBody>(BodyType::Kinematic).setVelocity({kSpeed, 0});
+      break;
+    case Mover::CodeMovedNoBody:
+      break;
+    case Mover::CodeMovedStaticBody:
+      mover.add<PhysicsBody>(BodyType::Static);
+      break;
+    case Mover::CodeMovedKinematicBody:
+      mover.add<PhysicsBody>(BodyType::Kinematic);
+      break;
   }
   if (c.mover != Mover::DynamicBody && c.mover != Mover::KinematicBody)
     mover.add<CodeMover>().velocity = {kSpeed, 0, 0};
@@ -80,26 +91,27 @@ TEST_P(CrossingTest, BothNodesGetOneEnterStaysWhileOverlappingAndOneExit) {
 
 INSTANTIATE_TEST_SUITE_P(
     BodyTypes, CrossingTest,
-    ::testing::Values(
-        CrossingCase{"dynamic trigger vs static floor", Mover::DynamicBody, true, Target::StaticSolidNoBody},
-        CrossingCase{"dynamic solid vs static trigger", Mover::DynamicBody, false, Target::StaticTriggerNoBody},
-        CrossingCase{"kinematic trigger vs static floor", Mover::KinematicBody, true, Target::StaticSolidNoBody},
-        CrossingCase{"kinematic solid vs static-body trigger", Mover::KinematicBody, false, Target::StaticBodyTrigger},
-        CrossingCase{"tween-moved missile vs static floor", Mover::CodeMovedNoBody, true, Target::StaticSolidNoBody},
-        CrossingCase{"tween-moved solid vs static trigger", Mover::CodeMovedNoBody, false, Target::StaticTriggerNoBody},
-        CrossingCase{"tween-moved trigger vs static trigger", Mover::CodeMovedNoBody, true, Target::StaticTriggerNoBody},
-        CrossingCase{"code-moved static body vs static floor", Mover::CodeMovedStaticBody, true,
-                     Target::StaticSolidNoBody},
-        CrossingCase{"code-moved kinematic vs static-body trigger", Mover::CodeMovedKinematicBody, false,
-                     Target::StaticBodyTrigger},
-        CrossingCase{"tween-moved trigger vs sleeping dynamic body", Mover::CodeMovedNoBody, true,
-                     Target::SleepingDynamicSolid}),
-    [](const auto& info) {
-      std::string name = info.param.name;
-      for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      return name;
-    });
+    ::testing::Values(CrossingCase{"dynamic trigger vs static floor", Mover::DynamicBody, true,
+                                   Target::StaticSolidNoBody},
+                      CrossingCase{"dynamic solid vs static trigger", Mover::DynamicBody, false,
+                                   Target::StaticTriggerNoBody},
+                      CrossingCase{"kinematic trigger vs static floor", Mover::KinematicBody, true,
+                                   Target::StaticSolidNoBody},
+                      CrossingCase{"kinematic solid vs static-body trigger", Mover::KinematicBody, false,
+                                   Target::StaticBodyTrigger},
+                      CrossingCase{"tween-moved missile vs static floor", Mover::CodeMovedNoBody, true,
+                                   Target::StaticSolidNoBody},
+                      CrossingCase{"tween-moved solid vs static trigger", Mover::CodeMovedNoBody, false,
+                                   Target::StaticTriggerNoBody},
+                      CrossingCase{"tween-moved trigger vs static trigger", Mover::CodeMovedNoBody, true,
+                                   Target::StaticTriggerNoBody},
+                      CrossingCase{"code-moved static body vs static floor", Mover::CodeMovedStaticBody, true,
+                                   Target::StaticSolidNoBody},
+                      CrossingCase{"code-moved kinematic vs static-body trigger",
+                                   Mover::CodeMovedKinematicBody, false, Target::StaticBodyTrigger},
+                      CrossingCase{"tween-moved trigger vs sleeping dynamic body", Mover::CodeMovedNoBody,
+                                   true, Target::SleepingDynamicSolid}),
+    [](const auto& info) { return testName(info.param.name); });
 
 // --- leaving a contact without moving apart ------------------------------------------------
 
@@ -129,8 +141,8 @@ struct LeaveCase {
   const char* name;
   std::function<void(OverlapFixture&)> leave;
   std::function<void(OverlapFixture&)> comeBack;
-  bool unitHearsExit;   // its own components are still active
-  bool exitAtOnce;      // before the next physics step
+  bool unitHearsExit;  // its own components are still active
+  bool exitAtOnce;     // before the next physics step
 };
 
 class LeaveTest : public OverlapFixture, public ::testing::WithParamInterface<LeaveCase> {};
@@ -160,30 +172,37 @@ TEST_P(LeaveTest, ExitsOnceStopsReportingAndEntersAgainOnReturn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, LeaveTest,
-    ::testing::Values(
-        LeaveCase{"collider disabled", [](OverlapFixture& f) { f.unitArea->setEnabled(false); },
-                  [](OverlapFixture& f) { f.unitArea->setEnabled(true); }, true, true},
-        LeaveCase{"node deactivated", [](OverlapFixture& f) { f.unit->setActive(false); },
-                  [](OverlapFixture& f) { f.unit->setActive(true); }, false, true},
-        LeaveCase{"body not simulated", [](OverlapFixture& f) { f.unitBody->setSimulated(false); },
-                  [](OverlapFixture& f) { f.unitBody->setSimulated(true); }, true, true},
-        LeaveCase{"scaled to nothing", [](OverlapFixture& f) { f.unit->setLocalScale({0, 0, 1}); },
-                  [](OverlapFixture& f) { f.unit->setLocalScale({1, 1, 1}); }, true, false},
-        LeaveCase{"resized to nothing", [](OverlapFixture& f) { f.unitArea->setSize({0, 0}); },
-                  [](OverlapFixture& f) { f.unitArea->setSize({1, 1}); }, true, false},
-        // Two solid colliders do not pair; one trigger is enough to pair again.
-        LeaveCase{"both made solid",
-                  [](OverlapFixture& f) {
-                    f.floor->get<BoxCollider>()->setTrigger(false);
-                    f.unitArea->setTrigger(false);
-                  },
-                  [](OverlapFixture& f) { f.unitArea->setTrigger(true); }, true, true}),
-    [](const auto& info) {
-      std::string name = info.param.name;
-      for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      return name;
-    });
+    ::testing::Values(LeaveCase{"collider disabled", [](OverlapFixture& f) { f.unitArea->setEnabled(false); },
+                                [](OverlapFixture& f) { f.unitArea->setEnabled(true); }, true, true},
+                      LeaveCase{"node deactivated", [](OverlapFixture& f) { f.unit->setActive(false); },
+                                [](OverlapFixture& f) { f.unit->setActive(true); }, false, true},
+                      LeaveCase{"body not simulated",
+                                [](OverlapFixture& f) { f.unitBody->setSimulated(false); },
+                                [](OverlapFixture& f) { f.unitBody->setSimulated(true); }, true, true},
+                      LeaveCase{"scaled to nothing",
+                                [](OverlapFixture& f) {
+                                  f.unit->setLocalScale({0, 0, 1});
+                                },
+                                [](OverlapFixture& f) {
+                                  f.unit->setLocalScale({1, 1, 1});
+                                },
+                                true, false},
+                      LeaveCase{"resized to nothing",
+                                [](OverlapFixture& f) {
+                                  f.unitArea->setSize({0, 0});
+                                },
+                                [](OverlapFixture& f) {
+                                  f.unitArea->setSize({1, 1});
+                                },
+                                true, false},
+                      // Two solid colliders do not pair; one trigger is enough to pair again.
+                      LeaveCase{"both made solid",
+                                [](OverlapFixture& f) {
+                                  f.floor->get<BoxCollider>()->setTrigger(false);
+                                  f.unitArea->setTrigger(false);
+                                },
+                                [](OverlapFixture& f) { f.unitArea->setTrigger(true); }, true, true}),
+    [](const auto& info) { return testName(info.param.name); });
 
 TEST_F(OverlapFixture, DestroyedNodeGivesTheSurvivorOneExitDuringItsDestructionAndNothingAfter) {
   int unitCallsAfterDestroy = 0;  // the log itself goes with its node
@@ -210,11 +229,31 @@ TEST_F(OverlapFixture, DestroyingTheOtherInsideEnterEndsTheContactWithoutStays) 
   };
   const size_t before = floorLog->events.size();
   steps(30);
-  std::vector<std::string> floorSaw(floorLog->events.begin() + static_cast<long>(before), floorLog->events.end());
+  std::vector<std::string> floorSaw(floorLog->events.begin() + static_cast<long>(before),
+                                    floorLog->events.end());
   std::erase_if(floorSaw, [](const std::string& e) { return e.find("unit") != std::string::npos; });
   EXPECT_THAT(floorSaw, ElementsAre("enter missile", "exit missile (destroying)"));
   // Which side hears the enter first is not fixed; after it, the missile hears nothing.
   EXPECT_TRUE(missileSaw.empty() || missileSaw == std::vector<std::string>{"enter"});
+}
+
+TEST_F(OverlapFixture, DisablingTheOtherInsideEnterGivesMatchedExitsOnly) {
+  Node& missile = makeNode("missile", {-3, 0, 0});
+  auto& area = missile.add<CircleCollider>(0.25f, true);
+  missile.add<CodeMover>().velocity = {10, 0, 0};
+  ContactLog& missileLog = missile.add<ContactLog>();
+  floorLog->reaction = [&](const char* kind, Collider& other) {
+    if (std::string(kind) == "enter" && &other == &area) area.setEnabled(false);
+  };
+  const size_t before = floorLog->events.size();
+  steps(30);
+  std::vector<std::string> floorSaw(floorLog->events.begin() + static_cast<long>(before),
+                                    floorLog->events.end());
+  std::erase_if(floorSaw, [](const std::string& e) { return e.find("unit") != std::string::npos; });
+  EXPECT_THAT(floorSaw, ElementsAre("enter missile", "exit missile"));
+  // An exit only ever follows an enter, whichever side was called first.
+  EXPECT_TRUE(missileLog.events.empty() ||
+              missileLog.events == (std::vector<std::string>{"enter floor", "exit floor"}));
 }
 
 TEST_F(PhysicsTest, TypeSwitchDuringContactKeepsIt) {

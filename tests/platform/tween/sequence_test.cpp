@@ -60,7 +60,8 @@ TEST_F(SequenceTest, AppendJoinInsertIntervalsAndCallbacksPlaceTheirItems) {
   EXPECT_FALSE(tweens.isPlaying(handle));
 
   const std::vector<std::pair<std::string, double>> expected = {
-      {"d", 0.3}, {"a", 0.5}, {"callback", 0.75}, {"at one", 1.0}, {"b", 1.25}, {"c", 1.75}, {"e", 2.25}, {"sequence", 2.25},
+      {"d", 0.3},  {"a", 0.5},  {"callback", 0.75}, {"at one", 1.0},
+      {"b", 1.25}, {"c", 1.75}, {"e", 2.25},        {"sequence", 2.25},
   };
   ASSERT_EQ(log.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
@@ -158,6 +159,20 @@ TEST_F(SequenceTest, OnlyUnstartedFreeTweensCanBeAdded) {
   second.append(running).append(free);
   EXPECT_EQ(second.duration(), 0) << "one has started, the other belongs to the first sequence";
   EXPECT_EQ(first.duration(), 1);
+}
+
+TEST_F(SequenceTest, TweensAddedToASequenceOfAGoneOwnerDieWithIt) {
+  Node& gone = makeNode();
+  const NodeRef goneRef = gone.ref();
+  world.destroy(gone);
+  frame(0.01);
+  Node& n = makeNode();
+  Tween& t = tweens.moveXTo(n.ref(), 1, 0.5f);
+  const TweenHandle move = t;
+  tweens.sequence(goneRef).append(t);
+  run(1.0);
+  EXPECT_EQ(n.position().x, 0);
+  EXPECT_FALSE(tweens.isPlaying(move));
 }
 
 TEST_F(SequenceTest, ADestroyedTargetDropsOutADestroyedOwnerEndsEverything) {

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Plays many headless autoplay matches in parallel (one per seed, levels cycling through the
+# table) and sums them up: every match must end with a result line and log no error other
+# than the ones the game is meant to log.
+#
+#   scripts/soak.sh [MATCHES=200] [BINARY=build/stackfire]
+#   SOAK_LEVELS=40 SOAK_SECONDS=900 SOAK_JOBS=$(nproc) scripts/soak.sh 200
+set -euo pipefail
+cd "$(dirname "$0")/.."
+matches=${1:-200}
+binary=${2:-build/stackfire}
+levels=${SOAK_LEVELS:-40}
+seconds=${SOAK_SECONDS:-900}
+jobs=${SOAK_JOBS:-$(nproc)}
+# Error lines that a sound match may write: a floor destroyed twice in its last moments.
+allowed='The specified floor does not exist\.'
+
+[ -x "$binary" ] || { echo "soak: no binary at $binary (build first)" >&2; exit 2; }
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+seq 1 "$matches" | xargs -P "$jobs" -I{} bash -c '
+  seed={}; level=$(( (seed - 1) % '"$levels"' + 1 ))
+  "'"$binary"'" --headless --scene battle --memory-store --autoplay --level "$level" --seed "$seed" \
+    --seconds '"$seconds"' > "'"$out"'/$seed.log" 2>&1; echo $? > "'"$out"'/$seed.rc"' 
+
+results=0; wins=0; none=0; failed=0
+total_time=0
+for ((seed = 1; seed <= matches; seed++)); do
+  log="$out/$seed.log"
+  rc=$(cat "$out/$seed.rc")
+  line=$(grep '^RESULT ' "$log" || true)
+  if [[ "$line" == RESULT\ win* || "$line" == RESULT\ loss* ]]; then
+    results=$((results + 1))
+    [[ "$line" == RESULT\ win* ]] && wins=$((wins + 1))
+    t=$(sed -E 's/.* time ([0-9.]+)s$/\1/' <<<"$line")
+    total_time=$(awk -v a="$total_time" -v b="$t" 'BEGIN { printf "%.2f", a + b }')
+  else
+    none=$((none + 1))
+    echo "seed $seed: ${line:-no result line} (exit $rc)"
+  fi
+  if [ "$rc" != 0 ] && [ -n "$line" ] && [[ "$line" != RESULT\ none* ]]; then
+    failed=$((failed + 1)); echo "seed $seed: exit code $rc"
+  fi
+done
+
+errors=$(cat "$out"/*.log | grep -E '^\[ *[0-9.]+\] ERROR' | sed -E 's/^\[ *[0-9.]+\] ERROR +//' | sort | uniq -c | sort -rn || true)
+unexpected=$(grep -vE "$allowed" <<<"$errors" | grep -v '^$' || true)
+
+echo "matches: $matches  results: $results  none: $none  wins: $wins"
+if [ "$results" -gt 0 ]; then
+  awk -v w="$wins" -v r="$results" -v t="$total_time" \
+    'BEGIN { printf "win rate: %.1f%%  mean match length: %.1f s of game time\n", 100 * w / r, t / r }'
+fi
+if [ -n "$errors" ]; then
+  echo "error lines (count, text):"
+  echo "$errors"
+fi
+if [ "$none" -gt 0 ] || [ "$failed" -gt 0 ] || [ -n "$unexpected" ]; then
+  echo "soak: FAILED"
+  exit 1
+fi
+echo "soak: ok"

@@ -1,0 +1,199 @@
+#include "scenes/tower_content.h"
+
+#include "platform/core/node.h"
+#include "platform/core/world.h"
+#include "platform/draw/particle_effect.h"
+#include "platform/draw/sprite.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_rect.h"
+#include "scenes/battle_layout.h"
+#include "scenes/feedback_content.h"
+#include "scenes/floor_templates.h"
+#include "scenes/palette.h"
+#include "scenes/tower_parts.h"
+#include "scenes/tuning/towers.h"
+#include "strikes/air_strike_manager.h"
+#include "strikes/enemy_strike_manager.h"
+#include "towers/widgets.h"
+#include "units/enemy_side_ground.h"
+#include "units/player_side_ground.h"
+
+namespace scenes {
+
+namespace tt = tuning::towers;
+using platform::Node;
+using platform::Vec2;
+using platform::Vec3;
+
+namespace {
+
+void addBackdrop(platform::World& world) {
+  // The sky far behind everything, the ground as a band below the ground line.
+  Node& sky = world.createNode("Sky");
+  sky.setLocalPosition({0, 4, 12});
+  auto& skySprite = sky.add<platform::Sprite>();
+  skySprite.image = "sky";
+  skySprite.size = {60, 30};
+  skySprite.color = palette::kSkyBottom;
+  skySprite.sortingOrder = -100;
+
+  Node& ground = world.createNode("Ground");
+  ground.setLocalPosition({0, layout::kGroundY - 3.0f, 0.6f});
+  auto& groundSprite = ground.add<platform::Sprite>();
+  groundSprite.image = "ground";
+  groundSprite.size = {40, 6};
+  groundSprite.color = palette::kGround;
+  groundSprite.sortingOrder = -50;
+}
+
+// The sparks that run up a tower when a shock wave passes; the generator moves it to the
+// bottom floor and plays it.
+platform::Ref<platform::ParticleEffect> addShockWave(platform::World& world, Node& generator) {
+  Node& n = world.createNode("ElectroShockWave", &generator);
+  n.setLocalPosition({0, 1.1f, -0.4f});
+  auto& fx = n.add<platform::ParticleEffect>();
+  fx.settings = {.duration = 2.0f, .ratePerSecond = 60, .burstCount = 30, .lifetime = {0.4f, 0.9f},
+                 .startSpeed = {2.0f, 4.5f}, .startSize = {0.12f, 0.28f}, .direction = {0, 1, 0},
+                 .spreadDegrees = 25, .emitRadius = 0.6f, .drag = 0.5f, .startColor = palette::kElectric,
+                 .endColor = palette::kElectric.withAlpha(0), .image = "fx/electric", .sortingOrder = 9};
+  fx.settings.scaleWithNode = false;
+  return fx.ref<platform::ParticleEffect>();
+}
+
+std::vector<Vec3> floorSlots(float floorHeight) {
+  std::vector<Vec3> slots;
+  for (int i = 0; i < tt::kFloorSlots; ++i) slots.push_back({0, floorHeight * (static_cast<float>(i) + 1.1f), 0});
+  return slots;
+}
+
+Node& placeNode(platform::World& world, const std::string& name, Vec3 position, Vec3 euler = {0, 0, 0}) {
+  Node& n = world.createNode(name);
+  n.setPosition(position);
+  n.setEuler(euler);
+  return n;
+}
+
+template <typename Ground>
+Ground& addSideGround(platform::World& world, const std::string& name, bool isEnemy) {
+  const float side = isEnemy ? 1.0f : -1.0f;
+  Node& n = placeNode(world, name, {side * tt::kSideGroundX, tt::kSideGroundY, 0});
+  auto& g = n.add<Ground>();
+  g.Robots = robotTemplate(isEnemy);
+  g.TeslaCoil = teslaCoilTemplate(isEnemy);
+  g.LaserTank = laserTankTemplate(isEnemy);
+  g.DroneHive = droneHiveTemplate(isEnemy);
+  return g;
+}
+
+template <typename Manager>
+Manager& addStrikeManager(platform::World& world, const std::string& name, bool isEnemy) {
+  const float side = isEnemy ? 1.0f : -1.0f;
+  Node& n = world.createNode(name);
+  auto& m = n.add<Manager>();
+  Vec3 start = tt::kStrikeStart;
+  start.x *= side;
+  m.Startingposition = placeNode(world, name + "Start", start, {0, isEnemy ? 180.0f : 0.0f, 0}).ref();
+  // Each side's drone drops its bombs over the other side's tower.
+  m.BombDropPlace = placeNode(world, name + "BombDrop", {-side * tt::kTowerX, tt::kBombDropY, 0}).ref();
+  m.DroneTemplate = attackDroneTemplate(isEnemy);
+  m.PlaneTemplate = bomberTemplate(isEnemy);
+  m.HealDroneTemplate = healDroneTemplate(isEnemy);
+  return m;
+}
+
+platform::Ref<game::CombinedHealthBar> addHealthBar(platform::World& world, Node& canvas) {
+  Node& frame = world.createNode("CombinedHealthBar", &canvas);
+  auto& rect = frame.add<platform::UiRect>();
+  rect.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect.setAnchoredPosition(layout::kHealthBarCentre);
+  rect.setSize(tt::kHealthBarSize);
+  auto& back = frame.add<platform::UiImage>();
+  back.setSprite("ui/panel");
+  back.setColor(palette::kPanel);
+  back.setRaycastTarget(false);
+
+  auto fill = [&](const std::string& name, platform::Color color, platform::FillOrigin origin) {
+    Node& n = world.createNode(name, &frame);
+    auto& r = n.add<platform::UiRect>();
+    r.setSize(tt::kHealthBarSize - Vec2{8, 8});
+    auto& img = n.add<platform::UiImage>();
+    img.setSprite("ui/slider-fill");
+    img.setColor(color);
+    img.setRaycastTarget(false);
+    img.setFillMethod(platform::FillMethod::Horizontal);
+    img.setFillOrigin(origin);
+    img.setFillAmount(0.5f);
+    return img.ref<platform::UiImage>();
+  };
+  auto avatar = [&](const std::string& name, const std::string& sprite, platform::Color color) {
+    Node& n = world.createNode(name, &frame);
+    n.add<platform::UiRect>().setSize(tt::kAvatarSize);
+    auto& img = n.add<platform::UiImage>();
+    img.setSprite(sprite);
+    img.setColor(color);
+    img.setRaycastTarget(false);
+    return img.ref<platform::UiImage>();
+  };
+
+  auto& bar = frame.add<game::CombinedHealthBar>();
+  bar.healthBarContainer = rect.ref<platform::UiRect>();
+  bar.playerHealthBar = fill("PlayerHealth", palette::kPlayer, platform::FillOrigin::Left);
+  bar.enemyHealthBar = fill("EnemyHealth", palette::kEnemy, platform::FillOrigin::Right);
+  bar.playerAvatar = avatar("PlayerAvatar", "ui/avatar-player", palette::kPlayerLight);
+  bar.enemyAvatar = avatar("EnemyAvatar", "ui/avatar-enemy", palette::kEnemyLight);
+  bar.smoothSpeed = tt::kBarSmoothSpeed;
+  bar.playerIconOffsetX = tt::kAvatarOffsetX;
+  bar.enemyIconOffsetX = tt::kAvatarOffsetX;
+  return bar.ref<game::CombinedHealthBar>();
+}
+
+}  // namespace
+
+TowerContent addTowers(platform::World& world, Node& canvas) {
+  // The boxes name their firing sounds; the clips are the game's synthesised ones.
+  for (std::string_view name : soundClipNames()) game::widgets::registerClip(soundClip(name));
+
+  addBackdrop(world);
+
+  Node& playerNode = placeNode(world, "TowerGenerator", {-tt::kTowerX, tt::kGeneratorY, 0});
+  auto& player = playerNode.add<game::TowerGenerator>();
+  Node& enemyNode = placeNode(world, "EnemyTowerGenerator", {tt::kTowerX, tt::kGeneratorY, 0});
+  auto& enemy = enemyNode.add<game::EnemyTowerGenerator>();
+
+  auto& playerGround = addSideGround<game::PlayerSideGround>(world, "PlayerSideGround", false);
+  auto& enemyGround = addSideGround<game::EnemySideGround>(world, "EnemySideGround", true);
+  auto& airStrikes = addStrikeManager<game::AirStrikeManager>(world, "AirStrikeManager", false);
+  auto& enemyStrikes = addStrikeManager<game::EnemyStrikeManager>(world, "EnemyStrikeManager", true);
+
+  player.floorHeight = tt::kFloorHeight;
+  player.delayBetweenFloors = tt::kDelayBetweenFloors;
+  player.TotalFloor = floorTemplates(false);
+  player.floorposition = floorSlots(player.floorHeight);
+  player.opposingTowerGenerator = enemy.ref<game::EnemyTowerGenerator>();
+  player.enemyStrikeManager = enemyStrikes.ref<game::EnemyStrikeManager>();
+  player.IsArcher = tt::kPlayerArcher;
+  player.ArcherHeros = archerTemplate();
+  player.WizardHeros = wizardTemplate();
+  player.HeroSpawnerPlace = placeNode(world, "HeroSpawnerPlace", {-tt::kTowerX, tt::kHeroSpawnY, 0}).ref();
+  player.ElectroShockWave = addShockWave(world, playerNode);
+  player.playerSideGround = playerGround.ref<game::PlayerSideGround>();
+  player.airStrikeManager = airStrikes.ref<game::AirStrikeManager>();
+
+  enemy.floorHeight = tt::kFloorHeight;
+  enemy.delayBetweenFloors = tt::kDelayBetweenFloors;
+  enemy.TotalFloor = floorTemplates(true);
+  enemy.floorposition = floorSlots(enemy.floorHeight);
+  enemy.playerTowerGenerator = player.ref<game::TowerGenerator>();
+  enemy.PlayerAirStrikeManager = airStrikes.ref<game::AirStrikeManager>();
+  enemy.IsWizard = tt::kEnemyWizard;
+  enemy.WizardHeros = wizardTemplate();
+  enemy.ArcherHeros = archerTemplate();
+  enemy.EnemyHeroSpawnerPlace = placeNode(world, "EnemyHeroSpawnerPlace", {tt::kTowerX, tt::kHeroSpawnY, 0}).ref();
+  enemy.ElectroShockWave = addShockWave(world, enemyNode);
+  enemy.enemySideGround = enemyGround.ref<game::EnemySideGround>();
+  enemy.enemyairStrikeManager = enemyStrikes.ref<game::EnemyStrikeManager>();
+
+  return {player.ref<game::TowerGenerator>(), enemy.ref<game::EnemyTowerGenerator>(), addHealthBar(world, canvas)};
+}
+
+}  // namespace scenes

@@ -1,0 +1,83 @@
+// The headless program as a player of long runs uses it: result lines, exit codes and the
+// way on through the result screens.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+
+namespace {
+
+struct ProgramRun {
+  int exitCode = -1;
+  std::vector<std::string> lines;
+};
+
+ProgramRun runStackfire(const std::string& arguments) {
+  ProgramRun run;
+  const std::string command = std::string(STACKFIRE_BINARY) + " --headless --scene battle --memory-store " + arguments;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[4096];
+  std::string text;
+  while (fgets(buffer, sizeof buffer, pipe)) text += buffer;
+  const int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::stringstream s(text);
+  for (std::string line; std::getline(s, line);) run.lines.push_back(line);
+  return run;
+}
+
+std::vector<std::string> resultLines(const ProgramRun& run) {
+  std::vector<std::string> out;
+  for (const auto& l : run.lines)
+    if (l.starts_with("RESULT ")) out.push_back(l);
+  return out;
+}
+
+bool hasLine(const ProgramRun& run, const std::string& part) {
+  for (const auto& l : run.lines)
+    if (l.find(part) != std::string::npos) return true;
+  return false;
+}
+
+// Next level after a win, the same level again after a loss, each press a real tap on the
+// result screen's button.
+TEST(HeadlessSessionTest, GoesOnThroughTheResultScreensForEveryMatch) {
+  const ProgramRun run = runStackfire("--autoplay --level 1 --seed 5 --matches 3 --quiet");
+  ASSERT_EQ(run.exitCode, 0);
+  const auto results = resultLines(run);
+  ASSERT_EQ(results.size(), 3u);
+  const std::regex format(R"(RESULT (win|loss) level (\d+) player \d+\.\d enemy \d+\.\d time \d+\.\d\ds)");
+  int expectedLevel = 1;
+  for (const auto& line : results) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(line, m, format)) << line;
+    EXPECT_EQ(std::stoi(m[2]), expectedLevel) << line;
+    if (m[1] == "win") ++expectedLevel;
+  }
+  EXPECT_FALSE(hasLine(run, "missed its button")) << "the taps reach the buttons";
+}
+
+TEST(HeadlessSessionTest, NoResultInTimeIsReportedWithExitCodeTwo) {
+  const ProgramRun run = runStackfire("--autoplay --level 1 --seed 5 --seconds 5");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(resultLines(run), (std::vector<std::string>{"RESULT none: no result after 5 seconds"}));
+  EXPECT_TRUE(hasLine(run, "] INFO    card num 1")) << "the log comes with game-time stamps";
+}
+
+// Without autoplay nobody plays the player's cards: those turns time out and the enemy
+// plays the board empty.
+TEST(HeadlessSessionTest, WithoutAutoplayThePlayersTurnsTimeOut) {
+  const ProgramRun run = runStackfire("--level 1 --seed 3");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(resultLines(run).size(), 1u);
+  EXPECT_TRUE(hasLine(run, "Time's up!"));
+  EXPECT_FALSE(hasLine(run, "PowerCheck called. IsPlayer: True"));
+}
+
+}  // namespace

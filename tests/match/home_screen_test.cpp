@@ -1,0 +1,44 @@
+#include "game_fixture.h"
+
+#include "home/home_ui.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_text.h"
+
+#include <gtest/gtest.h>
+
+namespace game::testing {
+namespace {
+
+class HomeScreenTest : public GameFixture {};
+
+TEST_F(HomeScreenTest, TheFirstRunSetsUpTheProgress) {
+  loadHome();
+  runFor(0.05);
+  ASSERT_TRUE(HomeUI::instance);
+  EXPECT_EQ(HomeUI::instance->BattleNumber->text(), "BATTLE 1");
+  EXPECT_EQ(HomeUI::instance->CoinsSet->text(), "1000");
+  EXPECT_EQ(store().getInt("FirstTimePlaying"), 1);
+  EXPECT_EQ(store().getInt("CurrentLevel"), 1);
+}
+
+TEST_F(HomeScreenTest, ALaterRunKeepsTheProgressAsItIs) {
+  store().setInt("FirstTimePlaying", 1);
+  store().setInt("CurrentLevel", 12);
+  loadHome();
+  runFor(0.05);
+  EXPECT_EQ(HomeUI::instance->BattleNumber->text(), "BATTLE 12");
+  EXPECT_EQ(HomeUI::instance->CoinsSet->text(), "0") << "a store with the flag but no coins shows 0";
+}
+
+// The play button leads into the battle about three seconds after the tap.
+TEST_F(HomeScreenTest, PlayLoadsTheBattle) {
+  loadHome();
+  runFor(0.05);
+  ASSERT_TRUE(HomeUI::instance->PlayBtn->press());
+  const double tapped = now();
+  ASSERT_TRUE(runUntil([&] { return engine().activeScene() == scenes::kBattleScene; }, 5));
+  EXPECT_NEAR(now() - tapped, 3.0, 0.05);
+}
+
+}  // namespace
+}  // namespace game::testing
