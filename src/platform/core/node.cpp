@@ -2,6 +2,8 @@
 
 #include "platform/core/world.h"
 
+#include <glm/gtc/matrix_inverse.hpp>
+
 #include <algorithm>
 
 namespace platform {
@@ -155,7 +157,7 @@ void Node::setPosition(Vec3 worldPosition) {
     setLocalPosition(worldPosition);
     return;
   }
-  setLocalPosition(Vec3(glm::inverse(parent_->worldMatrix()) * Vec4(worldPosition, 1.0f)));
+  setLocalPosition(Vec3(glm::affineInverse(parent_->worldMatrix()) * Vec4(worldPosition, 1.0f)));
 }
 
 Quat Node::rotation() const { return parent_ ? parent_->rotation() * localRotation() : localRotation(); }
@@ -170,7 +172,7 @@ Vec3 Node::lossyScale() const { return parent_ ? parent_->lossyScale() * localSc
 Vec3 Node::transformPoint(Vec3 local) const { return Vec3(worldMatrix() * Vec4(local, 1.0f)); }
 
 Vec3 Node::inverseTransformPoint(Vec3 world) const {
-  return Vec3(glm::inverse(worldMatrix()) * Vec4(world, 1.0f));
+  return Vec3(glm::affineInverse(worldMatrix()) * Vec4(world, 1.0f));
 }
 
 Vec3 Node::transformDirection(Vec3 local) const { return rotation() * local; }
