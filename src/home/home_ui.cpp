@@ -133,7 +133,9 @@ platform::Routine HomeUI::PlayGame() {
   co_await platform::WaitSeconds{0.5f};
   auto faded = std::make_shared<bool>(false);
   FadeBlackImage(1.0f, blackImageFadeDuration, [faded] { *faded = true; });
-  co_await platform::WaitUntil{[faded] { return *faded; }};
+  // Polled a frame at a time: a WaitUntil temporary holding a capturing lambda is destroyed
+  // twice by this compiler's coroutines.
+  while (!*faded) co_await platform::WaitFrame{};
   engine().loadScene(scenes::kBattleScene);
 }
 

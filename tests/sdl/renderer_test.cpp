@@ -179,8 +179,9 @@ TEST_F(RendererTest, TextsDrawOneLineOfGlyphsInTheirRect) {
     auto& rect = n.add<platform::UiRect>();
     rect.setSizeDelta({600, 200});
     auto& text = n.add<platform::UiText>();
-    text.setText("8888");
+    text.setText("PLAY");
     text.setFontSize(160);
+    text.setBold(true);
     text.setColor(platform::kWhite);
     text.setOutline(outline);
     draw();
@@ -188,8 +189,8 @@ TEST_F(RendererTest, TextsDrawOneLineOfGlyphsInTheirRect) {
     const auto white = [](Color c) { return c.r > 0.8f && c.g > 0.8f; };
     EXPECT_GT(countPixels(*target_, 60, 215, 210, 265, white), 300) << "outline " << outline;
     EXPECT_EQ(countPixels(*target_, 0, 0, kW, 210, white), 0) << "outline " << outline;
-    // One line: the four digits spread across the width, so both outer quarters of the
-    // text's 100-pixel span are lit.
+    // One line: the four letters spread across the width, so both outer quarters of the
+    // text's span are lit.
     EXPECT_GT(countPixels(*target_, 85, 215, 110, 265, white), 20) << "outline " << outline;
     EXPECT_GT(countPixels(*target_, 160, 215, 185, 265, white), 20) << "outline " << outline;
   }

@@ -25,6 +25,7 @@ TEST_F(MissileBoxTest, FourLaunchesTheTurnPassesAtOnePointOneWhileMissilesFly) {
   addFloor(true, targetFloorTemplate());
   run(kFrame);
   ASSERT_EQ(box->MissileNodes.size(), 4u);
+  box->speed = 3;  // slow enough that every flight outlasts the launches
   markStart();
   box->FireMethod();
   // A missile leaves (takes its side tag) 0.1 s after its launch call at 0.15 x i.

@@ -69,6 +69,8 @@ class WeaponsFixture : public ::testing::Test {
     player = &playerTower.add<game::TowerGenerator>();
     Node& enemyTower = w.createNode("EnemyTower");
     enemy = &enemyTower.add<game::EnemyTowerGenerator>();
+    game::fx::TurnPassed.clear();
+    handovers.clear();
     game::fx::TurnPassed.subscribe(this, [this](bool isUserTurn) {
       handovers.push_back({engine->clock().time() - t0, isUserTurn});
     });
