@@ -36,6 +36,13 @@ platform::Node& part(platform::Node& parent, const std::string& name, Vec3 local
   return n;
 }
 
+platform::Node& addBlinkPart(game::CommonDetailsBox& box, platform::Node& parent, const std::string& name,
+                             Vec3 localPosition, Vec2 size) {
+  platform::Node& n = part(parent, name, localPosition, "part/barrel", size, platform::kWhite, 2);
+  box.spriteRenderers.push_back(n.getRef<platform::Sprite>());
+  return n;
+}
+
 platform::ParticleEffect& effect(platform::Node& parent, const std::string& name, Vec3 localPosition, Fx kind,
                                  Color color) {
   platform::Node& n = parent.world().createNode(name, &parent);
@@ -117,9 +124,9 @@ void buildFrame(platform::Node& root, game::CommonDetailsBox& box, const FrameSp
 
   platform::Node& body = part(root, "Body", {0, 0, 0}, spec.image, {tw::kBoxWidth, tw::kBoxHeight},
                               sideColor(spec.isEnemy), 0);
-  auto bodySprite = body.getRef<platform::Sprite>();
-  box.spriteRenderers.push_back(bodySprite);
-  box.objm1 = bodySprite;
+  // The body keeps its side colour: a blink ends on plain white, which would bleach a
+  // tinted body, so only the moving parts (white by nature) blink; see addBlinkPart.
+  box.objm1 = body.getRef<platform::Sprite>();
 
   // Health bar: a small world-space canvas of 0.1 box units per reference pixel.
   platform::Node& canvasNode = world.createNode("HealthCanvas", &root);

@@ -41,6 +41,11 @@ void buildFrame(platform::Node& root, game::CommonDetailsBox& box, const FrameSp
 platform::Node& part(platform::Node& parent, const std::string& name, platform::Vec3 localPosition,
                      const std::string& image, platform::Vec2 size, platform::Color color, int sortingOrder = 2);
 
+// A moving part (a "part/barrel" picture in its natural white) that also blinks when the
+// floor is hit: it joins the box's spriteRenderers.
+platform::Node& addBlinkPart(game::CommonDetailsBox& box, platform::Node& parent, const std::string& name,
+                             platform::Vec3 localPosition, platform::Vec2 size);
+
 enum class Fx {
   MuzzleFlash,  // short burst of sparks
   Trail,        // smoke behind a projectile, looping

@@ -19,7 +19,9 @@ void figure(platform::Node& root, const std::string& image, platform::Color colo
   sprite.color = color;
   const float h = tt::kHeroHeight / scale;
   sprite.size = {h * 0.7f, h};
-  sprite.pivot = {0.5f, 0.0f};  // stands on the point it is moved to
+  // The standing point lies 1.3 above the top floor's centre, about a figure's height over
+  // the floor's top: hang the figure from it so that its feet touch the floor.
+  sprite.pivot = {0.5f, 1.0f};
   sprite.sortingOrder = 6;
 }
 }  // namespace

@@ -171,7 +171,7 @@ TEST_F(RendererTest, FillAmountsShowPartOfTheImage) {
   }
 }
 
-TEST_F(RendererTest, TextsDrawOneLineOfGlyphsInTheirRect) {
+TEST_F(RendererTest, TextsDrawGlyphsInTheirRect) {
   for (const bool outline : {false, true}) {
     SetUp();
     platform::Node& canvas = addCanvas();
@@ -189,11 +189,25 @@ TEST_F(RendererTest, TextsDrawOneLineOfGlyphsInTheirRect) {
     const auto white = [](Color c) { return c.r > 0.8f && c.g > 0.8f; };
     EXPECT_GT(countPixels(*target_, 60, 215, 210, 265, white), 300) << "outline " << outline;
     EXPECT_EQ(countPixels(*target_, 0, 0, kW, 210, white), 0) << "outline " << outline;
-    // One line: the four letters spread across the width, so both outer quarters of the
-    // text's span are lit.
+    // The letters spread across the middle of the rect, both outer quarters of the word lit.
     EXPECT_GT(countPixels(*target_, 85, 215, 110, 265, white), 20) << "outline " << outline;
     EXPECT_GT(countPixels(*target_, 160, 215, 185, 265, white), 20) << "outline " << outline;
   }
+}
+
+TEST(TextRendererTest, TextWithoutLineBreaksStaysOnOneLine) {
+  std::string error;
+  auto target = platform::sdl::OffscreenRenderer::create(64, 64, "", nullptr, &error);
+  ASSERT_TRUE(target) << error;
+  auto& text = target->frameRenderer().text();
+  if (!text.hasFont()) GTEST_SKIP() << "no DejaVu Sans on this machine";
+  for (const int px : {12, 25, 40, 90})
+    for (const bool outline : {false, true}) {
+      const auto& one = text.get("PLAY", px, true, 0, outline);
+      EXPECT_GT(one.width, one.height * 2) << px << " px, outline " << outline;
+      const auto& two = text.get("PLAY\nNOW", px, true, 0, outline);
+      EXPECT_GT(two.height, one.height * 3 / 2) << "a line break starts a second line";
+    }
 }
 
 TEST(TextRendererTest, AMissingFontLogsOnceAndFallsBackToBuiltInGlyphs) {

@@ -44,9 +44,9 @@ void WaitFrame::await_suspend(std::coroutine_handle<> h) const {
   }
 }
 
-void WaitUntil::await_suspend(std::coroutine_handle<> h) const {
+void suspendUntil(std::coroutine_handle<> h, std::function<bool()> condition) {
   if (RoutineState* s = stateFor("WaitUntil")) {
-    s->wait = {RoutineWait::Kind::Until, 0, 0, condition};
+    s->wait = {RoutineWait::Kind::Until, 0, 0, std::move(condition)};
     s->resumePoint = h;
   }
 }

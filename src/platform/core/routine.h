@@ -2,7 +2,7 @@
 // returns Routine and suspends with one of:
 //   co_await WaitSeconds{1.5f};    game (scaled) seconds
 //   co_await WaitFrame{};          until the next frame
-//   co_await WaitUntil{[&]{ ... }}; checked once a frame
+//   co_await WaitUntil{[this]{ ... }};  checked once a frame, from the next frame on
 //   co_await otherRoutine();       runs another routine to its end first
 // Routines are started through Scheduler::start (Component helpers wrap it) and belong to
 // their owner's node: when that node is destroyed or its scene unloads, the coroutine
@@ -11,6 +11,7 @@
 
 #include <coroutine>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace platform {
@@ -102,11 +103,22 @@ struct WaitFrame {
   void await_resume() const noexcept {}
 };
 
+// Records an until-wait for the running routine; WaitUntil's suspension calls it.
+void suspendUntil(std::coroutine_handle<> h, std::function<bool()> condition);
+
+// The condition may capture only `this` and plain values: g++ 12 destroys the temporaries of
+// a co_await expression twice, which is harmless only for trivially destructible ones. The
+// scheduler keeps its own copy of the condition while the routine waits.
+template <typename F>
 struct WaitUntil {
-  std::function<bool()> condition;
-  bool await_ready() const { return condition && condition(); }
-  void await_suspend(std::coroutine_handle<> h) const;
+  static_assert(std::is_trivially_destructible_v<F>,
+                "WaitUntil conditions may capture only `this` and plain values");
+  F condition;
+  bool await_ready() const noexcept { return false; }  // checked from the next frame on
+  void await_suspend(std::coroutine_handle<> h) const { suspendUntil(h, std::function<bool()>(condition)); }
   void await_resume() const noexcept {}
 };
+template <typename F>
+WaitUntil(F) -> WaitUntil<F>;
 
 }  // namespace platform

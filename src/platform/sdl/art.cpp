@@ -392,16 +392,19 @@ ArtImage uiCoin() {
 // --- scenery -----------------------------------------------------------------------
 
 ArtImage ground() {
-  // A strip of turf over soil; tinted by the content's ground colour.
-  ArtImage img{Raster(256, 128), Raster(256, 128), 0};
-  img.tinted.fill(roundRect({128, 64}, {128, 64}, 0), kWhiteTone);
+  // A wide strip: a lit turf lip over darker soil with pebbles; the content tints it. The
+  // strip is stretched to many world units, so its lines are thin in texture pixels.
+  ArtImage img{Raster(512, 80), Raster(512, 80), 0};
+  img.tinted.fill(roundRect({256, 40}, {256, 40}, 0), kWhiteTone);
   Raster& o = *img.overlay;
-  o.fill(roundRect({128, 100}, {128, 34}, 0), Color{0, 0, 0, 0.22f});
-  o.fill(roundRect({128, 3}, {128, 4}, 0), kArtOutline);
-  for (int i = 0; i < 8; ++i) {
-    const float x = 16.0f + i * 32;
-    o.fill(circle({x, 96 + (i % 2) * 12.0f}, 5), Color{0, 0, 0, 0.18f});
-    o.fill(polygon({{x - 6, 8}, {x - 2, 20}, {x + 2, 8}}), Color{1, 1, 1, 0.22f});
+  o.fill(roundRect({256, 6}, {256, 5}, 0), Color{1, 1, 1, 0.22f});
+  o.fill(roundRect({256, 1}, {256, 1.2f}, 0), kArtOutline);
+  o.fill(roundRect({256, 12}, {256, 1}, 0), Color{0, 0, 0, 0.18f});
+  o.fill(roundRect({256, 54}, {256, 26}, 0), Color{0, 0, 0, 0.16f});
+  for (int i = 0; i < 16; ++i) {
+    const float x = 14.0f + static_cast<float>(i) * 32.0f;
+    o.fill(roundRect({x, 40.0f + static_cast<float>(i % 3) * 11.0f}, {4, 2.5f}, 2), Color{0, 0, 0, 0.18f});
+    o.fill(polygon({{x + 6, 10}, {x + 9, 3}, {x + 12, 10}}), Color{1, 1, 1, 0.25f});
   }
   return img;
 }

@@ -142,7 +142,7 @@ void FrameRenderer::drawWorldItem(const DrawItem& item, const Camera& camera, Ve
       drawArt(s.image, c, s.color, {Patch{}});
       if (!s.material.empty() && s.material != "plain" && s.material != "default") {
         // A highlighted sprite pulses brighter (the turn highlight).
-        const float pulse = 0.22f + 0.16f * std::sin(static_cast<float>(time_) * 6.0f);
+        const float pulse = 0.14f + 0.10f * std::sin(static_cast<float>(time_) * 5.0f);
         batch_->flush();
         SDL_SetTextureBlendMode(art.tinted, SDL_BLENDMODE_ADD);
         batch_->addQuad(art.tinted, c, toRgba8(kWhite.withAlpha(pulse * s.color.a)));

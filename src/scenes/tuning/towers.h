@@ -37,7 +37,9 @@ inline constexpr float kBombDropY = 8.0f;                        // above the op
 // --- health bar (canvas reference pixels) ---
 inline constexpr platform::Vec2 kHealthBarSize{760, 44};
 inline constexpr platform::Vec2 kAvatarSize{96, 96};
-inline constexpr float kAvatarOffsetX = 10;
+// Negative: each avatar rides on its own colour, beside the meeting point, instead of
+// both covering it.
+inline constexpr float kAvatarOffsetX = -52;
 inline constexpr float kBarSmoothSpeed = 2;
 
 }  // namespace scenes::tuning::towers

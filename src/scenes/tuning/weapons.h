@@ -6,15 +6,20 @@
 // about 15.4 box units); times in seconds.
 //
 // Balance target: a match of a few minutes. A tower starts with a handful of floors of
-// 130 to 170 health, so a floor takes two or three attacks to fall; each box's attack is
-// worth about 50 to 70 health in total, spread in its own way:
-//   mortar      3 balls x 22 on the top floor            = 66, one floor
-//   missile     4 missiles x 14, random floors, and they hurt every floor they cross
-//   laser       ~1.2 s burn x 0.9 per step on one or two neighbouring floors
-//   twin laser  30 twice on every floor (fixed)           = 60 per floor: strong against
-//               tall towers, so it is the most fragile box
-//   gear        38 on each floor it crosses (usually one or two)
-//   flame       0.42 per step, swept over every floor: ~20-30 per floor
+// 130 to 170 health, so a floor takes two or three attacks to fall, and one firing is
+// worth about 45 to 100 health against a tower of three to five floors.
+//
+// Hits that land on one floor within half a second of each other overlap on its health
+// bar, and the floor keeps only part of the earlier one (its bar restarts from what it
+// shows). Measured against towers of 1 / 3 / 5 floors of plenty of health:
+//   mortar      3 balls x 22, 0.5 s apart, on or near the top floor   66 / 66 / 66
+//   missile     4 x 20, 0.15 s apart: overlapping hits on one floor,
+//               but every floor crossed is hurt                        ~38 / ~70 / ~85
+//   laser       0.75 per step for a ~1.2 s burn at the beam's end      45 / ~85 / ~75
+//   twin laser  30 twice, 0.25 s apart, on every floor (fixed)         45 per floor: strong
+//               against tall towers, so it is the most fragile box
+//   gear        40 on each floor it crosses (one or two)               40 / 40-80 / 40-80
+//   flame       0.32 per step, swept from the first to the last floor  48 / ~85 / ~100
 #pragma once
 
 #include "platform/core/math.h"
@@ -59,13 +64,13 @@ inline constexpr float kMortarDelayBetweenShots = 0.5f;
 
 // --- missile ---
 inline constexpr int kMissiles = 4;
-inline constexpr float kMissileDamage = 14;        // one-off, on every floor entered
+inline constexpr float kMissileDamage = 20;        // one-off, on every floor entered
 inline constexpr float kMissileSpeed = 7;          // world units per second
 inline constexpr float kMissileLength = 5.0f;      // box units
 inline constexpr float kMissileThickness = 1.6f;
 
 // --- laser ---
-inline constexpr float kLaserDamagePerStep = 0.9f;  // continuous
+inline constexpr float kLaserDamagePerStep = 0.75f;  // continuous
 // The burn at the beam's end: with the gun still swaying there, the point brushes one or
 // two neighbouring floors for about this long.
 inline constexpr float kLaserStopDelay = 1.2f;
@@ -79,7 +84,7 @@ inline constexpr float kLaserPointRadius = 7.0f;    // box units (~0.45 world), 
 inline constexpr float kTwinLaserBallRadius = 2.0f;  // box units
 
 // --- gear ---
-inline constexpr float kGearDamage = 38;            // one-off, on every floor entered
+inline constexpr float kGearDamage = 40;            // one-off, on every floor entered
 inline constexpr float kGearFireSpeed = 500;        // impulse
 inline constexpr float kGearMass = 80;              // 500 / 80 = ~6.3 world units a second
 inline constexpr float kGearRadius = 3.0f;          // box units at scale 1; it grows to 2.5x in flight
@@ -87,7 +92,7 @@ inline constexpr float kGearRotationDuration = 3;   // spins stop before the nex
 inline constexpr float kGearThrowTilt = -12;        // degrees: the throw dips toward lower floors
 
 // --- flame ---
-inline constexpr float kFlameDamagePerStep = 0.42f;  // continuous
+inline constexpr float kFlameDamagePerStep = 0.32f;  // continuous
 // The flame jet, from its start along the nozzle, in box units: reaches from just before
 // the opposing tower to well past it, so that the sweep from the first to the last floor
 // crosses every floor in between.
