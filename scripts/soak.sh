@@ -26,6 +26,7 @@ seq 1 "$matches" | xargs -P "$jobs" -I{} bash -c '
 
 results=0; wins=0; none=0; failed=0
 total_time=0
+max_time=0
 for ((seed = 1; seed <= matches; seed++)); do
   log="$out/$seed.log"
   rc=$(cat "$out/$seed.rc")
@@ -35,6 +36,7 @@ for ((seed = 1; seed <= matches; seed++)); do
     [[ "$line" == RESULT\ win* ]] && wins=$((wins + 1))
     t=$(sed -E 's/.* time ([0-9.]+)s$/\1/' <<<"$line")
     total_time=$(awk -v a="$total_time" -v b="$t" 'BEGIN { printf "%.2f", a + b }')
+    max_time=$(awk -v a="$max_time" -v b="$t" 'BEGIN { printf "%.2f", (b > a ? b : a) }')
   else
     none=$((none + 1))
     echo "seed $seed: ${line:-no result line} (exit $rc)"
@@ -51,6 +53,7 @@ echo "matches: $matches  results: $results  none: $none  wins: $wins"
 if [ "$results" -gt 0 ]; then
   awk -v w="$wins" -v r="$results" -v t="$total_time" \
     'BEGIN { printf "win rate: %.1f%%  mean match length: %.1f s of game time\n", 100 * w / r, t / r }'
+  echo "longest match: $max_time s (limit $seconds s)"
 fi
 if [ -n "$errors" ]; then
   echo "error lines (count, text):"

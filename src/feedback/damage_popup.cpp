@@ -25,7 +25,8 @@ void DamagePopup::onFrame(float dt) {
   p.y += riseSpeed * dt;
   n.setPosition(p);
 
-  const float s = std::sin(static_cast<float>(engine().clock().time()) * bounceSpeed);
+  // In double: game time grows without end, and a float phase would stutter after hours.
+  const float s = static_cast<float>(std::sin(engine().clock().time() * bounceSpeed));
   n.setLocalScale({originalScale.x + bounceAmount * s, originalScale.y + bounceAmount * s, originalScale.z});
 
   timeElapsed += dt;

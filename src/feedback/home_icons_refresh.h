@@ -1,6 +1,5 @@
-// Settings changes refresh the home screen's on/off marks. The home screen lives in
-// another folder that may be built without it (tools, some tests); this keeps that
-// dependency in one place.
+// Every settings change refreshes the home screen's on/off marks; the sound manager and
+// the vibration controller share this one way to reach it.
 #pragma once
 
 namespace game {

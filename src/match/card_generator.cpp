@@ -1,6 +1,7 @@
 #include "match/card_generator.h"
 
 #include "match/card_script.h"
+#include "match/game_level.h"
 #include "match/game_management.h"
 #include "match/turn_manager.h"
 #include "match/ui_manager.h"
@@ -56,9 +57,12 @@ bool enemyTowerEmpty() {
   return g && g->EnemyFloor.empty();
 }
 
-bool matchOver() {
-  auto* ui = UIManager::Instance.get();
-  return ui && ui->resultShown();
+// No turn opens once the match is over, nor in a match that was never built (its level
+// table was unusable): its empty towers would read as a lost match.
+bool noTurns() {
+  if (auto* ui = UIManager::Instance.get(); ui && ui->resultShown()) return true;
+  auto* level = GameLevel::instance.get();
+  return level && !level->matchBuilt();
 }
 
 }  // namespace
@@ -353,7 +357,7 @@ void CardGenerator::showBanner(int spriteIndex, const char* caption) {
 void CardGenerator::checkeTurn(bool IsUserTurn) {
   // Actions still running when the match has ended keep handing the turn over; the match
   // is over, so no further turn opens.
-  if (matchOver()) return;
+  if (noTurns()) return;
   if (auto* timer = TurnManager::Instance.get()) timer->StopTurnTimer();
   startRoutine(ChecktowerHealth());
 

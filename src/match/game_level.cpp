@@ -31,11 +31,15 @@ void GameLevel::LoadGameData() {
   const auto text = engine().services().resources->load("levels");
   if (!text) {
     log.error("JSON file not found in Resources.");
+    tableFailed_ = true;
     return;
   }
   auto table = parseLevelTable(*text);
   for (const auto& problem : table.problems) log.error(problem);
-  if (!table.data) return;
+  if (!table.data) {
+    tableFailed_ = true;
+    return;
+  }
   levelData = std::move(*table.data);
 
   for (const Level& level : levelData.levels) {
@@ -52,6 +56,7 @@ void GameLevel::LoadGameData() {
       tableIndexForLevel(n, static_cast<int>(levelData.levels.size()), scenes::tuning::match::kLoopFromLevel);
   if (!index) {
     log.error("Level table: the table has no playable level; no match is built.");
+    tableFailed_ = true;
     return;
   }
   if (*index != n) log.info(fmt::format("Level {} is beyond the level table; it plays the table's level {}.", n, *index));

@@ -5,7 +5,8 @@
 // What a faulty table does:
 // - no "levels" resource, a document that is not JSON or has no "levels" array, or a table
 //   without a playable entry: one error line, and nothing is built (the match never
-//   starts; the player leaves through the pause menu);
+//   starts: the arrow still spins, but no turn opens and no result is reported; the player
+//   leaves through the pause menu);
 // - a fault inside an entry (a member of the wrong type, a floor character that is not a
 //   digit, an empty or non-numeric card token): one error line per fault naming the level
 //   and the field; the match is played with the faulty pieces left out (a member of the
@@ -39,9 +40,12 @@ class GameLevel : public platform::Component {
 
   // The table entry this match plays (-1 before LoadGameData found one).
   [[nodiscard]] int playedIndex() const { return playedIndex_; }
+  // False once the level table turned out unusable: the match was never built.
+  [[nodiscard]] bool matchBuilt() const { return !tableFailed_; }
 
  private:
   int playedIndex_ = -1;
+  bool tableFailed_ = false;
 };
 
 }  // namespace game

@@ -24,9 +24,9 @@ platform::Template canonBoxTemplate(bool isEnemy) {
             buildFrame(root, box,
                        {.image = "box/cannon", .boxNumber = tw::kCanonBoxNumber, .totalHealth = tw::kCanonHealth,
                         .preFireClip = "prefire", .fireClip = "cannon", .isEnemy = isEnemy});
-            platform::Node& barrel = part(root, "Barrel", {7, 0, -0.02f}, "part/barrel", {10, 4}, palette::kMetalDark);
-            platform::Node& breech = part(root, "Breech", {2, 0, -0.03f}, "part/barrel", {5, 5}, palette::kMetal);
-            platform::Node& spring = part(root, "Spring", {2, -3, -0.03f}, "part/barrel", {6, 1.5f}, palette::kMetal);
+            platform::Node& barrel = addBlinkPart(box, root, "Barrel", {7, 0, -0.02f}, {10, 4});
+            platform::Node& breech = addBlinkPart(box, root, "Breech", {2, 0, -0.03f}, {5, 5});
+            platform::Node& spring = addBlinkPart(box, root, "Spring", {2, -3, -0.03f}, {6, 1.5f});
             box.obj1 = barrel.ref();
             box.obj2 = breech.ref();
             box.obj3 = spring.ref();

@@ -25,7 +25,7 @@ platform::Template flameBoxTemplate(bool isEnemy) {
                        {.image = "box/flame", .boxNumber = tw::kFlameBoxNumber, .totalHealth = tw::kFlameHealth,
                         .preFireClip = "prefire", .fireClip = "flame", .isEnemy = isEnemy});
 
-            platform::Node& nozzle = part(root, "Nozzle", {3, 1, -0.02f}, "part/barrel", {9, 3}, palette::kMetalDark);
+            platform::Node& nozzle = addBlinkPart(box, root, "Nozzle", {3, 1, -0.02f}, {9, 3});
             nozzle.get<platform::Sprite>()->pivot = {0.2f, 0.5f};
             box.obj1 = nozzle.ref();
             box.objm2 = nozzle.getRef<platform::Sprite>();

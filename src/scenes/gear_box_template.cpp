@@ -28,6 +28,9 @@ platform::Template gearBoxTemplate(bool isEnemy) {
             box.rotationSpeed = 360;
             box.rotationDuration = tw::kGearRotationDuration;
 
+            // The rail the gear is thrown from (it blinks when the floor is hit).
+            addBlinkPart(box, root, "Rail", {4, -1.5f, -0.02f}, {9, 2});
+
             // The launch point at the box's front, tilted so that a throw dips toward the
             // floors below its own height.
             platform::Node& firePosition = world.createNode("FirePosition", &root);

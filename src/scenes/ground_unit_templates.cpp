@@ -27,7 +27,9 @@ void silhouette(platform::Node& root, const std::string& image, bool isEnemy, fl
 platform::Template robotTemplate(bool isEnemy) {
   return {"Robots", [isEnemy](platform::Node& root) {
             silhouette(root, "unit/robot", isEnemy, 0.8f);
-            root.add<game::Robots>();
+            // No hero shoots the stand-in robot, so it runs down at about the pace it would
+            // under a hero's fire instead of holding the turn for 100 seconds.
+            root.add<game::Robots>().healthDecreaseRate = tt::kStandInRobotDecay;
           }};
 }
 

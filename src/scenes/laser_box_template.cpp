@@ -27,7 +27,7 @@ platform::Template laserBoxTemplate(bool isEnemy) {
             box.targetX = tw::kLaserReachWorld / tw::kFloorScale;
 
             // The gun turns on a pivot at the box's middle; beam, muzzle and damage point ride on it.
-            platform::Node& gun = part(root, "Gun", {0, 1.5f, -0.02f}, "part/barrel", {11, 3.2f}, palette::kMetalDark);
+            platform::Node& gun = addBlinkPart(box, root, "Gun", {0, 1.5f, -0.02f}, {11, 3.2f});
             gun.get<platform::Sprite>()->pivot = {0.1f, 0.5f};
             platform::Node& muzzle = world.createNode("Muzzle", &gun);
             muzzle.setLocalPosition({9, 0, 0});
@@ -62,8 +62,8 @@ platform::Template laserBoxTemplate(bool isEnemy) {
 
             // The damage point rests at the muzzle and burns wherever the gun carries it.
             platform::Node& point = part(gun, "LaserDamagePoint", {9, 0, -0.04f}, "projectile/ball",
-                                         {tw::kLaserPointRadius, tw::kLaserPointRadius},
-                                         palette::kLaser.withAlpha(0.85f), 7);
+                                         {0.6f * tw::kLaserPointRadius, 0.6f * tw::kLaserPointRadius},
+                                         palette::kPlayerLight, 7);
             point.add<platform::CircleCollider>(tw::kLaserPointRadius, true);
             auto& damage = point.add<game::LaserDamage>();
             damage.Damage = tw::kLaserDamagePerStep;

@@ -27,7 +27,7 @@ platform::Template missileBoxTemplate(bool isEnemy) {
 
             // The launcher turns toward each target; every missile starts from its pivot.
             platform::Node& launcher =
-                part(root, "Launcher", {3, 1.5f, -0.02f}, "part/barrel", {8, 4.5f}, palette::kMetalDark);
+                addBlinkPart(box, root, "Launcher", {3, 1.5f, -0.02f}, {8, 4.5f});
             launcher.get<platform::Sprite>()->pivot = {0.3f, 0.5f};
             box.obj1 = launcher.ref();
             box.objm2 = launcher.getRef<platform::Sprite>();

@@ -28,7 +28,7 @@ platform::Template mortarBoxTemplate(bool isEnemy) {
             box.delayBetweenShots = tw::kMortarDelayBetweenShots;
 
             // The stubby barrel on its pivot, muzzle at its tip.
-            platform::Node& barrel = part(root, "Barrel", {2, 2.5f, -0.02f}, "part/barrel", {9, 3.6f}, palette::kMetalDark);
+            platform::Node& barrel = addBlinkPart(box, root, "Barrel", {2, 2.5f, -0.02f}, {9, 3.6f});
             barrel.get<platform::Sprite>()->pivot = {0.15f, 0.5f};
             platform::Node& muzzle = root.world().createNode("Muzzle", &barrel);
             muzzle.setLocalPosition({7.5f, 0, 0});

@@ -20,8 +20,8 @@ platform::Template twinLaserBoxTemplate(bool isEnemy) {
                         .totalHealth = tw::kTwinLaserHealth, .preFireClip = "prefire", .fireClip = "zap",
                         .isEnemy = isEnemy});
             // Two short prongs; the projectiles start between their tips.
-            platform::Node& upper = part(root, "UpperProng", {6, 3, -0.02f}, "part/barrel", {7, 2}, palette::kMetalDark);
-            platform::Node& lower = part(root, "LowerProng", {6, -1, -0.02f}, "part/barrel", {7, 2}, palette::kMetalDark);
+            platform::Node& upper = addBlinkPart(box, root, "UpperProng", {6, 3, -0.02f}, {7, 2});
+            platform::Node& lower = addBlinkPart(box, root, "LowerProng", {6, -1, -0.02f}, {7, 2});
             box.obj1 = upper.ref();
             box.obj2 = lower.ref();
             box.objm2 = upper.getRef<platform::Sprite>();

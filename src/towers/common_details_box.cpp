@@ -126,6 +126,10 @@ void CommonDetailsBox::setSpriteColors(platform::Color c) {
 }
 
 void CommonDetailsBox::StartBlinking(bool Isdamage) {
+  if (restColors_.size() != spriteRenderers.size()) {
+    restColors_.clear();
+    for (const auto& s : spriteRenderers) restColors_.push_back(widgets::colorOf(s));
+  }
   if (blinkRunning_) stopRoutine(blinkRoutine_);
   blinkRunning_ = true;
   blinkRoutine_ = startRoutine(BlinkSprites(Isdamage));
@@ -135,7 +139,7 @@ platform::Routine CommonDetailsBox::BlinkSprites(bool Isdamage) {
   for (int i = 0; i < numberOfBlinks; ++i) {
     setSpriteColors(Isdamage ? blinkColorRed : blinkColorGreen);
     co_await platform::WaitSeconds{blinkDuration};
-    setSpriteColors(platform::kWhite);
+    for (size_t i = 0; i < spriteRenderers.size(); ++i) widgets::setColor(spriteRenderers[i], restColors_[i]);
     co_await platform::WaitSeconds{blinkDuration};
   }
   blinkRunning_ = false;

@@ -110,6 +110,9 @@ class CommonDetailsBox : public platform::Component {
   bool hurtsMe(const platform::Node& other) const;
   void setSpriteColors(platform::Color c);
 
+  // Each sprite's own colour, taken before its first blink: a blink ends on it (our
+  // sprites carry their side's colour as a tint, so plain white would wash it out).
+  std::vector<platform::Color> restColors_;
   platform::RoutineHandle blinkRoutine_{};
   bool blinkRunning_ = false;
   platform::RoutineHandle healthRoutine_{};

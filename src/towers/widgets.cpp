@@ -40,6 +40,11 @@ void setColor(const Ref<Sprite>& sprite, Color color) {
   if (auto* s = sprite.get()) s->color = color;
 }
 
+Color colorOf(const Ref<Sprite>& sprite) {
+  auto* s = sprite.get();
+  return s ? s->color : kWhite;
+}
+
 void setMaterial(const Ref<Sprite>& sprite, const std::string& material) {
   if (auto* s = sprite.get()) s->material = material;
 }

@@ -28,6 +28,8 @@ float sliderValue(const platform::Ref<platform::UiSlider>& slider);
 void setSliderValue(const platform::Ref<platform::UiSlider>& slider, float value);
 void setSliderRange(const platform::Ref<platform::UiSlider>& slider, float maxValue);
 void setColor(const platform::Ref<platform::Sprite>& sprite, platform::Color color);
+// White without a sprite.
+platform::Color colorOf(const platform::Ref<platform::Sprite>& sprite);
 void setMaterial(const platform::Ref<platform::Sprite>& sprite, const std::string& material);
 void play(const platform::Ref<platform::ParticleEffect>& effect);
 // Shows the effect's node (an explosion that plays when it appears).

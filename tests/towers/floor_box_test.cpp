@@ -52,6 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Tags, TagPairTest,
 
 TEST_F(FloorBoxTest, OneOffHitBlinksShowsPopupAndSlidesOverHalfASecond) {
   CommonDetailsBox& b = *theirs.get();
+  const platform::Color ownColor = platform::Color::rgb(232, 86, 52);
+  b.spriteRenderers[0]->color = ownColor;
   b.DamegText = popupTemplate();
   Node& popups = engine.world().createNode("Popups");
   b.DamageTextParetn = popups.ref();
@@ -68,7 +70,7 @@ TEST_F(FloorBoxTest, OneOffHitBlinksShowsPopupAndSlidesOverHalfASecond) {
   run(0.27);
   EXPECT_FLOAT_EQ(health(theirs), 75.0f) << "one hit only, however long the ball stays";
   run(0.52);
-  EXPECT_EQ(colorOf(b.spriteRenderers[0]), platform::kWhite) << "five blinks of 0.2 s end white after 1 s";
+  EXPECT_EQ(colorOf(b.spriteRenderers[0]), ownColor) << "five blinks of 0.2 s end on the sprite's own colour";
 }
 
 TEST_F(FloorBoxTest, PlayerPopupMovesLeft) {

@@ -161,6 +161,7 @@ TEST_F(TowerFixture, AddSingleFloorStacksOnTopAndHandsOverAfterOneSecond) {
   EXPECT_EQ(player->lastFloor.get(), &added);
   EXPECT_EQ(hero->movedUp, 1);
   EXPECT_EQ(player->floorposition.size(), 16u) << "the player's slots are left alone";
+  EXPECT_EQ(logCount("Card is Zero plaeyr side"), 1) << "the board holds no card";
   run(0.4);
   EXPECT_GT(added.localScale().x, 0.065f) << "out-elastic overshoot";
   run(1.0);
@@ -183,6 +184,7 @@ TEST_F(TowerFixture, EnemyAddSingleFloorGivesThePlayerTheTurn) {
   EXPECT_EQ(airStrikes->TargetEnemyFloor.back().get(), &added);
   ASSERT_EQ(enemy->floorposition.size(), 17u);
   EXPECT_EQ(enemy->floorposition.back(), added.localPosition());
+  EXPECT_EQ(logCount("Card is Zero enemy side"), 1);
   run(0.9);
   EXPECT_EQ(logCount("player card enable"), 0);
   run(0.2);

@@ -11,6 +11,7 @@
 #include "strikes/enemy_strike_manager.h"
 #include "towers/common_details_box.h"
 #include "towers/widgets.h"
+#include "tower_fixture.h"
 #include "units/cyber_archer.h"
 #include "units/plasma_wizard.h"
 
@@ -23,7 +24,9 @@ using platform::Node;
 
 class TowerContentTest : public ::testing::Test {
  protected:
+  void TearDown() override { resetInstances(); }
   void SetUp() override {
+    resetInstances();
     engine.registerScene(7, "towers", [this](platform::World& w) {
       Node& canvas = w.createNode("Canvas");
       canvas.add<platform::Canvas>();

@@ -4,9 +4,13 @@
 // test hero that records what the generator asks of it.
 #pragma once
 
+#include "feedback/audio_manager.h"
 #include "feedback/camera_shake.h"
+#include "feedback/vibration_controller.h"
 #include "match/card_generator.h"
+#include "match/game_level.h"
 #include "match/game_management.h"
+#include "match/turn_manager.h"
 #include "match/ui_manager.h"
 #include "platform/engine/engine.h"
 #include "strikes/air_strike_manager.h"
@@ -16,7 +20,11 @@
 #include "towers/enemy_tower_generator.h"
 #include "towers/tower_generator.h"
 #include "towers/widgets.h"
+#include "units/cyber_archer.h"
+#include "units/enemy_side_ground.h"
 #include "units/hero_common_details.h"
+#include "units/plasma_wizard.h"
+#include "units/player_side_ground.h"
 #include "weapons/damage_common_script.h"
 #include "tower_widgets_for_tests.h"
 
@@ -76,9 +84,32 @@ inline platform::Template ballTemplate(std::string tag, float damage, bool conti
           }};
 }
 
+// Registered instances outlive a test's engine; a stale one would point into a world that
+// is gone, so every test starts and ends without them.
+inline void resetInstances() {
+  game::TowerGenerator::Instance = {};
+  game::EnemyTowerGenerator::Instance = {};
+  game::CombinedHealthBar::Instance = {};
+  game::CardGenerator::Instance = {};
+  game::UIManager::Instance = {};
+  game::CameraShake::instance = {};
+  game::HeroCommonDetails::Instance = {};
+  game::CyberArcher::Instance = {};
+  game::PlasmaWizard::Instance = {};
+  game::PlayerSideGround::Instance = {};
+  game::EnemySideGround::Instance = {};
+  game::TurnManager::Instance = {};
+  game::GameLevel::instance = {};
+  game::AudioManager::instance = {};
+  game::VibrationController::instance = {};
+  game::GameManagement::UserTurn = false;
+}
+
 class TowerFixture : public ::testing::Test {
  protected:
+  void TearDown() override { resetInstances(); }
   void SetUp() override {
+    resetInstances();
     platform::World& w = engine.world();
     cards = &w.createNode("Cards").add<game::CardGenerator>();
     game::CardGenerator::Instance = cards->ref<game::CardGenerator>();

@@ -54,9 +54,13 @@ TEST_F(FloorTemplatesTest, SixFloorsOneBoxTypePerBoxNumberEachAReadyFloor) {
       EXPECT_EQ(box->healthbar->value(), static_cast<float>(box->TotalHealth));
       EXPECT_GE(box->TotalHealth, 100);
       EXPECT_TRUE(box->obj1.alive());
+      ASSERT_TRUE(box->objm1.alive());
+      EXPECT_EQ(box->objm1->image, expected[k].image);
+      EXPECT_EQ(box->objm1->color, enemySide ? scenes::palette::kEnemy : scenes::palette::kPlayer);
+      // A blink ends on white: only sprites that are white at rest may blink, or the floor
+      // would lose its side colour after its first hit.
       ASSERT_FALSE(box->spriteRenderers.empty());
-      EXPECT_EQ(box->spriteRenderers[0]->image, expected[k].image);
-      EXPECT_EQ(box->spriteRenderers[0]->color, enemySide ? scenes::palette::kEnemy : scenes::palette::kPlayer);
+      for (const auto& s : box->spriteRenderers) EXPECT_EQ(s->color, platform::kWhite);
       EXPECT_TRUE(box->ExplosionFloor.alive());
       EXPECT_FALSE(box->ExplosionFloor->node().activeSelf()) << "shown only when the floor goes";
       EXPECT_FALSE(box->DamegText.empty());

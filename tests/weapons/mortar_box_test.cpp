@@ -120,6 +120,24 @@ TEST_F(MortarBoxTest, EnemyMortarFiresLeftAtThePlayersTopFloor) {
   EXPECT_TRUE(handovers[0].isUserTurn);
 }
 
+TEST_F(MortarBoxTest, WhenTheTopFloorGoesMidVolleyTheNextShotAimsAtTheNewTop) {
+  addMortar();
+  auto* bottom = addFloor(true, targetFloorTemplate());
+  auto* top = addFloor(true, targetFloorTemplate());
+  enemy->floorposition = {bottom->node().localPosition(), top->node().localPosition()};
+  run(kFrame);
+  markStart();
+  mortar->FireMethod();
+  run(0.6);  // the first ball flies at the top floor
+  ASSERT_EQ(mortar->targetPosition, top->node().ref());
+  enemy->DestroyAndShiftSpecificFloor(top);
+  run(0.5);  // the second ball has left
+  EXPECT_EQ(mortar->targetPosition, bottom->node().ref());
+  run(3.0);
+  EXPECT_LT(health(bottom), 1000) << "the later balls fall on the new top";
+  ASSERT_EQ(handovers.size(), 1u);
+}
+
 TEST_F(MortarBoxTest, AgainstAnEmptyTowerTheVolleyStillEndsAndPassesTheTurn) {
   addMortar();
   run(kFrame);

@@ -1,4 +1,5 @@
 #include "platform/draw/beam_line.h"
+#include "weapons/twin_laser.h"
 #include "weapons/twin_laser_box.h"
 #include "weapons/twin_laser_fire.h"
 #include "weapons_fixture.h"
@@ -83,6 +84,17 @@ TEST_F(TwinLaserBoxTest, AgainstAnEmptyTowerTheProjectilesStillFlyAndTheTurnStil
   ASSERT_EQ(handovers.size(), 1u);
   EXPECT_NEAR(handovers[0].time, 2.5, 0.05);
   EXPECT_TRUE(projectiles().empty());
+}
+
+TEST_F(TwinLaserBoxTest, TheSimplerTwinLaserGlidesForwardWhileItsEndsSpread) {
+  NodeRef spark = engine->world().instantiate(scenes::twinLaserSparkTemplate(false), Vec3{1, 2, 0}, Vec3{0, 0, 0});
+  auto* motion = spark->get<game::TwinLaser>();
+  ASSERT_NE(motion, nullptr);
+  run(motion->moveDuration + 0.1);
+  EXPECT_NEAR(spark->position().x, 1 + motion->forwardDistance, 1e-4f);
+  EXPECT_NEAR(spark->position().y, 2, 1e-4f);
+  EXPECT_NEAR(motion->Pos1->localPosition().y, motion->moveDistance, 1e-4f);
+  EXPECT_NEAR(motion->Pos2->localPosition().y, -motion->moveDistance, 1e-4f);
 }
 
 }  // namespace

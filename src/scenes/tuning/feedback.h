@@ -17,7 +17,7 @@ inline constexpr float kMusicTempo = 112.0f;  // beats per minute
 inline constexpr int kMusicBars = 8;
 
 // The damage pop-up: a bold number in world units, drawn above the floors.
-inline constexpr float kPopupTextSize = 0.45f;  // cap height in world units at scale 1
+inline constexpr float kPopupTextSize = 0.38f;  // cap height in world units at scale 1
 inline constexpr float kPopupDepth = -0.2f;     // towards the camera, so it is not hidden by a box
 
 // The battle camera: the design resolution the field of view is worked out against.

@@ -29,6 +29,9 @@ inline constexpr float kWizardScale = 0.055f;  // and the wizard to this
 inline constexpr float kSideGroundX = 4.6f;  // the player's at -x, the enemy's at +x
 inline constexpr float kSideGroundY = 0.35f;
 inline constexpr float kUnitHeight = 0.7f;
+// Health per second of the stand-in robot (its own default is 1, plus 10 a second from a
+// hero that the stand-in heroes do not fire).
+inline constexpr float kStandInRobotDecay = 11.0f;
 
 // --- strike managers ---
 inline constexpr platform::Vec3 kStrikeStart{7.0f, 7.5f, 0.0f};  // mirrored in x for the player

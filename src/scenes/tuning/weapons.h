@@ -5,9 +5,10 @@
 // the others in a box's own units (a floor box is built at scale 0.065, so 1 world unit is
 // about 15.4 box units); times in seconds.
 //
-// Balance target: a match of a few minutes. A tower starts with a handful of floors of
-// 130 to 170 health, so a floor takes two or three attacks to fall, and one firing is
-// worth about 45 to 100 health against a tower of three to five floors.
+// Balance target: a match of a few minutes. Floors have 100 to 130 health, so a floor
+// falls to two focused attacks (or three spread ones), and one firing is worth about 40
+// to 100 health against a tower of three to five floors. Autoplayed levels 2 to 30 end
+// after 1 to 4 minutes with a few floors lost on each side.
 //
 // Hits that land on one floor within half a second of each other overlap on its health
 // bar, and the floor keeps only part of the earlier one (its bar restarts from what it
@@ -35,13 +36,13 @@ inline constexpr float kHealthBarHeight = 2.0f;
 inline constexpr float kHealthBarY = 5.6f;       // above the box's middle, inside its top band
 
 // --- health of each box type ---
-inline constexpr int kMortarHealth = 160;
-inline constexpr int kMissileHealth = 140;
-inline constexpr int kLaserHealth = 150;
-inline constexpr int kTwinLaserHealth = 130;
-inline constexpr int kGearHealth = 170;
-inline constexpr int kFlameHealth = 140;
-inline constexpr int kCanonHealth = 150;
+inline constexpr int kMortarHealth = 120;
+inline constexpr int kMissileHealth = 110;
+inline constexpr int kLaserHealth = 115;
+inline constexpr int kTwinLaserHealth = 100;
+inline constexpr int kGearHealth = 130;
+inline constexpr int kFlameHealth = 110;
+inline constexpr int kCanonHealth = 110;
 
 // --- box numbers: the card that fires each type (ids 1 to 6); the cannon has none ---
 inline constexpr int kMortarBoxNumber = 1;
