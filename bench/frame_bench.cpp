@@ -6,6 +6,7 @@
 //   BM_HeavyScene   a synthetic scene (200 sprites, 6 particle effects, a 40-element
 //                   canvas), independent of the game's content
 // Each reports the median and the 99th percentile of its frames in milliseconds.
+#include "app/paths.h"
 #include "match/game_management.h"
 #include "platform/core/world.h"
 #include "platform/draw/camera.h"
@@ -65,6 +66,7 @@ std::unique_ptr<platform::Engine> battleEngine() {
   platform::EngineConfig config;
   config.seed = 7;
   config.screenSize = {kW, kH};
+  config.services.assetsDir = app::findAssetsDir();  // the level table; the store stays in memory
   auto engine = std::make_unique<platform::Engine>(std::move(config));
   scenes::registerGameScenes(*engine);
   game::GameManagement::AutoPlayPlayer = true;

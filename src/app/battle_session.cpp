@@ -52,6 +52,8 @@ int runBattleSession(platform::Engine& engine, const Options& options) {
   game::MatchResults::Finished.subscribe(&subscription, [&pending](const game::MatchResult& r) { pending = r; });
 
   engine.loadSceneNow(scenes::kBattleScene);
+  // --seconds bounds each match, so that a long run of --matches is not cut short by the
+  // sum of sound matches.
   int exitCode = 0;
   for (int match = 1; match <= options.matches; ++match) {
     const double start = engine.clock().time();

@@ -1,10 +1,14 @@
 #include "platform/core/node.h"
+#include "platform/core/world.h"
 #include "platform/draw/sprite.h"
 #include "scenes/palette.h"
 #include "scenes/tower_parts.h"
 #include "strikes/airstrike_bomber.h"
 #include "strikes/drone_script.h"
 #include "strikes/heal_drone.h"
+#include "strikes/missile.h"
+#include "platform/physics/box_collider.h"
+#include "scenes/tuning/towers.h"
 
 namespace scenes {
 
@@ -28,10 +32,25 @@ platform::Template attackDroneTemplate(bool isEnemy) {
           }};
 }
 
+platform::Template missileTemplate() {
+  return {"Missile", [](platform::Node& root) {
+            craft(root, "projectile/missile", palette::kMetal, {0.5f, 0.16f});
+            // A trigger area without a body: it follows the missile's tween.
+            root.add<platform::BoxCollider>(platform::Vec2{0.45f, 0.14f}, true);
+            auto& m = root.add<game::Missile>();
+            m.Damage = tuning::towers::kBomberMissileDamage;
+            m.missileSpeed = tuning::towers::kBomberMissileSpeed;
+          }};
+}
+
 platform::Template bomberTemplate(bool isEnemy) {
   return {"Bomber", [isEnemy](platform::Node& root) {
             craft(root, "strike/bomber", sideColor(isEnemy), {2.2f, 0.8f});
-            root.add<game::AirstrikeBomber>();
+            platform::Node& spawn = root.world().createNode("MissileSpawnPoint", &root);
+            spawn.setLocalPosition({0.2f, -0.45f, 0});
+            auto& plane = root.add<game::AirstrikeBomber>();
+            plane.missileTemplate = missileTemplate();
+            plane.missileSpawnPoint = spawn.ref();
           }};
 }
 

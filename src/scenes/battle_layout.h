@@ -12,7 +12,7 @@ inline constexpr platform::Vec3 kCameraPosition{0.0f, 2.6f, -11.5f};
 inline constexpr float kCameraFieldOfView = 70.0f;
 
 inline constexpr float kGroundY = 0.0f;
-inline constexpr float kTowerX = 2.4f;  // the player's tower at -kTowerX, the enemy's at +kTowerX
+inline constexpr float kTowerX = 2.0f;  // the player's tower at -kTowerX, the enemy's at +kTowerX
 inline constexpr float kFloorHeight = 1.0f;
 inline constexpr float kFloorWidth = 1.5f;
 inline constexpr int kFloorSlots = 16;  // slot positions for every floor index a tower can reach

@@ -107,23 +107,25 @@ platform::ParticleEffect& effect(platform::Node& parent, const std::string& name
       break;
   }
   s.scaleWithNode = false;
+  // Light effects glow; smoke and dust stay plain.
+  if (kind != Fx::Trail && kind != Fx::Dust) s.material = "additive";
   return e;
 }
 
-void buildFrame(platform::Node& root, game::CommonDetailsBox& box, const FrameSpec& spec) {
+void buildFrame(platform::Node& root, game::CommonDetailsBox& box, const FrameLook& look) {
   platform::World& world = root.world();
-  box.BoxNumber = spec.boxNumber;
-  box.TotalHealth = spec.totalHealth;
-  box.PreFire = spec.preFireClip;
-  box.Fireclip = spec.fireClip;
+  box.BoxNumber = look.boxNumber;
+  box.TotalHealth = look.totalHealth;
+  box.PreFire = look.preFireClip;
+  box.Fireclip = look.fireClip;
   box.DefaultMaterial = "";
   box.SeleFloor = "highlight";
 
   // The floor's trigger area: no body, so it is static and follows the floor's moves.
   root.add<platform::BoxCollider>(Vec2{tw::kBoxWidth, tw::kBoxHeight}, true);
 
-  platform::Node& body = part(root, "Body", {0, 0, 0}, spec.image, {tw::kBoxWidth, tw::kBoxHeight},
-                              sideColor(spec.isEnemy), 0);
+  platform::Node& body = part(root, "Body", {0, 0, 0}, look.image, {tw::kBoxWidth, tw::kBoxHeight},
+                              sideColor(look.isEnemy), 0);
   // The body keeps its side colour: a blink ends on plain white, which would bleach a
   // tinted body, so only the moving parts (white by nature) blink; see addBlinkPart.
   box.objm1 = body.getRef<platform::Sprite>();
@@ -158,8 +160,8 @@ void buildFrame(platform::Node& root, game::CommonDetailsBox& box, const FrameSp
   fill.setFillOrigin(platform::FillOrigin::Left);
   slider.setFillImage(&fill);
   slider.setMinValue(0);
-  slider.setMaxValue(static_cast<float>(spec.totalHealth));
-  slider.setValue(static_cast<float>(spec.totalHealth));
+  slider.setMaxValue(static_cast<float>(look.totalHealth));
+  slider.setValue(static_cast<float>(look.totalHealth));
   box.healthbar = barNode.getRef<platform::UiSlider>();
 
   box.DropBoxAfterParticle =

@@ -20,7 +20,7 @@ class CommonDetailsBox;
 
 namespace scenes::boxparts {
 
-struct FrameSpec {
+struct FrameLook {
   std::string image;  // the box's silhouette, "box/mortar" ...
   int boxNumber = 0;
   int totalHealth = 100;
@@ -35,7 +35,7 @@ platform::Color sideLight(bool isEnemy);
 
 // Gives the root its trigger area, body picture, health bar, landing dust, shock sparks,
 // explosion, sound source and turn highlight, and fills the matching fields of `box`.
-void buildFrame(platform::Node& root, game::CommonDetailsBox& box, const FrameSpec& spec);
+void buildFrame(platform::Node& root, game::CommonDetailsBox& box, const FrameLook& look);
 
 // A child node with a sprite.
 platform::Node& part(platform::Node& parent, const std::string& name, platform::Vec3 localPosition,

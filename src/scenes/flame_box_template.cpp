@@ -37,8 +37,8 @@ platform::Template flameBoxTemplate(bool isEnemy) {
             point.setLocalPosition({tw::kFlameJetStart + tw::kFlameJetLength * 0.5f, 0, 0});
             point.add<platform::BoxCollider>(platform::Vec2{tw::kFlameJetLength, tw::kFlameJetThickness}, true);
             auto& damage = point.add<game::FlameThrowerDamage>();
-            damage.Damage = tw::kFlameDamagePerStep;
-            damage.IsContinueDamage = true;
+            damage.Damage = tw::kFlameDamage;
+            damage.IsContinueDamage = false;
             point.setActive(false);
             box.DamagePoint = point.ref();
 

@@ -66,8 +66,8 @@ platform::Template laserBoxTemplate(bool isEnemy) {
                                          palette::kPlayerLight, 7);
             point.add<platform::CircleCollider>(tw::kLaserPointRadius, true);
             auto& damage = point.add<game::LaserDamage>();
-            damage.Damage = tw::kLaserDamagePerStep;
-            damage.IsContinueDamage = true;
+            damage.Damage = tw::kLaserDamage;
+            damage.IsContinueDamage = false;
             box.LaserDamagePoint = point.ref();
             box.LaserDamage = point.getRef<game::LaserDamage>();
           }};

@@ -49,6 +49,10 @@ platform::Ref<game::UIManager> addMatchScreens(platform::World& world, platform:
   shield.setColor(palette::kOutline.withAlpha(0.25f));
   ui::image(world, dial, "DialFace", "ui/dial", palette::kPanelLight, {0, 150}, {300, 300});
   platform::UiImage& arrow = ui::image(world, dial, "Arrow", "ui/arrow", palette::kGold, {0, 150}, {240, 60});
+  // The arrow picture points right; a half turn about the vertical axis makes it point at
+  // the player's side (left) at 0 degrees, so the dial's left half, -90 to 90, is the
+  // player's, as the arrow reads it.
+  arrow.node().setLocalEuler({0, 180, 0});
   auto& spin = arrow.node().add<game::ArrowRotation>();
   spin.deceleration = tuning::match::kArrowDeceleration;
   spin.ArrowRotationObj = dial.ref();

@@ -21,6 +21,7 @@ platform::Template droneHiveTemplate(bool isEnemy);
 // Air units (air_strike_templates.cpp).
 platform::Template attackDroneTemplate(bool isEnemy);
 platform::Template bomberTemplate(bool isEnemy);
+platform::Template missileTemplate();  // one bomber missile; the plane tags it
 platform::Template healDroneTemplate(bool isEnemy);
 
 }  // namespace scenes

@@ -1,10 +1,13 @@
-// The bomber plane: flies across the screen and, 3 seconds after it was created, hands
-// the turn to the other side and goes. `targets` is the launching manager's target list
-// itself (not a copy), so floors destroyed during the flight drop out of it.
+// The bomber plane (card 11): flies straight across, fires a salvo of five missiles at the
+// opposing floors in turn, one every 0.1 s, and 3 seconds after it was created hands the
+// turn to the other side and goes. `targets` is the launching manager's target list itself
+// (not a copy), so floors destroyed or added during the flight change the later aims.
 #pragma once
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
+#include "platform/core/routine.h"
+#include "platform/core/template.h"
 
 #include <vector>
 
@@ -14,11 +17,21 @@ class AirstrikeBomber : public platform::Component {
  public:
   bool IsEnemy = false;
   float speed = 5;
+  platform::Template missileTemplate;  // carries a Missile
+  platform::NodeRef missileSpawnPoint;
   std::vector<platform::NodeRef>* targets = nullptr;
+  float planeMoveDistance = 100;
+  int currentTargetIndex = 0;
 
   void onStart() override;
-  void onFrame(float dt) override;
+  void MoveBomber();
+  void MoveBomberFromEnemy();
+  platform::Routine FireMissile();
+  platform::Routine FireMissileFromEnemy();
   void DestObj();
+
+ private:
+  platform::Routine salvo(const char* tag);
 };
 
 }  // namespace game

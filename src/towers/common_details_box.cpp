@@ -106,6 +106,10 @@ platform::Routine CommonDetailsBox::SmoothHealthBarChange() {
 }
 
 void CommonDetailsBox::DestroyFloor() {
+  // The node stays 0.25 s after its removal and may be hit again meanwhile (a beam hits it
+  // on every physics step); it explodes, shakes the camera and leaves its tower once.
+  if (destroyed_) return;
+  destroyed_ = true;
   widgets::activate(ExplosionFloor);
   if (node().compareTag("Player")) {
     if (auto* g = TowerGenerator::Instance.get())
@@ -136,10 +140,11 @@ void CommonDetailsBox::StartBlinking(bool Isdamage) {
 }
 
 platform::Routine CommonDetailsBox::BlinkSprites(bool Isdamage) {
-  for (int i = 0; i < numberOfBlinks; ++i) {
+  for (int blink = 0; blink < numberOfBlinks; ++blink) {
     setSpriteColors(Isdamage ? blinkColorRed : blinkColorGreen);
     co_await platform::WaitSeconds{blinkDuration};
-    for (size_t i = 0; i < spriteRenderers.size(); ++i) widgets::setColor(spriteRenderers[i], restColors_[i]);
+    for (size_t s = 0; s < spriteRenderers.size() && s < restColors_.size(); ++s)
+      widgets::setColor(spriteRenderers[s], restColors_[s]);
     co_await platform::WaitSeconds{blinkDuration};
   }
   blinkRunning_ = false;

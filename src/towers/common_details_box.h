@@ -117,6 +117,7 @@ class CommonDetailsBox : public platform::Component {
   bool blinkRunning_ = false;
   platform::RoutineHandle healthRoutine_{};
   bool healthRunning_ = false;
+  bool destroyed_ = false;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The archer hero: stands on the player's tower and follows its top.
 #pragma once
 
+#include "platform/tween/tween_handle.h"
 #include "units/hero_common_details.h"
 
 namespace game {
@@ -12,10 +13,12 @@ class CyberArcher : public HeroCommonDetails {
   float hoverDistance = 0.2f;
   float hoverDuration = 1;
   float moveAmount = 0.7f;
+  platform::TweenHandle hoverTween;  // the running hover swing, if any
   bool IsEnemy = false;
 
   void onCreate() override;
   void onStart() override;
+  void StartHoverEffect();
   void MoveUp() override;
   void StopHoverAndMove(platform::Vec3 newposition) override;
 };

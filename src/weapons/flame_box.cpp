@@ -23,8 +23,14 @@ constexpr float kNozzleReturnSeconds = 0.5f;
 
 void FlameBox::onStart() { StartUp(); }
 
+void FlameBox::onDestroy() {
+  fx::settleOwedHandOver(*this, owedHandOvers_);
+  CommonDetailsBox::onDestroy();
+}
+
 void FlameBox::FireMethod() {
   FireAudio();
+  ++owedHandOvers_;
   auto& tweens = engine().tweens();
   platform::Sequence& S = tweens.sequence(node().ref());
 
@@ -72,6 +78,7 @@ void FlameBox::RefillFuel() {
         .fillTo(FuelImg->node().ref(), [this] { return fx::fill(FuelImg); }, [this](float v) { fx::setFill(FuelImg, v); },
                 1, kRefillSeconds)
         .setEase(platform::Ease::InOutQuad);
+  if (owedHandOvers_ > 0) --owedHandOvers_;
   fx::passTurn(IsEnemy);
 }
 

@@ -55,8 +55,14 @@ void GearBox::StopRotation() {
   rotationRoutine = {};
 }
 
+void GearBox::onDestroy() {
+  fx::settleOwedHandOver(*this, owedHandOvers_);
+  CommonDetailsBox::onDestroy();
+}
+
 void GearBox::FireMethod() {
   PreFireAudio();
+  ++owedHandOvers_;
   platform::Node* gear = GearObj.get();
   if (gear) Fire(*gear);
   // Every throw starts from the template's strength: the decay below only slows the
@@ -95,6 +101,7 @@ void GearBox::ResetGear() {
   fx::setKind(RbGearObj, fx::BodyKind::Dynamic);
   callLater("SetPositionGear", kReadyDelayAfterReset, [this] { SetPositionGear(); });
   if (gear) gear->setTag(IsEnemy ? "EnemyBall" : "PlayerBall");
+  if (owedHandOvers_ > 0) --owedHandOvers_;
   fx::passTurn(IsEnemy);
 }
 

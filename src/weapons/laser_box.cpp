@@ -33,6 +33,11 @@ void LaserBox::FireMethod() {
   startRoutine(LaserOn(std::move(aims)));
 }
 
+void LaserBox::onDestroy() {
+  fx::settleOwedHandOver(*this, owedHandOvers_);
+  CommonDetailsBox::onDestroy();
+}
+
 float LaserBox::aimAngle(const platform::NodeRef& target) const {
   platform::Node* t = target.get();
   if (!t) return obj1.get() ? obj1->euler().z : 0.0f;
@@ -56,6 +61,7 @@ platform::Routine LaserBox::LaserOn(std::vector<platform::NodeRef> FirstFloor) {
     engine().log().error("FirstFloor array should have at least two elements.");
     co_return;
   }
+  ++owedHandOvers_;
   // 1. aim at once
   rotateGun(aimAngle(FirstFloor[0]), 0, false);
   co_await platform::WaitFrame{};
@@ -109,6 +115,7 @@ platform::Routine LaserBox::LaserOn(std::vector<platform::NodeRef> FirstFloor) {
   fx::setBeamPoint(laser, 1, S);
   engine().tweens().kill(pointMove);  // a move still under way would drag the point back out
   if (platform::Node* point = LaserDamagePoint.get(); point && obj3.get()) point->setPosition(obj3->position());
+  if (owedHandOvers_ > 0) --owedHandOvers_;
   fx::passTurn(IsEnemy);
   co_await platform::WaitSeconds{kRestAfterShutdown};
 

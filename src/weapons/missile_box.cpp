@@ -25,7 +25,15 @@ void MissileBox::onStart() {
   for (auto& particle : MissileParticle) fx::stop(particle);
 }
 
-void MissileBox::FireMethod() { startRoutine(OneByOneMissile()); }
+void MissileBox::FireMethod() {
+  ++owedHandOvers_;
+  startRoutine(OneByOneMissile());
+}
+
+void MissileBox::onDestroy() {
+  fx::settleOwedHandOver(*this, owedHandOvers_);
+  CommonDetailsBox::onDestroy();
+}
 
 platform::Routine MissileBox::OneByOneMissile() {
   for (size_t i = 0; i < MissileNodes.size(); ++i) {
@@ -34,6 +42,7 @@ platform::Routine MissileBox::OneByOneMissile() {
     co_await platform::WaitSeconds{kLaunchInterval};
   }
   co_await platform::WaitSeconds{kHandOverDelay};
+  if (owedHandOvers_ > 0) --owedHandOvers_;
   fx::passTurn(IsEnemy);
 }
 

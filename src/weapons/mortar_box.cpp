@@ -26,16 +26,19 @@ void MortarBox::onCreate() {
   for (auto& body : ballBodies) fx::setKind(body, fx::BodyKind::Static);
 }
 
-void MortarBox::onStart() {
-  StartUp();
-  for (auto& body : ballBodies) fx::setKind(body, fx::BodyKind::Static);
-}
+void MortarBox::onStart() { StartUp(); }
 
 void MortarBox::FireMethod() {
   PreFireAudio();
   if (!canFire) return;
   canFire = false;
+  ++owedHandOvers_;
   startRoutine(FireAllProjectiles());
+}
+
+void MortarBox::onDestroy() {
+  fx::settleOwedHandOver(*this, owedHandOvers_);
+  CommonDetailsBox::onDestroy();
 }
 
 platform::Routine MortarBox::FireAllProjectiles() {
@@ -65,6 +68,7 @@ platform::Routine MortarBox::FireAllProjectiles() {
 platform::Routine MortarBox::Cooldown() {
   co_await platform::WaitSeconds{cooldownTime};
   canFire = true;
+  if (owedHandOvers_ > 0) --owedHandOvers_;
   fx::passTurn(IsEnemy);
 }
 

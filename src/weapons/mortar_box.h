@@ -35,6 +35,7 @@ class MortarBox : public CommonDetailsBox {
   void onCreate() override;
   void onStart() override;
   void FireMethod() override;
+  void onDestroy() override;
 
   platform::Routine FireAllProjectiles();
   void FireProjectile(platform::Ref<platform::PhysicsBody> rb, platform::Ref<platform::Sprite> sp);
@@ -49,6 +50,7 @@ class MortarBox : public CommonDetailsBox {
                                        float g, bool towardLeft);
 
  private:
+  int owedHandOvers_ = 0;  // attacks under way whose hand-over is still to come
   std::vector<platform::RoutineHandle> watchers_;  // by ball index
 };
 

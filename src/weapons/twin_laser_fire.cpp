@@ -7,7 +7,6 @@
 #include "towers/common_details_box.h"
 #include "towers/enemy_tower_generator.h"
 #include "towers/tower_generator.h"
-#include "weapons/twin_laser.h"
 #include "weapons/weapon_fx.h"
 
 #include <cmath>
@@ -97,13 +96,6 @@ platform::Routine TwinLaserFire::DestroyObj() {
     engine().log().info(IsEnemy ? "Step 1" : "step 2");
   }
   world().destroy(node());
-}
-
-void TwinLaser::onStart() {
-  auto& tweens = engine().tweens();
-  tweens.moveXTo(node().ref(), node().position().x + forwardDistance, moveDuration);
-  if (platform::Node* p = Pos1.get()) tweens.moveLocalYTo(Pos1, p->localPosition().y + moveDistance, moveDuration);
-  if (platform::Node* p = Pos2.get()) tweens.moveLocalYTo(Pos2, p->localPosition().y - moveDistance, moveDuration);
 }
 
 }  // namespace game

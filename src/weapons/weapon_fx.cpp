@@ -12,6 +12,11 @@
 #include "platform/physics/physics_body.h"
 #include "platform/physics/physics_world.h"
 #include "platform/ui/ui_image.h"
+#include "towers/common_details_box.h"
+#include "towers/enemy_tower_generator.h"
+#include "towers/tower_generator.h"
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -108,6 +113,29 @@ void passTurn(bool isUserTurn) {
   }
   if (auto* engine = platform::Engine::current())
     engine->log().warning("Weapon hand-over: no CardGenerator in the scene");
+}
+
+namespace {
+template <typename Generator, typename List>
+bool removedInPlay(const CommonDetailsBox& box, Generator* gen, const List& floors) {
+  if (!gen || gen->node().destroying()) return false;
+  return std::none_of(floors.begin(), floors.end(), [&](const auto& f) { return f.raw() == &box; });
+}
+}  // namespace
+
+void settleOwedHandOver(const CommonDetailsBox& box, int& owed) {
+  if (owed <= 0) return;
+  owed = 0;
+  bool inPlay = false;
+  if (box.IsEnemy) {
+    auto* gen = EnemyTowerGenerator::Instance.get();
+    inPlay = gen && removedInPlay(box, gen, gen->EnemyFloor);
+  } else {
+    auto* gen = TowerGenerator::Instance.get();
+    inPlay = gen && removedInPlay(box, gen, gen->OwnFloor);
+  }
+  auto* board = CardGenerator::Instance.get();
+  if (inPlay && (!board || !board->node().destroying())) passTurn(box.IsEnemy);
 }
 
 void lowShake() {

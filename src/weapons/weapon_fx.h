@@ -17,6 +17,10 @@ class SoundSource;
 class UiImage;
 }  // namespace platform
 
+namespace game {
+class CommonDetailsBox;
+}
+
 namespace game::fx {
 
 void play(const platform::Ref<platform::ParticleEffect>& effect);
@@ -50,6 +54,12 @@ void setFill(const platform::Ref<platform::UiImage>& image, float amount);
 inline platform::Event<bool> TurnPassed;
 // CardGenerator::Instance->checkeTurn(isUserTurn), or a warning when the board is gone.
 void passTurn(bool isUserTurn);
+// A box destroyed in play in the middle of its attack (hit by shots still flying from the
+// other side) would never reach its hand-over, and the match would wait for ever: it pays
+// the turn it owes from its destruction step instead. `owed` counts the attacks under way;
+// nothing is paid when the box goes with its scene (it is still in its tower's list then).
+void settleOwedHandOver(const CommonDetailsBox& box, int& owed);
+
 void lowShake();
 void mediumShake();
 

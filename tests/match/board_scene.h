@@ -29,8 +29,8 @@ struct BoardScene {
   platform::Ref<platform::UiText> setLabel;
 };
 
-// `panelSize` is the card panel's rectangle; `setup` may change the board's values before
-// anything runs.
+// `panelSize` is the card panel's rectangle; the board keeps its default layout values, so a
+// test may change them before it asks for a set.
 inline BoardScene buildBoardScene(platform::World& world, platform::Vec2 panelSize = {2000, 2000}) {
   BoardScene out;
   platform::Node& canvas = world.createNode("Canvas");

@@ -114,6 +114,17 @@ TEST_F(CardBoardTest, AnEmptySetEndsTheSequenceWhileTheLabelCountsEveryFilledStr
   EXPECT_TRUE(logged("check for Win and lose")) << "the end-of-match check follows";
 }
 
+TEST_F(CardBoardTest, AnEmptyFirstStringShowsNoSetAtAll) {
+  load();
+  board().CardNumber1 = "";
+  board().CardNumber2 = "1 2";
+  board().NextCardSet(false);
+  runFor(1.2);
+  EXPECT_EQ(board().cardNumberIndex, 0);
+  EXPECT_TRUE(board().cardObjects.empty());
+  EXPECT_FALSE(logged("card num 2"));
+}
+
 TEST_F(CardBoardTest, ThePlayersTapIsIgnoredWhileItIsNotThePlayersTurn) {
   load();
   showSet("1 2");

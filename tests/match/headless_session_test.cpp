@@ -80,4 +80,14 @@ TEST(HeadlessSessionTest, WithoutAutoplayThePlayersTurnsTimeOut) {
   EXPECT_FALSE(hasLine(run, "PowerCheck called. IsPlayer: True"));
 }
 
+// A seed replays its match exactly; another seed plays another one.
+TEST(HeadlessSessionTest, TheSameSeedReplaysTheSameMatch) {
+  const auto a = resultLines(runStackfire("--autoplay --level 6 --seed 17 --quiet"));
+  const auto b = resultLines(runStackfire("--autoplay --level 6 --seed 17 --quiet"));
+  const auto c = resultLines(runStackfire("--autoplay --level 6 --seed 18 --quiet"));
+  ASSERT_EQ(a.size(), 1u);
+  EXPECT_EQ(a, b);
+  EXPECT_NE(a, c);
+}
+
 }  // namespace

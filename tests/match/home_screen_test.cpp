@@ -40,5 +40,24 @@ TEST_F(HomeScreenTest, PlayLoadsTheBattle) {
   EXPECT_NEAR(now() - tapped, 3.0, 0.05);
 }
 
+// Each toggle flips its setting, and its "off" mark shows exactly while the setting is not 1.
+TEST_F(HomeScreenTest, TheTogglesShowTheirOffMarks) {
+  store().setInt("audioprefs", 0);
+  store().setInt("musicprefs", 1);
+  store().setInt("vibrationprefs", 2);
+  loadHome();
+  runFor(0.05);
+  auto& home = *HomeUI::instance;
+  EXPECT_TRUE(home.SoundOff->activeSelf());
+  EXPECT_FALSE(home.MusicOff->activeSelf());
+  EXPECT_TRUE(home.HapticOff->activeSelf()) << "a setting of 2 counts as off";
+  home.MusicBtn->press();
+  EXPECT_EQ(store().getInt("musicprefs"), 0);
+  EXPECT_TRUE(home.MusicOff->activeSelf());
+  home.SoundBtn->press();
+  EXPECT_EQ(store().getInt("audioprefs"), 1);
+  EXPECT_FALSE(home.SoundOff->activeSelf());
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelIndexTest,
                                            IndexCase{60, 41, 40}, IndexCase{61, 41, 21}, IndexCase{1000, 41, 21 + 979 % 20},
                                            IndexCase{0, 41, 1}, IndexCase{5, 4, 1 + 4 % 3}));
 
-TEST(LevelIndexTest, ATableWithoutPlayableLevelsPlaysNothing) {
+TEST(LevelTableEdgeTest, ATableWithoutPlayableLevelsPlaysNothing) {
   EXPECT_EQ(tableIndexForLevel(1, 1, 21), std::nullopt);
   EXPECT_EQ(tableIndexForLevel(1, 0, 21), std::nullopt);
 }

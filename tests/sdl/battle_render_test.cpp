@@ -14,7 +14,7 @@
 
 #include <SDL.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -119,11 +119,6 @@ TEST_F(BattleRenderTest, AClickOnACardsScreenPositionPlaysThatCard) {
   // few through the window so that the cards settle where they are laid out.
   runUntil([&] { return playable().get() && !world().find("ArrowDial"); }, 90);
   for (int i = 0; i < 30; ++i) ASSERT_TRUE(window->step(engine(), hooks, 1.0 / 120.0));
-  if (!playable().get()) {
-    auto* board = game::CardGenerator::Instance.get();
-    std::printf("t=%f userTurn=%d buttons=%zu dial=%p\n", now(), game::GameManagement::UserTurn, board ? board->cardButtons.size() : 0, (void*)world().find("ArrowDial"));
-    if (board) for (const auto& b : board->cardButtons) if (b.get()) std::printf(" btn interactable=%d accepts=%d active=%d\n", b.get()->interactable(), b.get()->acceptsTaps(), b.get()->node().activeInHierarchy());
-  }
   const platform::Ref<platform::UiButton> chosen = playable();
   ASSERT_TRUE(chosen.get()) << "the player's turn never came";
 
@@ -142,7 +137,10 @@ TEST_F(BattleRenderTest, AClickOnACardsScreenPositionPlaysThatCard) {
   ASSERT_TRUE(window->step(engine(), hooks, 1.0 / 120.0));
 
   EXPECT_FALSE(game::GameManagement::UserTurn);
-  EXPECT_TRUE(logged("PowerCheck called. IsPlayer: True"));
+  const auto& lines = log().captured();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const platform::LogLine& l) {
+    return l.text.rfind("PowerCheck called. IsPlayer: True", 0) == 0;
+  }));
   EXPECT_TRUE(logged("IDs match. Executing PowerCheck logic..."));
   EXPECT_EQ(board->cardButtons.size(), before - 1);
   for (const auto& b : board->cardButtons) EXPECT_FALSE(b == chosen) << "the clicked card left the board";

@@ -249,6 +249,19 @@ TEST(ArtTest, EveryBoxTypeHasItsOwnSilhouette) {
     }
 }
 
+TEST(ArtTest, AColourSuffixGivesTheImageItsBaseColour) {
+  const auto plain = platform::sdl::drawArt("box/gear");
+  const auto blue = platform::sdl::drawArt("box/gear#3488E8");
+  ASSERT_TRUE(plain && blue);
+  // The body (tinted layer, near white in the plain image) comes out in the base colour.
+  const Color p = plain->tinted.at(40, 40), b = blue->tinted.at(40, 40);
+  EXPECT_GT(p.r, 0.8f);
+  EXPECT_TRUE(sdltest::near(b, Color::rgb(52, 136, 232), 0.2f));
+  EXPECT_FALSE(platform::sdl::drawArt("box/gear#12345"));
+  EXPECT_FALSE(platform::sdl::drawArt("box/gear#GGGGGG"));
+  EXPECT_FALSE(platform::sdl::drawArt("nothing#3488E8"));
+}
+
 TEST(ArtTest, UnknownNamesGetTheOutlinedFallback) {
   EXPECT_FALSE(platform::sdl::drawArt("nothing/like/this"));
   const auto art = platform::sdl::drawFallbackArt();

@@ -3,6 +3,7 @@
 #include "strikes/airstrike_bomber.h"
 #include "strikes/drone_script.h"
 #include "strikes/heal_drone.h"
+#include "strikes/missile.h"
 #include "units/player_side_ground.h"
 #include "units/robots.h"
 
@@ -60,11 +61,16 @@ class SpecialCardTest : public TowerFixture {
     auto& g = ground.add<game::PlayerSideGround>();
     g.Robots = {"Robot", [](Node& n) { n.add<game::Robots>(); }};
     player->playerSideGround = g.ref<game::PlayerSideGround>();
-    airStrikes->PlaneTemplate = {"Plane", [](Node& n) { n.add<game::AirstrikeBomber>(); }};
+    airStrikes->PlaneTemplate = {"Plane", [](Node& n) {
+      n.add<game::AirstrikeBomber>().missileTemplate = {"Missile", [](Node& m) {
+        m.add<game::Missile>().Damage = 12;
+        m.add<platform::BoxCollider>(platform::Vec2{0.3f, 0.1f}, true);
+      }};
+    }};
     airStrikes->DroneTemplate = {"Drone", [](Node& n) { n.add<game::DroneScript>(); }};
     airStrikes->HealDroneTemplate = {"Healer", [](Node& n) { n.add<game::HealDrone>(); }};
     buildPlayer("12");
-    buildEnemy("12");
+    buildEnemy("123");
   }
 };
 
@@ -87,6 +93,29 @@ TEST_F(SpecialCardTest, BomberSharesTheTargetListAndHandsOverAfterThreeSeconds) 
   run(0.2);
   EXPECT_EQ(logCount("check enemy Dire"), 1);
   EXPECT_EQ(engine.world().findComponent<game::AirstrikeBomber>(), nullptr);
+}
+
+TEST_F(SpecialCardTest, BomberSalvoAimsAtTheFloorsInTurnAndWraps) {
+  std::vector<Node*> floors;
+  for (const auto& f : enemy->EnemyFloor) floors.push_back(&f->node());
+  player->AttackFromPlayer(11);
+  std::vector<int> aims;
+  std::vector<const game::Missile*> seen;
+  for (int frame = 0; frame < 120; ++frame) {
+    step();
+    for (auto* m : engine.world().findComponents<game::Missile>()) {
+      if (std::find(seen.begin(), seen.end(), m) != seen.end()) continue;
+      seen.push_back(m);
+      EXPECT_EQ(m->node().tag(), "PlayerBall");
+      aims.push_back(static_cast<int>(std::find(floors.begin(), floors.end(), m->target.get()) - floors.begin()));
+    }
+  }
+  EXPECT_EQ(aims, (std::vector<int>{0, 1, 2, 0, 1}));
+  run(1.0);
+  // Two hits close together on one floor lose the part of the first that the slider had
+  // not shown yet, so only "every floor took a hit" is certain.
+  for (const auto& f : enemy->EnemyFloor) EXPECT_LE(health(f), 88.0f);
+  EXPECT_TRUE(engine.world().findComponents<game::Missile>().empty()) << "removed on arrival";
 }
 
 TEST_F(SpecialCardTest, HealDroneGoesToTheWeakestOwnFloor) {

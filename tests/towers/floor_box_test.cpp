@@ -167,6 +167,17 @@ TEST_F(FloorBoxTest, FloorAtTwentyHitForTwentyFiveIsDestroyed) {
   EXPECT_FALSE(floorRef.get());
 }
 
+TEST_F(FloorBoxTest, FloorHitAgainWhileItGoesIsDestroyedOnce) {
+  setHealth(theirs, 5);
+  hit(theirs, "PlayerBall", 0.5f, true);  // a beam: a hit on every physics step
+  run(0.2);
+  ASSERT_TRUE(enemy->EnemyFloor.empty());
+  ASSERT_TRUE(theirs.get()) << "still there for 0.25 s, and still under the beam";
+  run(0.3);
+  EXPECT_EQ(ui->wins, 1);
+  EXPECT_EQ(logCount("The specified floor does not exist."), 0);
+}
+
 TEST_F(FloorBoxTest, SecondHitCountsFromWhatTheSliderShows) {
   hit(mine, "EnemyBall", 30);
   run(0.23);

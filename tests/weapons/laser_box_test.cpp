@@ -82,7 +82,6 @@ TEST_F(LaserBoxTest, TheTemplateBurnsTheOpposingFloorsAtTheBeamsEnd) {
   engine->runFor(8, k60);
   const float lost = (1000 - health(facing)) + (1000 - health(above));
   EXPECT_GT(lost, 20) << "the point burns where the beam ends";
-  RecordProperty("laserDamage", std::to_string(lost));
   EXPECT_LT(lost, 120);
   EXPECT_FLOAT_EQ(health(own), static_cast<float>(laser->TotalHealth));
   ASSERT_EQ(handovers.size(), 1u);

@@ -13,18 +13,27 @@ namespace platform {
 
 class World;
 class Node;
-bool worldHasNode(const World* world, NodeId id);
+
+// Worlds are numbered like nodes, so a reference that outlives its world (a static
+// `Instance` kept past the engine that made it) reads as gone instead of dangling.
+struct WorldHandle {
+  uint32_t index = 0;
+  uint32_t generation = 0;
+};
+WorldHandle handleOf(const World* world);
+World* resolveWorld(WorldHandle handle);
+bool worldHasNode(WorldHandle world, NodeId id);
 
 template <typename T>
 class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  Ref(const World* world, NodeId id, T* object) : world_(world), id_(id), object_(object) {}
+  Ref(const World* world, NodeId id, T* object) : world_(handleOf(world)), id_(id), object_(object) {}
   // Converts Ref<Derived> to Ref<Base>.
   template <typename U>
     requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : world_(other.world()), id_(other.id()), object_(other.raw()) {}
+  Ref(const Ref<U>& other) : world_(other.worldHandle()), id_(other.id()), object_(other.raw()) {}
 
   [[nodiscard]] T* get() const { return object_ && worldHasNode(world_, id_) ? object_ : nullptr; }
   [[nodiscard]] bool alive() const { return get() != nullptr; }
@@ -35,15 +44,19 @@ class Ref {
 
   void reset() { *this = Ref(); }
   [[nodiscard]] NodeId id() const { return id_; }
-  [[nodiscard]] const World* world() const { return world_; }
+  [[nodiscard]] const World* world() const { return resolveWorld(world_); }
+  [[nodiscard]] WorldHandle worldHandle() const { return world_; }
   [[nodiscard]] T* raw() const { return object_; }  // no liveness check; for identity only
 
-  friend bool operator==(const Ref& a, const Ref& b) { return a.id_ == b.id_ && a.object_ == b.object_; }
+  friend bool operator==(const Ref& a, const Ref& b) {
+    return a.world_.index == b.world_.index && a.world_.generation == b.world_.generation && a.id_ == b.id_ &&
+           a.object_ == b.object_;
+  }
   friend bool operator==(const Ref& a, std::nullptr_t) { return !a.alive(); }
 
  private:
   T* checked() const;
-  const World* world_ = nullptr;
+  WorldHandle world_;
   NodeId id_;
   T* object_ = nullptr;
 };

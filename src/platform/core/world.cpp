@@ -6,14 +6,56 @@
 
 namespace platform {
 
-bool worldHasNode(const World* world, NodeId id) { return world && world->isAlive(id); }
+namespace {
+// Every world ever made, by handle; a slot's generation moves on when its world goes.
+struct WorldSlot {
+  World* world = nullptr;
+  uint32_t generation = 1;
+};
+std::vector<WorldSlot>& worldSlots() {
+  static std::vector<WorldSlot> slots;
+  return slots;
+}
+
+WorldHandle registerWorld(World* world) {
+  auto& slots = worldSlots();
+  for (uint32_t i = 0; i < slots.size(); ++i)
+    if (!slots[i].world) {
+      slots[i].world = world;
+      return {i, slots[i].generation};
+    }
+  slots.push_back({world, 1});
+  return {static_cast<uint32_t>(slots.size() - 1), 1};
+}
+
+void unregisterWorld(WorldHandle handle) {
+  auto& slots = worldSlots();
+  if (handle.index >= slots.size()) return;
+  slots[handle.index].world = nullptr;
+  ++slots[handle.index].generation;
+}
+}  // namespace
+
+WorldHandle handleOf(const World* world) { return world ? world->handle() : WorldHandle{}; }
+
+World* resolveWorld(WorldHandle handle) {
+  const auto& slots = worldSlots();
+  if (handle.generation == 0 || handle.index >= slots.size()) return nullptr;
+  const WorldSlot& slot = slots[handle.index];
+  return slot.generation == handle.generation ? slot.world : nullptr;
+}
+
+bool worldHasNode(WorldHandle world, NodeId id) {
+  const World* w = resolveWorld(world);
+  return w && w->isAlive(id);
+}
 
 void reportDeadReference() {
   std::fputs("stackfire: a reference to a destroyed object was used\n", stderr);
   std::abort();
 }
 
-World::World(Engine* engine) : engine_(engine) {
+World::World(Engine* engine) : engine_(engine), handle_(registerWorld(this)) {
   addDestroyListener([this](NodeId id) { scheduler_.onOwnerDestroyed(id); });
 }
 
@@ -22,6 +64,7 @@ World::~World() {
   std::vector<Node*> roots = roots_;
   for (Node* r : roots) r->persistent_ = false;
   destroyScene();
+  unregisterWorld(handle_);
 }
 
 Engine& World::engine() const {

@@ -27,6 +27,7 @@ class World {
 
   [[nodiscard]] Engine& engine() const;
   [[nodiscard]] bool hasEngine() const { return engine_ != nullptr; }
+  [[nodiscard]] WorldHandle handle() const { return handle_; }
   [[nodiscard]] Clock& clock() { return clock_; }
   [[nodiscard]] const Clock& clock() const { return clock_; }
   [[nodiscard]] Scheduler& scheduler() { return scheduler_; }
@@ -112,6 +113,7 @@ class World {
   void compactComponents();
 
   Engine* engine_;
+  WorldHandle handle_;
   Clock clock_;
   Scheduler scheduler_{clock_};
   std::vector<Slot> slots_;

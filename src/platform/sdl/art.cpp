@@ -194,11 +194,13 @@ ArtImage partBarrel() {
 }
 
 ArtImage projectileBall() {
-  ArtImage img{Raster(64, 64), std::nullopt, 0};
-  Raster& r = img.tinted;
-  r.fill(circle({32, 32}, 29), kArtOutline);
-  r.fillGradient(circle({32, 32}, 24), Color::rgb(120, 126, 144), kIron, 8, 56);
-  r.fill(circle({24, 23}, 7), Color{1, 1, 1, 0.55f});
+  // A shaded sphere in greys, so the content's colour decides iron, fire or energy.
+  ArtImage img{Raster(64, 64), Raster(64, 64), 0};
+  img.tinted.fillGradient(circle({32, 32}, 28), kWhiteTone, kShadeTone, 6, 58);
+  img.overlay->fill(ring({32, 32}, 27, 5), kArtOutline);
+  img.overlay->fill(circle({24, 23}, 7), Color{1, 1, 1, 0.6f});
+  img.overlay->fill(intersect(circle({32, 32}, 25), subtract(circle({32, 32}, 25), circle({28, 27}, 24))),
+                    Color{0, 0, 0, 0.22f});
   return img;
 }
 
@@ -794,7 +796,33 @@ const std::unordered_map<std::string, std::function<ArtImage()>>& table() {
 
 }  // namespace
 
+namespace {
+// "RRGGBB" as a colour, or nothing.
+std::optional<Color> parseHex(std::string_view hex) {
+  if (hex.size() != 6) return std::nullopt;
+  int v[3] = {0, 0, 0};
+  for (int i = 0; i < 6; ++i) {
+    const char c = hex[static_cast<size_t>(i)];
+    const int d = (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
+    if (d < 0) return std::nullopt;
+    v[i / 2] = v[i / 2] * 16 + d;
+  }
+  return Color::rgb(v[0], v[1], v[2]);
+}
+}  // namespace
+
 std::optional<ArtImage> drawArt(std::string_view name) {
+  // "name#RRGGBB": the image with that base colour in its tinted layer, so that a white
+  // tint shows the colour and other tints (a red blink) still apply on top.
+  if (const size_t hash = name.rfind('#'); hash != std::string_view::npos) {
+    const auto base = parseHex(name.substr(hash + 1));
+    auto image = base ? drawArt(name.substr(0, hash)) : std::nullopt;
+    if (!image) return std::nullopt;
+    Raster coloured(image->tinted.width(), image->tinted.height());
+    coloured.stamp(image->tinted, {0, 0, static_cast<float>(coloured.width()), static_cast<float>(coloured.height())}, *base);
+    image->tinted = std::move(coloured);
+    return image;
+  }
   if (name.size() > 5 && name.substr(0, 5) == "card/") {
     int id = 0;
     for (char c : name.substr(5)) {

@@ -22,7 +22,9 @@ struct ArtImage {
   int sliceBorder = 0;  // pixels of each edge that do not stretch; 0 = stretch the whole image
 };
 
-// The drawing for `name`, or nothing when the name is unknown.
+// The drawing for `name`, or nothing when the name is unknown. A suffix "#RRGGBB" (hex)
+// gives the image that base colour: "box/mortar#3488E8" drawn white is blue, and a tint
+// still multiplies it (for content whose tint returns to white after a blink).
 std::optional<ArtImage> drawArt(std::string_view name);
 // What unknown names get: a rounded rectangle with an outline, in the colour given.
 ArtImage drawFallbackArt();

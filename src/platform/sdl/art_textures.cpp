@@ -101,6 +101,7 @@ SDL_Texture* ArtTextures::composed(std::string_view name, Color colour) {
     SDL_UpdateTexture(tex, nullptr, pixels.data(), e.image.tinted.width() * 4);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    if (std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) == 0xff; })) opaque_.insert(tex);
     it = e.copies.emplace(rgb, Copy{tex, frame_}).first;
   }
   it->second.lastUsed = frame_;
@@ -113,6 +114,7 @@ void ArtTextures::endFrame() {
   auto sweep = [this](Entry& e) {
     for (auto it = e.copies.begin(); it != e.copies.end();) {
       if (frame_ - it->second.lastUsed > kEvictAfterFrames) {
+        opaque_.erase(it->second.texture);
         SDL_DestroyTexture(it->second.texture);
         it = e.copies.erase(it);
       } else {
@@ -122,6 +124,12 @@ void ArtTextures::endFrame() {
   };
   for (auto& [name, e] : entries_) sweep(*e);
   if (fallback_) sweep(*fallback_);
+}
+
+void ArtTextures::prepareBlend(SDL_Texture* texture, float alpha) const {
+  if (!texture) return;
+  const bool copy = alpha >= 0.999f && opaque_.count(texture) > 0;
+  SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 size_t ArtTextures::composedCount() const {

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -37,6 +38,9 @@ class ArtTextures {
   // The image tinted by the colour's red, green and blue with its overlay on top; the
   // caller applies the colour's alpha when drawing. Valid until endFrame() evicts it.
   SDL_Texture* composed(std::string_view name, Color colour);
+  // Sets the blend mode for drawing `texture` at `alpha`: a copy without any transparent
+  // pixel, drawn fully opaque, is copied without blending (much faster in software).
+  void prepareBlend(SDL_Texture* texture, float alpha) const;
   // Forgets tinted copies unused for a while.
   void endFrame();
   [[nodiscard]] size_t composedCount() const;
@@ -59,6 +63,7 @@ class ArtTextures {
   SDL_Renderer* renderer_;
   std::unordered_map<std::string, std::unique_ptr<Entry>> entries_;
   std::unique_ptr<Entry> fallback_;
+  std::unordered_set<SDL_Texture*> opaque_;
   uint64_t frame_ = 0;
 };
 

@@ -116,6 +116,7 @@ void FrameRenderer::drawBackground(const Camera* camera, Vec2 screen) {
 void FrameRenderer::drawArt(const std::string& image, const Corners& corners, Color colour,
                             const std::vector<Patch>& patches) {
   SDL_Texture* tex = art_->composed(image, colour);
+  art_->prepareBlend(tex, colour.a);
   batch_->addPatches(tex, corners, patches, toRgba8(kWhite.withAlpha(colour.a)));
 }
 
@@ -267,6 +268,7 @@ void FrameRenderer::drawUiItem(const UiDrawItem& item, const Canvas& canvas, con
     const Color colour = item.color;
     SDL_Texture* tex = plain ? nullptr : art_->composed(img.sprite(), colour);
     const Rgba8 modulate = plain ? toRgba8(colour) : toRgba8(kWhite.withAlpha(colour.a));
+    art_->prepareBlend(tex, colour.a);
     if (img.fillMethod() == FillMethod::Radial360) {
       const UiImage::Pie pie = img.radialFill();
       if (std::abs(pie.sweepDegrees) <= 0) return;

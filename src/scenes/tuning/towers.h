@@ -36,6 +36,8 @@ inline constexpr float kStandInRobotDecay = 11.0f;
 // --- strike managers ---
 inline constexpr platform::Vec3 kStrikeStart{7.0f, 7.5f, 0.0f};  // mirrored in x for the player
 inline constexpr float kBombDropY = 8.0f;                        // above the opposing tower
+inline constexpr float kBomberMissileDamage = 12;  // one-off, on every floor it crosses
+inline constexpr float kBomberMissileSpeed = 10;   // world units per second
 
 // --- health bar (canvas reference pixels) ---
 inline constexpr platform::Vec2 kHealthBarSize{760, 44};

@@ -16,11 +16,16 @@
 //   mortar      3 balls x 22, 0.5 s apart, on or near the top floor   66 / 66 / 66
 //   missile     4 x 20, 0.15 s apart: overlapping hits on one floor,
 //               but every floor crossed is hurt                        ~38 / ~70 / ~85
-//   laser       0.75 per step for a ~1.2 s burn at the beam's end      45 / ~85 / ~75
+//   laser       40 on each floor the burning point enters at the beam's
+//               end (it sways between two neighbours)                 40 / 80 / 80-120
 //   twin laser  30 twice, 0.25 s apart, on every floor (fixed)         45 per floor: strong
 //               against tall towers, so it is the most fragile box
 //   gear        40 on each floor it crosses (one or two)               40 / 40-80 / 40-80
-//   flame       0.32 per step, swept from the first to the last floor  48 / ~85 / ~100
+//   flame       25 on each floor the sweep enters, first to last        25 / 75 / 125
+//
+// The laser and the flame hit once per floor entered rather than per physics step: a
+// floor burnt to nothing would otherwise be destroyed again on every step of the quarter
+// second before it goes, and each hit shows its number.
 #pragma once
 
 #include "platform/core/math.h"
@@ -71,7 +76,7 @@ inline constexpr float kMissileLength = 5.0f;      // box units
 inline constexpr float kMissileThickness = 1.6f;
 
 // --- laser ---
-inline constexpr float kLaserDamagePerStep = 0.75f;  // continuous
+inline constexpr float kLaserDamage = 40;  // one-off, on every floor the burning point enters
 // The burn at the beam's end: with the gun still swaying there, the point brushes one or
 // two neighbouring floors for about this long.
 inline constexpr float kLaserStopDelay = 1.2f;
@@ -93,7 +98,7 @@ inline constexpr float kGearRotationDuration = 3;   // spins stop before the nex
 inline constexpr float kGearThrowTilt = -12;        // degrees: the throw dips toward lower floors
 
 // --- flame ---
-inline constexpr float kFlameDamagePerStep = 0.32f;  // continuous
+inline constexpr float kFlameDamage = 25;  // one-off, on every floor the sweep enters
 // The flame jet, from its start along the nozzle, in box units: reaches from just before
 // the opposing tower to well past it, so that the sweep from the first to the last floor
 // crosses every floor in between.

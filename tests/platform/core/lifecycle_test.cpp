@@ -133,6 +133,19 @@ TEST_F(LifecycleTest, StaticInstanceDetectsDestroyedHolder) {
   EXPECT_FALSE(Registered::Instance);
 }
 
+TEST(RefTest, AReferenceThatOutlivesItsWorldReadsAsGone) {
+  NodeRef survivor;
+  {
+    World first;
+    survivor = first.createNode("kept past its world").ref();
+    ASSERT_TRUE(survivor.alive());
+  }
+  World second;  // may reuse the first world's memory and slot
+  second.createNode("same slot index");
+  EXPECT_FALSE(survivor.alive());
+  EXPECT_EQ(survivor.world(), nullptr);
+}
+
 TEST_F(LifecycleTest, PersistentNodesSurviveSceneUnload) {
   NodeRef keep = world.instantiate(recorderTemplate("keep"));
   NodeRef drop = world.instantiate(recorderTemplate("drop"));
