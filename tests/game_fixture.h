@@ -16,6 +16,7 @@
 #include "match/ui_manager.h"
 #include "home/home_ui.h"
 #include "home/un_lock_script.h"
+#include "feedback/audio_manager.h"
 #include "feedback/camera_shake.h"
 #include "feedback/vibration_controller.h"
 #include "platform/engine/engine.h"
@@ -23,10 +24,6 @@
 #include "towers/combined_health_bar.h"
 #include "towers/enemy_tower_generator.h"
 #include "towers/tower_generator.h"
-
-#if __has_include("feedback/audio_manager.h")
-#include "feedback/audio_manager.h"
-#endif
 
 #include <gtest/gtest.h>
 
@@ -55,9 +52,7 @@ inline void resetGameStatics() {
   CombinedHealthBar::Instance.reset();
   CameraShake::instance.reset();
   VibrationController::instance.reset();
-#if __has_include("feedback/audio_manager.h")
   AudioManager::instance.reset();
-#endif
 }
 
 inline platform::EngineConfig headlessConfig(uint64_t seed) {

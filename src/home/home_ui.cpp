@@ -1,6 +1,7 @@
 #include "home/home_ui.h"
 
 #include "feedback/vibration_controller.h"
+#include "home/home_screen_img_hover.h"
 #include "match/game_management.h"
 #include "match/match_sounds.h"
 #include "platform/core/node.h"
@@ -56,7 +57,11 @@ void HomeUI::onStart() {
     if (auto* v = VibrationController::instance.get()) v->InvertHapticVal();
   });
   UpdateSoundIcons();
-  IncreaseBtn();
+  // The picture brings the buttons in once it has grown; without one they come at once.
+  if (auto* hover = homescreenimghover.get())
+    hover->IncreaseScale();
+  else
+    IncreaseBtn();
 }
 
 void HomeUI::InitializeGame() {

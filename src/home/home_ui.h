@@ -17,10 +17,13 @@ class ParticleEffect;
 
 namespace game {
 
+class HomeScreenImgHover;
+
 class HomeUI : public platform::Component {
  public:
   static inline platform::Ref<HomeUI> instance;
 
+  platform::Ref<HomeScreenImgHover> homescreenimghover;
   platform::NodeRef PlayerObj;
   platform::NodeRef PortalObj;  // where the player's figure walks to before the battle
   platform::NodeRef UpgradeMenuGameObj;

@@ -1,6 +1,8 @@
 #include "scenes/home_scene.h"
 
+#include "home/home_screen_img_hover.h"
 #include "home/home_ui.h"
+#include "home/open_scroll_view.h"
 #include "platform/core/node.h"
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
@@ -53,13 +55,35 @@ void buildHomeScene(platform::World& world) {
   figure.setRaycastTarget(false);
   home.PlayerObj = figure.node().ref();
 
+  // The floating hero picture; it grows in, then brings in the play button.
+  platform::UiImage& hero = ui::image(world, canvas, "HeroPicture", "ui/avatar-player", palette::kPlayerLight,
+                                      {0, 360}, {600, 600});
+  hero.setRaycastTarget(false);
+  hero.node().setLocalScale({0.25f, 0.25f, 0.25f});
+  auto& hover = hero.node().add<game::HomeScreenImgHover>();
+  hover.hoverDistance = 24;  // canvas pixels
+  hover.homeui = canvas.getRef<game::HomeUI>();
+  home.homescreenimghover = hero.node().getRef<game::HomeScreenImgHover>();
+
   platform::UiButton& play = ui::button(world, canvas, "PlayBtn", "PLAY", palette::kHealthGood, {0, -420}, {520, 200});
   play.node().setLocalScale({0.6f, 0.6f, 0.6f});
   home.PlayBtn = play.node().getRef<platform::UiButton>();
 
-  home.SoundBtn = toggle(world, canvas, "SoundBtn", "ui/icon-sound", {-220, -780}, home.SoundOff);
-  home.MusicBtn = toggle(world, canvas, "MusicBtn", "ui/icon-music", {0, -780}, home.MusicOff);
-  home.HapticBtn = toggle(world, canvas, "HapticBtn", "ui/icon-vibration", {220, -780}, home.HapticOff);
+  // The settings: a button folds the panel with the three toggles open and shut.
+  platform::UiImage& settings =
+      ui::image(world, canvas, "SettingsPanel", "ui/panel", palette::kPanel, {0, -640}, {700, 200});
+  home.SoundBtn = toggle(world, settings.node(), "SoundBtn", "ui/icon-sound", {-220, 0}, home.SoundOff);
+  home.MusicBtn = toggle(world, settings.node(), "MusicBtn", "ui/icon-music", {0, 0}, home.MusicOff);
+  home.HapticBtn = toggle(world, settings.node(), "HapticBtn", "ui/icon-vibration", {220, 0}, home.HapticOff);
+  settings.node().setActive(false);
+  platform::UiButton& fold =
+      ui::button(world, canvas, "SettingsBtn", "SETTINGS", palette::kMetalDark, {0, -830}, {420, 120});
+  auto& scroll = fold.node().add<game::OpenScrollView>();
+  scroll.scrollView = settings.node().ref();
+  const auto scrollRef = fold.node().getRef<game::OpenScrollView>();
+  fold.addTapHandler([scrollRef] {
+    if (auto* s = scrollRef.get()) s->ToggleScrollViewOnClick(&s->node());
+  });
 
   // Drawn last: the fade to black before the battle. It lets taps through while clear.
   platform::Node& black = ui::fullNode(world, canvas, "BlackImg");

@@ -1,6 +1,9 @@
 #include "game_fixture.h"
 
 #include "home/home_ui.h"
+#include "home/open_scroll_view.h"
+#include "platform/core/node.h"
+#include "platform/core/world.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_text.h"
 
@@ -48,6 +51,9 @@ TEST_F(HomeScreenTest, TheTogglesShowTheirOffMarks) {
   loadHome();
   runFor(0.05);
   auto& home = *HomeUI::instance;
+  platform::Node* fold = world().find("SettingsBtn");
+  ASSERT_NE(fold, nullptr);
+  ASSERT_TRUE(fold->get<platform::UiButton>()->press());  // the toggles live in the folding panel
   EXPECT_TRUE(home.SoundOff->activeSelf());
   EXPECT_FALSE(home.MusicOff->activeSelf());
   EXPECT_TRUE(home.HapticOff->activeSelf()) << "a setting of 2 counts as off";
@@ -57,6 +63,40 @@ TEST_F(HomeScreenTest, TheTogglesShowTheirOffMarks) {
   home.SoundBtn->press();
   EXPECT_EQ(store().getInt("audioprefs"), 1);
   EXPECT_FALSE(home.SoundOff->activeSelf());
+}
+
+// The settings panel's flag follows the taps: a second tap while it still bounces open
+// closes it, and it ends hidden.
+TEST_F(HomeScreenTest, TheSettingsPanelFoldsWithTheTaps) {
+  loadHome();
+  runFor(0.05);
+  platform::Node* fold = world().find("SettingsBtn");
+  ASSERT_NE(fold, nullptr);
+  auto* view = fold->get<OpenScrollView>();
+  ASSERT_TRUE(fold->get<platform::UiButton>()->press());
+  EXPECT_TRUE(view->isScrollViewOpen);
+  EXPECT_TRUE(view->scrollView->activeSelf());
+  runFor(0.2);
+  ASSERT_TRUE(fold->get<platform::UiButton>()->press());
+  EXPECT_FALSE(view->isScrollViewOpen);
+  runFor(0.6);
+  EXPECT_FALSE(view->scrollView->activeSelf());
+  ASSERT_TRUE(fold->get<platform::UiButton>()->press());
+  runFor(0.7);
+  EXPECT_TRUE(view->scrollView->activeSelf());
+  EXPECT_NEAR(view->scrollView->localScale().y, 1.0f, 1e-4);
+}
+
+// The floating picture grows in over 1.5 s and then brings in the buttons.
+TEST_F(HomeScreenTest, ThePictureBringsInTheButtons) {
+  loadHome();
+  runFor(1.4);
+  auto& play = HomeUI::instance->PlayBtn->node();
+  const float before = play.localScale().x;
+  runFor(0.7);
+  EXPECT_GT(play.localScale().x, before);
+  runFor(0.5);
+  EXPECT_NEAR(play.localScale().x, 0.85f, 1e-3);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace platform::sdl {
@@ -20,6 +21,18 @@ bool startVideo(std::string* why) {
 }
 
 bool hasDisplay(std::string* why) {
+#if defined(__linux__) && !defined(__ANDROID__)
+  // Without a display server SDL would probe each back end, and some of them print their
+  // own complaints; the environment already tells.
+  const auto unset = [](const char* name) {
+    const char* v = std::getenv(name);
+    return !v || !*v;
+  };
+  if (unset("SDL_VIDEODRIVER") && unset("DISPLAY") && unset("WAYLAND_DISPLAY")) {
+    if (why) *why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return false;
+  }
+#endif
   std::string reason;
   if (!startVideo(&reason)) {
     if (why) *why = reason;
