@@ -55,6 +55,13 @@ if [ "$results" -gt 0 ]; then
     'BEGIN { printf "win rate: %.1f%%  mean match length: %.1f s of game time\n", 100 * w / r, t / r }'
   echo "longest match: $max_time s (limit $seconds s)"
 fi
+# Firings per box number and side, summed over every match.
+cat "$out"/*.log | grep '^FIRED ' | awk '
+  { side = ""; for (i = 2; i <= NF; ++i) { if ($i == "player" || $i == "enemy") { side = $i; continue }
+      split($i, kv, "="); n[side, kv[1]] += kv[2]; total[side] += kv[2] } }
+  END { for (s = 0; s < 2; ++s) { side = s == 0 ? "player" : "enemy"; line = side " fired:";
+          for (b = 1; b <= 6; ++b) line = line sprintf(" box %d %d (%.0f%%)", b, n[side, b], total[side] ? 100 * n[side, b] / total[side] : 0);
+          print line } }'
 if [ -n "$errors" ]; then
   echo "error lines (count, text):"
   echo "$errors"

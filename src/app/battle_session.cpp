@@ -8,6 +8,7 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_input.h"
 #include "scenes/game_scenes.h"
+#include "towers/box_fired.h"
 
 #include <fmt/format.h>
 
@@ -41,6 +42,22 @@ bool tapButton(platform::Engine& engine, platform::UiButton& button, double fram
   return true;
 }
 
+// How often each box number fired in the match, per side: "FIRED player 1=3 2=0 ... enemy ...".
+struct FiringCounts {
+  int player[7] = {};
+  int enemy[7] = {};
+  void add(int box, bool isEnemy) {
+    if (box >= 1 && box <= 6) ++(isEnemy ? enemy : player)[box];
+  }
+  void print() const {
+    std::string line = "FIRED player";
+    for (int b = 1; b <= 6; ++b) line += fmt::format(" {}={}", b, player[b]);
+    line += " enemy";
+    for (int b = 1; b <= 6; ++b) line += fmt::format(" {}={}", b, enemy[b]);
+    std::printf("%s\n", line.c_str());
+  }
+};
+
 }  // namespace
 
 int runBattleSession(platform::Engine& engine, const Options& options) {
@@ -50,6 +67,9 @@ int runBattleSession(platform::Engine& engine, const Options& options) {
   std::optional<game::MatchResult> pending;
   const int subscription = 0;
   game::MatchResults::Finished.subscribe(&subscription, [&pending](const game::MatchResult& r) { pending = r; });
+
+  FiringCounts fired;
+  game::BoxFired.subscribe(&fired, [&fired](int box, bool isEnemy) { fired.add(box, isEnemy); });
 
   engine.loadSceneNow(scenes::kBattleScene);
   // --seconds bounds each match, so that a long run of --matches is not cut short by the
@@ -65,6 +85,8 @@ int runBattleSession(platform::Engine& engine, const Options& options) {
       break;
     }
     printResult(*pending, pending->gameTime - start);
+    fired.print();
+    fired = {};
     if (match == options.matches) break;
 
     // On through the result screen, as a player would: next level after a win, restart
@@ -84,6 +106,7 @@ int runBattleSession(platform::Engine& engine, const Options& options) {
     }
   }
   game::MatchResults::Finished.clear();
+  game::BoxFired.unsubscribe(&fired);
   engine.store().save();
   return exitCode;
 }

@@ -1,5 +1,7 @@
 #include "towers/enemy_tower_generator.h"
 
+#include "towers/box_fired.h"
+
 #include "match/card_generator.h"
 #include "match/game_management.h"
 #include "match/ui_manager.h"
@@ -127,6 +129,7 @@ void EnemyTowerGenerator::AttackFromEnemy(int cardID) {
   for (const auto& f : EnemyFloor) {
     if (auto* box = f.get(); box && box->BoxNumber == cardID) {
       box->FireMethod();
+      BoxFired.raise(cardID, true);
       return;
     }
   }

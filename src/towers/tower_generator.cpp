@@ -1,5 +1,7 @@
 #include "towers/tower_generator.h"
 
+#include "towers/box_fired.h"
+
 #include "match/card_generator.h"
 #include "match/ui_manager.h"
 #include "platform/engine/engine.h"
@@ -120,6 +122,7 @@ void TowerGenerator::AttackFromPlayer(int cardID) {
   for (const auto& f : OwnFloor) {
     if (auto* box = f.get(); box && box->BoxNumber == cardID) {
       box->FireMethod();
+      BoxFired.raise(cardID, false);
       return;
     }
   }

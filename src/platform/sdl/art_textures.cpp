@@ -115,6 +115,7 @@ void ArtTextures::endFrame() {
     for (auto it = e.copies.begin(); it != e.copies.end();) {
       if (frame_ - it->second.lastUsed > kEvictAfterFrames) {
         opaque_.erase(it->second.texture);
+        if (onEvict_) onEvict_(it->second.texture);
         SDL_DestroyTexture(it->second.texture);
         it = e.copies.erase(it);
       } else {

@@ -7,6 +7,7 @@
 #include "platform/sdl/art.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -45,6 +46,9 @@ class ArtTextures {
   void endFrame();
   [[nodiscard]] size_t composedCount() const;
 
+  // Told about every texture just before eviction destroys it.
+  void setEvictionListener(std::function<void(SDL_Texture*)> listener) { onEvict_ = std::move(listener); }
+
   // A straight-alpha RGBA texture with blending on; null if the renderer refuses.
   static SDL_Texture* upload(SDL_Renderer* renderer, const Raster& raster);
 
@@ -64,6 +68,7 @@ class ArtTextures {
   std::unordered_map<std::string, std::unique_ptr<Entry>> entries_;
   std::unique_ptr<Entry> fallback_;
   std::unordered_set<SDL_Texture*> opaque_;
+  std::function<void(SDL_Texture*)> onEvict_;
   uint64_t frame_ = 0;
 };
 

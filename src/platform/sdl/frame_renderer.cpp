@@ -60,9 +60,15 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const std::string& fontPath
     : renderer_(renderer),
       art_(std::make_unique<ArtTextures>(renderer)),
       text_(std::make_unique<TextRenderer>(renderer, fontPath, log)),
-      batch_(std::make_unique<GeometryBatch>(renderer)) {}
+      batch_(std::make_unique<GeometryBatch>(renderer)) {
+  art_->setEvictionListener([batch = batch_.get()](SDL_Texture* t) { batch->forget(t); });
+}
 
-FrameRenderer::~FrameRenderer() = default;
+FrameRenderer::~FrameRenderer() {
+  // The batch's stretched copies and the art's textures both belong to the renderer; the
+  // art must not call into a destroyed batch while it goes.
+  art_->setEvictionListener({});
+}
 
 Vec2 FrameRenderer::outputSize() const {
   int w = 0, h = 0;
@@ -204,7 +210,8 @@ void FrameRenderer::drawWorldItem(const DrawItem& item, const Camera& camera, Ve
     }
     case DrawItem::Kind::Skeleton: {
       const SkeletonAnimation& k = *item.skeleton;
-      const std::string image = "figure/" + (k.figure.empty() ? std::string("hero") : k.figure);
+      // The figure names the image to pose (the content's hero pictures, "hero/archer").
+      const std::string image = k.figure.empty() ? std::string("hero/archer") : k.figure;
       // Idle: a slow breath; "Fire": a quick recoil.
       float squash = 0.03f * std::sin(k.time() * 3.0f);
       float lean = 0;

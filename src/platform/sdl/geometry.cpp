@@ -121,6 +121,16 @@ bool GeometryBatch::copyRectangle(SDL_Texture* texture, Vec2 a, Vec2 b, Vec2 d, 
   if (tex1.x < tex0.x) flip ^= SDL_FLIP_HORIZONTAL;
   if (tex1.y < tex0.y) flip ^= SDL_FLIP_VERTICAL;
   flush();
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(texture, &mode);
+  const SDL_Rect whole{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
+                       static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))};
+  const bool white = colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255;
+  if (mode == SDL_BLENDMODE_NONE && white && static_cast<long>(whole.w) * whole.h > 60000 &&
+      (whole.w > src.w * 3 / 2 || whole.h > src.h * 3 / 2) && copyPrescaled(texture, &src, &whole, flip)) {
+    ++drawCalls_;
+    return true;
+  }
   SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
   SDL_SetTextureAlphaMod(texture, colour.a);
   if (flip == SDL_FLIP_NONE)
@@ -129,6 +139,63 @@ bool GeometryBatch::copyRectangle(SDL_Texture* texture, Vec2 a, Vec2 b, Vec2 d, 
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
   ++drawCalls_;
   triangles_ += 2;
+  return true;
+}
+
+GeometryBatch::~GeometryBatch() {
+  for (auto& [texture, p] : prescaled_)
+    if (p.target) SDL_DestroyTexture(p.target);
+}
+
+void GeometryBatch::forget(SDL_Texture* texture) {
+  const auto it = prescaled_.find(texture);
+  if (it == prescaled_.end()) return;
+  if (it->second.target) SDL_DestroyTexture(it->second.target);
+  prescaled_.erase(it);
+}
+
+bool GeometryBatch::copyPrescaled(SDL_Texture* texture, const void* srcRect, const void* dstRect, int flip) {
+  const SDL_Rect& src = *static_cast<const SDL_Rect*>(srcRect);
+  const SDL_Rect& dst = *static_cast<const SDL_Rect*>(dstRect);
+  auto same = [](const int* a, const SDL_Rect& r) { return a[0] == r.x && a[1] == r.y && a[2] == r.w && a[3] == r.h; };
+  auto store = [](int* a, const SDL_Rect& r) { a[0] = r.x, a[1] = r.y, a[2] = r.w, a[3] = r.h; };
+  Prescaled& p = prescaled_[texture];
+  if (p.target && same(p.src, src) && same(p.dst, dst) && p.flip == flip) {
+    const SDL_Rect clip{p.clip[0], p.clip[1], p.clip[2], p.clip[3]};
+    SDL_RenderCopy(renderer_, p.target, nullptr, &clip);
+    return true;
+  }
+  // Build only once the same stretch has been asked for twice in a row: a shaking camera
+  // or a moving sprite would otherwise rebuild every frame.
+  const bool steady = same(p.lastSrc, src) && same(p.lastDst, dst) && p.lastFlip == flip;
+  store(p.lastSrc, src);
+  store(p.lastDst, dst);
+  p.lastFlip = flip;
+  if (!steady) return false;
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  SDL_Rect screen{0, 0, ow, oh}, clip{};
+  if (!SDL_IntersectRect(&dst, &screen, &clip)) return true;  // entirely off screen
+  if (p.target) SDL_DestroyTexture(p.target);
+  p.target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, clip.w, clip.h);
+  if (!p.target) return false;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, p.target) != 0) {
+    SDL_DestroyTexture(p.target);
+    p.target = nullptr;
+    return false;
+  }
+  const SDL_Rect shifted{dst.x - clip.x, dst.y - clip.y, dst.w, dst.h};
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_RenderCopyEx(renderer_, texture, &src, &shifted, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_SetTextureBlendMode(p.target, SDL_BLENDMODE_NONE);
+  store(p.src, src);
+  store(p.dst, dst);
+  store(p.clip, clip);
+  p.flip = flip;
+  SDL_RenderCopy(renderer_, p.target, nullptr, &clip);
   return true;
 }
 

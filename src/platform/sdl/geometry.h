@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 struct SDL_Renderer;
@@ -43,6 +44,11 @@ Vec2 pointIn(const Corners& c, Vec2 uv);
 class GeometryBatch {
  public:
   explicit GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
+  GeometryBatch(const GeometryBatch&) = delete;
+  GeometryBatch& operator=(const GeometryBatch&) = delete;
+  ~GeometryBatch();
+  // The texture is about to be destroyed: drop what was made from it.
+  void forget(SDL_Texture* texture);
   // Draws what is pending (also when the texture changes).
   void flush();
 
@@ -69,6 +75,7 @@ class GeometryBatch {
  private:
   void use(SDL_Texture* texture);
   bool copyRectangle(SDL_Texture* texture, Vec2 a, Vec2 b, Vec2 d, Vec2 tex0, Vec2 tex1, Rgba8 colour);
+  bool copyPrescaled(SDL_Texture* texture, const void* src, const void* dst, int flip);
   int vertex(Vec2 p, Rgba8 c, Vec2 t);
 
   struct Vertex {
@@ -83,6 +90,17 @@ class GeometryBatch {
   long drawCalls_ = 0;
   long triangles_ = 0;
   bool preferCopies_ = true;
+
+  // Big opaque images stretched the same way two frames running (the sky, the ground) are
+  // kept stretched at screen size: a plain copy instead of a filtered stretch each frame.
+  struct Prescaled {
+    SDL_Texture* target = nullptr;
+    int src[4] = {0, 0, 0, 0}, dst[4] = {0, 0, 0, 0}, clip[4] = {0, 0, 0, 0};
+    int flip = 0;
+    int lastSrc[4] = {0, 0, 0, 0}, lastDst[4] = {0, 0, 0, 0};
+    int lastFlip = -1;
+  };
+  std::unordered_map<SDL_Texture*, Prescaled> prescaled_;
 };
 
 }  // namespace platform::sdl

@@ -37,7 +37,8 @@ int outlineFor(int pixelSize) { return std::max(1, pixelSize / 14); }
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer, const std::string& fontPath, Log* log)
     : renderer_(renderer), log_(log) {
-  if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+  // TTF_Init counts its callers, so every renderer holds its own reference.
+  if (TTF_Init() != 0) {
     if (log_) log_->warning(std::string("Text falls back to built-in glyphs: ") + TTF_GetError());
     return;
   }
