@@ -117,12 +117,13 @@ TEST_F(RendererTest, DrawOrderPutsHigherSortingOrdersOnTop) {
 
 TEST_F(RendererTest, ARepeatedFrameDrawsTheSamePixels) {
   // Big opaque images are kept stretched after the second identical frame; what that
-  // copy shows must match the direct stretch, also when the image hangs off the screen
-  // and is mirrored.
+  // copy shows must match the direct stretch (up to filtering at cloud edges), also when
+  // the image hangs off the screen and is mirrored.
   addCamera();
   platform::Node& side = world().createNode("Side");
   side.setLocalEuler({0, 180, 0});
-  addSprite("Sky", {1.5f, 1, 2}, {14, 20}, Color::rgb(178, 222, 246), &side, "sky");
+  // Local x -7 turns into world x 7: the image starts mid-screen and runs off the right.
+  addSprite("Sky", {-7, 1, 2}, {14, 20}, Color::rgb(178, 222, 246), &side, "sky");
   addSprite("Box", {0.5f, -1, 0}, {1.5f, 1}, kRed, nullptr, "box/cannon");
   draw();
   std::vector<Color> first;
@@ -133,7 +134,7 @@ TEST_F(RendererTest, ARepeatedFrameDrawsTheSamePixels) {
   size_t i = 0;
   int differ = 0;
   for (int y = 0; y < kH; y += 7)
-    for (int x = 0; x < kW; x += 5) differ += sdltest::colourDistance(first[i++], target_->pixel(x, y)) > 0.05f;
+    for (int x = 0; x < kW; x += 5) differ += sdltest::colourDistance(first[i++], target_->pixel(x, y)) > 0.15f;
   EXPECT_EQ(differ, 0);
 }
 

@@ -724,7 +724,7 @@ ArtImage card(int id) {
     const Raster flat = flatten(*picture);
     const float aspect = static_cast<float>(flat.width()) / static_cast<float>(flat.height());
     const float w = std::min(124.0f, 150.0f * aspect), h = w / aspect;
-    o.stamp(flat, {90 - w / 2, 124 - h / 2, w, h}, Color{1, 1, 1, 0.42f});
+    o.stamp(flat, {90 - w / 2, 124 - h / 2, w, h}, Color{1, 1, 1, 0.6f});
   }
   return img;
 }

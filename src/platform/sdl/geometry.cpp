@@ -100,8 +100,15 @@ bool GeometryBatch::copyRectangle(SDL_Texture* texture, Vec2 a, Vec2 b, Vec2 d, 
   const bool upright = std::abs(angle) < 0.05f;
   const bool upsideDown = std::abs(std::abs(angle) - 180.0f) < 0.05f;
   if (!upright && !upsideDown) return false;
-  const Vec2 centre = a + (e1 + e2) * 0.5f;
-  const SDL_FRect dst{centre.x - l1 * 0.5f, centre.y - l2 * 0.5f, l1, l2};
+  // Edges snap to whole pixels, each edge on its own, so that the pieces of a nine-slice
+  // image meet without a seam.
+  const Vec2 c = a + e1 + e2;
+  const Vec2 lo = glm::min(glm::min(a, b), glm::min(c, d)), hi = glm::max(glm::max(a, b), glm::max(c, d));
+  const int x0 = static_cast<int>(std::lround(lo.x)), y0 = static_cast<int>(std::lround(lo.y));
+  const int x1 = static_cast<int>(std::lround(hi.x)), y1 = static_cast<int>(std::lround(hi.y));
+  if (x1 <= x0 || y1 <= y0) return true;
+  const SDL_FRect dst{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
+                      static_cast<float>(y1 - y0)};
   if (!texture) {
     flush();
     SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
@@ -111,10 +118,10 @@ bool GeometryBatch::copyRectangle(SDL_Texture* texture, Vec2 a, Vec2 b, Vec2 d, 
   }
   int tw = 0, th = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-  const Vec2 lo = glm::min(tex0, tex1), hi = glm::max(tex0, tex1);
-  SDL_Rect src{static_cast<int>(std::lround(lo.x * tw)), static_cast<int>(std::lround(lo.y * th)), 0, 0};
-  src.w = std::max(1, static_cast<int>(std::lround(hi.x * tw)) - src.x);
-  src.h = std::max(1, static_cast<int>(std::lround(hi.y * th)) - src.y);
+  const Vec2 tlo = glm::min(tex0, tex1), thi = glm::max(tex0, tex1);
+  SDL_Rect src{static_cast<int>(std::lround(tlo.x * tw)), static_cast<int>(std::lround(tlo.y * th)), 0, 0};
+  src.w = std::max(1, static_cast<int>(std::lround(thi.x * tw)) - src.x);
+  src.h = std::max(1, static_cast<int>(std::lround(thi.y * th)) - src.y);
   int flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
   if (upsideDown) flip ^= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
   // Texture coordinates running backwards flip the image on that axis.
