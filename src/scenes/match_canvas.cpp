@@ -19,7 +19,7 @@ namespace scenes {
 
 MatchHud addMatchHud(platform::World& world, platform::Node& canvas) {
   MatchHud hud;
-  platform::UiText& level = ui::text(world, canvas, "LevelSet", "Level : ", 48, {-330, 930}, {400, 60});
+  platform::UiText& level = ui::text(world, canvas, "LevelSet", "Level : ", 48, {-300, 905}, {400, 60});
   level.setAlignment(platform::Alignment::MiddleLeft);
   hud.levelLabel = level.node().getRef<platform::UiText>();
 
@@ -61,7 +61,7 @@ platform::Ref<game::UIManager> addMatchScreens(platform::World& world, platform:
   auto& manager = ui.add<game::UIManager>();
   manager.LevelSet = hud.levelLabel;
   manager.PauseBtn =
-      ui::button(world, canvas, "PauseBtn", "II", palette::kMetalDark, {440, 930}, {120, 100}).node()
+      ui::button(world, canvas, "PauseBtn", "II", palette::kMetalDark, {452, 888}, {112, 96}).node()
           .getRef<platform::UiButton>();
 
   const ResultScreens screens = addResultScreens(world, canvas);

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Renders the README's screenshots into docs/screenshots/ (off screen, no display needed).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bin=${1:-build/stackfire}
+out=docs/screenshots
+mkdir -p "$out"
+shot() { "$bin" --memory-store --quiet --screenshot "$out/$1.png" "${@:2}"; }
+shot home --at 1 --scene home
+shot battle_start --at 6 --scene battle --level 3 --seed 1 --autoplay
+shot mid_battle --at 30.6 --scene battle --level 6 --seed 7 --autoplay
+shot destroyed_floor --at 44.85 --scene battle --level 2 --seed 3 --autoplay
+shot after_destroyed_floor --at 46.5 --scene battle --level 2 --seed 3 --autoplay
+shot win --at 44.5 --scene battle --level 1 --seed 3 --autoplay
