@@ -26,17 +26,27 @@ platform::EngineConfig makeEngineConfig(const Options& options) {
 }
 
 void attachLogSinks(platform::Engine& engine, const Options& options) {
+  // Lines logged while the engine started (a damaged store, say) are replayed to the sinks.
   if (!options.quiet) {
-    engine.log().addSink([](const platform::LogLine& line) {
-      std::fputs((platform::formatLogLine(line) + "\n").c_str(), stdout);
-    });
+    engine.log().addSink(
+        [](const platform::LogLine& line) { std::fputs((platform::formatLogLine(line) + "\n").c_str(), stdout); },
+        true);
+  } else {
+    // Quiet runs print only result lines, but never hide an error.
+    engine.log().addSink(
+        [](const platform::LogLine& line) {
+          if (line.level == platform::LogLevel::Error)
+            std::fputs((platform::formatLogLine(line) + "\n").c_str(), stderr);
+        },
+        true);
   }
   if (!options.logPath.empty()) {
     auto file = std::make_shared<std::ofstream>(options.logPath, std::ios::trunc);
     if (!*file) {
       engine.log().error(fmt::format("Cannot write the log file {}.", options.logPath));
     } else {
-      engine.log().addSink([file](const platform::LogLine& line) { *file << platform::formatLogLine(line) << '\n'; });
+      engine.log().addSink([file](const platform::LogLine& line) { *file << platform::formatLogLine(line) << '\n'; },
+                           true);
     }
   }
   // A long run must not keep every line in memory; tests read the capture, not the program.

@@ -10,7 +10,9 @@ void Log::write(LogLevel level, std::string_view text) {
   if (captureEnabled_) captured_.push_back(std::move(line));
 }
 
-int Log::addSink(Sink sink) {
+int Log::addSink(Sink sink, bool replayCaptured) {
+  if (replayCaptured)
+    for (const LogLine& line : captured_) sink(line);
   sinks_.emplace_back(nextSinkId_, std::move(sink));
   return nextSinkId_++;
 }

@@ -36,8 +36,9 @@ class Log {
   // Game time source for the stamps; the engine points it at its clock.
   void setTimeSource(std::function<double()> now) { now_ = std::move(now); }
 
-  // Returns an id for removeSink.
-  int addSink(Sink sink);
+  // Returns an id for removeSink. With `replayCaptured`, the sink first receives every line
+  // captured so far, so that what was logged while starting up is not lost.
+  int addSink(Sink sink, bool replayCaptured = false);
   void removeSink(int id);
 
   // Every line since the start (or the last clearCapture), for tests and diagnostics.
