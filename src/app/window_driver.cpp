@@ -23,6 +23,16 @@ namespace app {
 
 namespace {
 
+// Without a window the game still shows what it does: a match that plays itself.
+int playHeadlessInstead(const Options& options, const std::string& why) {
+  std::printf("%s: playing a headless match instead; see --headless.\n", why.c_str());
+  Options headless = options;
+  headless.headless = true;
+  headless.scene = "battle";
+  headless.autoplay = true;
+  return runHeadless(headless);
+}
+
 // Everything the window, the screenshot and the headless run share once the engine exists.
 [[maybe_unused]] bool prepareEngine(platform::Engine& engine, const Options& options) {
   attachLogSinks(engine, options);
@@ -59,12 +69,7 @@ namespace {
 int runWindow(const Options& options) {
   std::string why;
   if (!platform::sdl::hasDisplay(&why)) {
-    std::printf("No display (%s): playing a headless match instead; see --headless.\n", why.c_str());
-    Options headless = options;
-    headless.headless = true;
-    headless.scene = "battle";
-    headless.autoplay = true;
-    return runHeadless(headless);
+    return playHeadlessInstead(options, fmt::format("No display ({})", why));
   }
   std::string audioNote;
   platform::EngineConfig config = makeEngineConfig(options);
@@ -79,8 +84,7 @@ int runWindow(const Options& options) {
   std::string error;
   auto window = platform::sdl::GameWindow::open(settings, &engine.log(), &error);
   if (!window) {
-    std::fprintf(stderr, "stackfire: cannot open the window: %s\n", error.c_str());
-    return 1;
+    return playHeadlessInstead(options, fmt::format("Cannot open the window ({})", error));
   }
   int w = 0, h = 0;
   window->drawableSize(w, h);
@@ -122,12 +126,7 @@ int runScreenshot(const Options& options) {
 #else
 
 int runWindow(const Options& options) {
-  std::puts("This build has no window; playing a headless match instead (see --headless).");
-  Options headless = options;
-  headless.headless = true;
-  headless.scene = "battle";
-  headless.autoplay = true;
-  return runHeadless(headless);
+  return playHeadlessInstead(options, "This build has no window");
 }
 
 int runScreenshot(const Options&) {
