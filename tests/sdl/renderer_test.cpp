@@ -218,6 +218,28 @@ TEST_F(RendererTest, TextsDrawGlyphsInTheirRect) {
   }
 }
 
+TEST_F(RendererTest, ATextShrinksWithARectTooSmallForItAndVanishesWithAnEmptyOne) {
+  platform::Node& canvas = addCanvas();
+  platform::Node& n = world().createNode("Number", &canvas);
+  auto& rect = n.add<platform::UiRect>();
+  auto& text = n.add<platform::UiText>();
+  text.setText("10");
+  text.setFontSize(160);
+  text.setBold(true);
+  text.setColor(platform::kWhite);
+  const auto white = [](Color c) { return c.r > 0.8f && c.g > 0.8f; };
+
+  rect.setSizeDelta({80, 80});  // 20 x 20 pixels around the centre, far less than the glyphs
+  draw();
+  EXPECT_GT(countPixels(*target_, 125, 230, 145, 250, white), 0) << "the number still shows";
+  const int all = countPixels(*target_, 0, 0, kW, kH, white);
+  EXPECT_EQ(countPixels(*target_, 124, 229, 146, 251, white), all) << "and stays inside its rect";
+
+  rect.setSizeDelta({0, 0});  // a card that has not grown in yet
+  draw();
+  EXPECT_EQ(countPixels(*target_, 0, 0, kW, kH, white), 0);
+}
+
 TEST(TextRendererTest, TextWithoutLineBreaksStaysOnOneLine) {
   std::string error;
   auto target = platform::sdl::OffscreenRenderer::create(64, 64, "", nullptr, &error);

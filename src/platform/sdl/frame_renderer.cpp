@@ -308,7 +308,14 @@ void FrameRenderer::drawUiItem(const UiDrawItem& item, const Canvas& canvas, con
   if (image->width > rectPx + 1 && rectPx > px && t.text().find(' ') != std::string::npos)
     image = &text_->get(t.text(), px, t.bold(), static_cast<int>(rectPx), t.outline());
   if (!image->fill) return;
-  const Vec2 size{image->width * unitsPerPx, image->height * unitsPerPx};
+  Vec2 size{image->width * unitsPerPx, image->height * unitsPerPx};
+  // A text never spills out of its rectangle: it shrinks with it (a card growing in from
+  // nothing carries its number along), but never grows past its font size.
+  if (size.x > 0 && size.y > 0) {
+    const float fit = std::min({1.0f, item.rect.width() / size.x, item.rect.height() / size.y});
+    if (fit <= 0.02f) return;
+    size *= fit;
+  }
   const Vec2 a = alignmentFactor(t.alignment());
   const Vec2 min{item.rect.min.x + (item.rect.width() - size.x) * a.x, item.rect.min.y + (item.rect.height() - size.y) * a.y};
   const Corners c = cornersOf(Rect::fromMinSize(min, size));
