@@ -2,9 +2,7 @@
 
 #include "platform/core/node.h"
 #include "platform/core/world.h"
-#include "units/laser_tank.h"
-#include "units/robots.h"
-#include "units/tesla_coils.h"
+#include "units/ground_unit_stand_in.h"
 
 namespace game {
 
@@ -14,11 +12,8 @@ platform::NodeRef GroundStrikeManager::createUnit(const platform::Template& tmpl
   platform::Node* unit = made.get();
   if (!unit) return {};
   unit->setTag(isEnemy ? "EnemyObj" : "PlayerObj");
-  if (isEnemy) {
-    if (auto* u = unit->get<game::Robots>()) u->IsEnemy = true;
-    if (auto* u = unit->get<game::TeslaCoils>()) u->IsEnemy = true;
-    if (auto* u = unit->get<game::LaserTank>()) u->IsEnemy = true;
-  }
+  if (isEnemy)
+    if (auto* u = unit->get<game::GroundUnitStandIn>()) u->IsEnemy = true;
   return made;
 }
 

@@ -1,25 +1,12 @@
-// A ground unit in its simplest form: it drives in front of its tower, loses health
-// steadily and, when its node goes, hands the turn to the other side.
 #pragma once
 
-#include "platform/core/component.h"
+#include "units/ground_unit_stand_in.h"
 
 namespace game {
 
-class Robots : public platform::Component {
+class Robots : public GroundUnitStandIn {
  public:
-  bool IsEnemy = false;
-  float moveDuration = 3;
-  float maxHealth = 100;
-  float currentHealth = 100;
-  float healthDecreaseRate = 1;
-
-  void onStart() override;
-  void onFrame(float dt) override;
-  void onDestroy() override;
-
- private:
-  bool exploded_ = false;
+  Robots() { healthDecreaseRate = 1; }
 };
 
 }  // namespace game

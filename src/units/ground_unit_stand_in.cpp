@@ -1,4 +1,4 @@
-#include "units/laser_tank.h"
+#include "units/ground_unit_stand_in.h"
 
 #include "match/card_generator.h"
 #include "platform/core/node.h"
@@ -8,7 +8,7 @@
 
 namespace game {
 
-void LaserTank::onStart() {
+void GroundUnitStandIn::onStart() {
   currentHealth = maxHealth;
   // Drive in front of the own tower: the player's units set out leftwards of the centre,
   // the enemy's rightwards.
@@ -16,7 +16,7 @@ void LaserTank::onStart() {
   engine().tweens().moveXTo(node().ref(), stopX, moveDuration);
 }
 
-void LaserTank::onFrame(float dt) {
+void GroundUnitStandIn::onFrame(float dt) {
   if (exploded_) return;
   currentHealth -= healthDecreaseRate * dt;
   if (currentHealth <= 0) {
@@ -25,7 +25,7 @@ void LaserTank::onFrame(float dt) {
   }
 }
 
-void LaserTank::onDestroy() {
+void GroundUnitStandIn::onDestroy() {
   if (auto* cards = CardGenerator::Instance.get()) cards->checkeTurn(IsEnemy);
 }
 
