@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds into build/ (Release with debug info). Extra arguments go to cmake.
+# STACKFIRE_JOBS caps the compile jobs (several builds sharing one machine).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -7,7 +8,7 @@ werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTACKFIRE_WERROR=$werror "$@" >/dev/null
 # Two compile jobs per core at most, and never more than the memory allows (~1.5 GiB a job).
-jobs=$(nproc)
+jobs=${STACKFIRE_JOBS:-$(nproc)}
 mem_jobs=$(( $(awk '/MemAvailable/ {print $2}' /proc/meminfo) / 1500000 ))
 [ "$mem_jobs" -lt 1 ] && mem_jobs=1
 [ "$jobs" -gt "$mem_jobs" ] && jobs=$mem_jobs
