@@ -62,6 +62,10 @@ cat "$out"/*.log | grep '^FIRED ' | awk '
   END { for (s = 0; s < 2; ++s) { side = s == 0 ? "player" : "enemy"; line = side " fired:";
           for (b = 1; b <= 6; ++b) line = line sprintf(" box %d %d (%.0f%%)", b, n[side, b], total[side] ? 100 * n[side, b] / total[side] : 0);
           print line } }'
+# Turn hand-overs by kind, summed over every match.
+cat "$out"/*.log | grep '^HANDOVERS ' | awk '
+  { for (i = 2; i <= NF; ++i) { split($i, kv, "="); if (!(kv[1] in n)) order[++k] = kv[1]; n[kv[1]] += kv[2] } }
+  END { line = "hand-overs:"; for (i = 1; i <= k; ++i) line = line " " order[i] " " n[order[i]]; if (k) print line }'
 if [ -n "$errors" ]; then
   echo "error lines (count, text):"
   echo "$errors"

@@ -12,6 +12,7 @@
 #include "match/game_level.h"
 #include "match/game_management.h"
 #include "match/match_result.h"
+#include "match/turn_hand_over.h"
 #include "match/turn_manager.h"
 #include "match/ui_manager.h"
 #include "home/home_ui.h"
@@ -41,6 +42,8 @@ inline void resetGameStatics() {
   MatchResults::Last.reset();
   MatchResults::Finished.clear();
   CardGenerator::UseCard.clear();
+  TurnHandOver::Passed.clear();
+  TurnHandOver::resetCounts();
   CardGenerator::Instance.reset();
   UIManager::Instance.reset();
   TurnManager::Instance.reset();

@@ -2,6 +2,7 @@
 
 #include "match/game_management.h"
 #include "match/match_result.h"
+#include "match/turn_hand_over.h"
 #include "match/ui_manager.h"
 #include "platform/core/node.h"
 #include "platform/engine/engine.h"
@@ -58,6 +59,15 @@ struct FiringCounts {
   }
 };
 
+// Every hand-over of the match by kind: "HANDOVERS box=12 floor=3 ... total=25".
+void printHandOvers(const game::HandOverCounts& counts) {
+  std::string line = "HANDOVERS";
+  for (std::size_t k = 0; k < game::kHandOverKinds; ++k)
+    line += fmt::format(" {}={}", game::handOverName(static_cast<game::HandOverKind>(k)), counts.byKind[k]);
+  line += fmt::format(" total={}", counts.total());
+  std::printf("%s\n", line.c_str());
+}
+
 }  // namespace
 
 int runBattleSession(platform::Engine& engine, const Options& options) {
@@ -78,6 +88,7 @@ int runBattleSession(platform::Engine& engine, const Options& options) {
   for (int match = 1; match <= options.matches; ++match) {
     const double start = engine.clock().time();
     pending.reset();
+    game::TurnHandOver::resetCounts();
     engine.runFor(options.seconds, options.frameTime, [&pending] { return pending.has_value(); });
     if (!pending) {
       std::printf("RESULT none: no result after %g seconds\n", options.seconds);
@@ -86,6 +97,7 @@ int runBattleSession(platform::Engine& engine, const Options& options) {
     }
     printResult(*pending, pending->gameTime - start);
     fired.print();
+    printHandOvers(game::TurnHandOver::counts());
     fired = {};
     if (match == options.matches) break;
 

@@ -1,11 +1,11 @@
 #include "strikes/airstrike_bomber.h"
 
-#include "match/card_generator.h"
 #include "platform/core/node.h"
 #include "platform/core/world.h"
 #include "platform/engine/engine.h"
 #include "platform/tween/tween_runner.h"
 #include "strikes/missile.h"
+#include "match/turn_hand_over.h"
 
 namespace game {
 
@@ -55,7 +55,7 @@ platform::Routine AirstrikeBomber::salvo(const char* tag) {
 }
 
 void AirstrikeBomber::DestObj() {
-  if (auto* cards = CardGenerator::Instance.get()) cards->checkeTurn(IsEnemy);
+  TurnHandOver::passTurn(IsEnemy, HandOverKind::Bomber);
   world().destroy(node());
 }
 

@@ -1,11 +1,11 @@
 #include "strikes/heal_drone.h"
 
-#include "match/card_generator.h"
 #include "platform/core/node.h"
 #include "platform/core/world.h"
 #include "platform/engine/engine.h"
 #include "platform/tween/tween_runner.h"
 #include "towers/common_details_box.h"
+#include "match/turn_hand_over.h"
 
 namespace game {
 
@@ -23,7 +23,7 @@ platform::Routine HealDrone::flight() {
     }
   }
   co_await platform::WaitSeconds{0.5f};
-  if (auto* cards = CardGenerator::Instance.get()) cards->checkeTurn(IsEnemy);
+  TurnHandOver::passTurn(IsEnemy, HandOverKind::HealDrone);
   engine().tweens().moveTo(node().ref(), node().position() + platform::Vec3(0, 6, 0), 1.5f);
   world().destroy(node(), 1.6f);
 }

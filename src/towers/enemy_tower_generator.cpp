@@ -14,6 +14,7 @@
 #include "towers/tower_generator.h"
 #include "units/enemy_side_ground.h"
 #include "units/hero_common_details.h"
+#include "match/turn_hand_over.h"
 
 #include <fmt/format.h>
 
@@ -175,11 +176,11 @@ void EnemyTowerGenerator::CheckAnotherAttack(int CardId) {
 platform::Routine EnemyTowerGenerator::CheckTurn() {
   co_await platform::WaitSeconds{1.0f};
   GameManagement::UserTurn = true;
-  if (auto* cards = CardGenerator::Instance.get()) cards->checkeTurn(true);
+  TurnHandOver::passTurn(true, HandOverKind::AddedFloor);
 }
 
 void EnemyTowerGenerator::ChangeTurn() {
-  if (auto* cards = CardGenerator::Instance.get()) cards->checkeTurn(true);
+  TurnHandOver::passTurn(true, HandOverKind::Box);
 }
 
 // --- destruction, shock waves, queries -----------------------------------------------
@@ -218,7 +219,7 @@ platform::Routine EnemyTowerGenerator::StartShockWave(int damageapply) {
   }
   co_await platform::WaitSeconds{1.0f};
   engine().log().info("check player turn");
-  if (auto* cards = CardGenerator::Instance.get()) cards->checkeTurn(false);
+  TurnHandOver::passTurn(false, HandOverKind::ShockWave);
 }
 
 void EnemyTowerGenerator::ElectroShockWaveMethod(int damageapply) { startRoutine(StartShockWave(damageapply)); }

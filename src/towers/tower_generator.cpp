@@ -14,6 +14,7 @@
 #include "towers/tower_floors.h"
 #include "units/hero_common_details.h"
 #include "units/player_side_ground.h"
+#include "match/turn_hand_over.h"
 
 #include <fmt/format.h>
 
@@ -168,11 +169,11 @@ void TowerGenerator::CheckAnotherAttack(int CardId) {
 
 platform::Routine TowerGenerator::CheckTurn() {
   co_await platform::WaitSeconds{1.0f};
-  if (auto* cards = CardGenerator::Instance.get()) cards->checkeTurn(false);
+  TurnHandOver::passTurn(false, HandOverKind::AddedFloor);
 }
 
 void TowerGenerator::ChangeTurn() {
-  if (auto* cards = CardGenerator::Instance.get()) cards->checkeTurn(true);
+  TurnHandOver::passTurn(true, HandOverKind::Box);
 }
 
 // --- destruction, shock waves, queries -----------------------------------------------
@@ -206,7 +207,7 @@ platform::Routine TowerGenerator::StartShockWave(int damageapply) {
   }
   co_await platform::WaitSeconds{1.0f};
   engine().log().info("check Enemy Turn");
-  if (auto* cards = CardGenerator::Instance.get()) cards->checkeTurn(true);
+  TurnHandOver::passTurn(true, HandOverKind::ShockWave);
 }
 
 void TowerGenerator::ElectroShockWaveMethod(int damageapply) { startRoutine(StartShockWave(damageapply)); }

@@ -1,10 +1,10 @@
 #include "units/ground_unit_stand_in.h"
 
-#include "match/card_generator.h"
 #include "platform/core/node.h"
 #include "platform/core/world.h"
 #include "platform/engine/engine.h"
 #include "platform/tween/tween_runner.h"
+#include "match/turn_hand_over.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ void GroundUnitStandIn::onFrame(float dt) {
 }
 
 void GroundUnitStandIn::onDestroy() {
-  if (auto* cards = CardGenerator::Instance.get()) cards->checkeTurn(IsEnemy);
+  TurnHandOver::passTurn(IsEnemy, HandOverKind::GroundUnit);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "towers/enemy_tower_generator.h"
 #include "towers/tower_generator.h"
 #include "weapons/weapon_fx.h"
+#include "match/turn_hand_over.h"
 
 #include <cmath>
 #include <optional>
@@ -79,7 +80,7 @@ void FlameBox::RefillFuel() {
                 1, kRefillSeconds)
         .setEase(platform::Ease::InOutQuad);
   if (owedHandOvers_ > 0) --owedHandOvers_;
-  fx::passTurn(IsEnemy);
+  TurnHandOver::passTurn(IsEnemy, HandOverKind::Box);
 }
 
 }  // namespace game

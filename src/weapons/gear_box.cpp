@@ -4,6 +4,7 @@
 #include "platform/engine/engine.h"
 #include "platform/tween/tween_runner.h"
 #include "weapons/weapon_fx.h"
+#include "match/turn_hand_over.h"
 
 #include <cmath>
 
@@ -102,7 +103,7 @@ void GearBox::ResetGear() {
   callLater("SetPositionGear", kReadyDelayAfterReset, [this] { SetPositionGear(); });
   if (gear) gear->setTag(IsEnemy ? "EnemyBall" : "PlayerBall");
   if (owedHandOvers_ > 0) --owedHandOvers_;
-  fx::passTurn(IsEnemy);
+  TurnHandOver::passTurn(IsEnemy, HandOverKind::Box);
 }
 
 }  // namespace game

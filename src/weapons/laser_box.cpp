@@ -7,6 +7,7 @@
 #include "towers/tower_generator.h"
 #include "weapons/laser_damage.h"
 #include "weapons/weapon_fx.h"
+#include "match/turn_hand_over.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,7 +117,7 @@ platform::Routine LaserBox::LaserOn(std::vector<platform::NodeRef> FirstFloor) {
   engine().tweens().kill(pointMove);  // a move still under way would drag the point back out
   if (platform::Node* point = LaserDamagePoint.get(); point && obj3.get()) point->setPosition(obj3->position());
   if (owedHandOvers_ > 0) --owedHandOvers_;
-  fx::passTurn(IsEnemy);
+  TurnHandOver::passTurn(IsEnemy, HandOverKind::Box);
   co_await platform::WaitSeconds{kRestAfterShutdown};
 
   // 10. back to rest

@@ -6,6 +6,7 @@
 #include "towers/enemy_tower_generator.h"
 #include "towers/tower_generator.h"
 #include "weapons/weapon_fx.h"
+#include "match/turn_hand_over.h"
 
 #include <cmath>
 #include <string>
@@ -43,7 +44,7 @@ platform::Routine MissileBox::OneByOneMissile() {
   }
   co_await platform::WaitSeconds{kHandOverDelay};
   if (owedHandOvers_ > 0) --owedHandOvers_;
-  fx::passTurn(IsEnemy);
+  TurnHandOver::passTurn(IsEnemy, HandOverKind::Box);
 }
 
 void MissileBox::FireMissile(platform::NodeRef missile, platform::NodeRef launchPoint,

@@ -7,6 +7,7 @@
 #include "towers/enemy_tower_generator.h"
 #include "towers/tower_generator.h"
 #include "weapons/weapon_fx.h"
+#include "match/turn_hand_over.h"
 
 #include <cmath>
 
@@ -69,7 +70,7 @@ platform::Routine MortarBox::Cooldown() {
   co_await platform::WaitSeconds{cooldownTime};
   canFire = true;
   if (owedHandOvers_ > 0) --owedHandOvers_;
-  fx::passTurn(IsEnemy);
+  TurnHandOver::passTurn(IsEnemy, HandOverKind::Box);
 }
 
 void MortarBox::FireProjectile(platform::Ref<platform::PhysicsBody> rb, platform::Ref<platform::Sprite> sp) {

@@ -8,6 +8,7 @@
 #include "towers/enemy_tower_generator.h"
 #include "towers/tower_generator.h"
 #include "weapons/weapon_fx.h"
+#include "match/turn_hand_over.h"
 
 #include <cmath>
 
@@ -92,7 +93,7 @@ void TwinLaserFire::fly(float upperBallpos, float lowerBallpos) {
 platform::Routine TwinLaserFire::DestroyObj() {
   co_await platform::WaitSeconds{kLifeAfterShock};
   if (!IsFirst) {
-    fx::passTurn(IsEnemy);
+    TurnHandOver::passTurn(IsEnemy, HandOverKind::Box);
     engine().log().info(IsEnemy ? "Step 1" : "step 2");
   }
   world().destroy(node());

@@ -15,6 +15,7 @@
 #include "towers/common_details_box.h"
 #include "towers/enemy_tower_generator.h"
 #include "towers/tower_generator.h"
+#include "match/turn_hand_over.h"
 
 #include <algorithm>
 
@@ -105,16 +106,6 @@ void setFill(const platform::Ref<platform::UiImage>& image, float amount) {
   if (auto* i = image.get()) i->setFillAmount(amount);
 }
 
-void passTurn(bool isUserTurn) {
-  TurnPassed.raise(isUserTurn);
-  if (auto* board = CardGenerator::Instance.get()) {
-    board->checkeTurn(isUserTurn);
-    return;
-  }
-  if (auto* engine = platform::Engine::current())
-    engine->log().warning("Weapon hand-over: no CardGenerator in the scene");
-}
-
 namespace {
 template <typename Generator, typename List>
 bool removedInPlay(const CommonDetailsBox& box, Generator* gen, const List& floors) {
@@ -135,7 +126,7 @@ void settleOwedHandOver(const CommonDetailsBox& box, int& owed) {
     inPlay = gen && removedInPlay(box, gen, gen->OwnFloor);
   }
   auto* board = CardGenerator::Instance.get();
-  if (inPlay && (!board || !board->node().destroying())) passTurn(box.IsEnemy);
+  if (inPlay && (!board || !board->node().destroying())) TurnHandOver::passTurn(box.IsEnemy, HandOverKind::Box);
 }
 
 void lowShake() {

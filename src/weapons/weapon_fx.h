@@ -49,11 +49,6 @@ void showBeam(const platform::Ref<platform::BeamLine>& line, bool visible);
 [[nodiscard]] float fill(const platform::Ref<platform::UiImage>& image);
 void setFill(const platform::Ref<platform::UiImage>& image, float amount);
 
-// Raised with the IsUserTurn value every time a weapon hands the turn over, just before
-// the board opens that turn (diagnostics and tests watch it).
-inline platform::Event<bool> TurnPassed;
-// CardGenerator::Instance->checkeTurn(isUserTurn), or a warning when the board is gone.
-void passTurn(bool isUserTurn);
 // A box destroyed in play in the middle of its attack (hit by shots still flying from the
 // other side) would never reach its hand-over, and the match would wait for ever: it pays
 // the turn it owes from its destruction step instead. `owed` counts the attacks under way;

@@ -4,6 +4,7 @@
 #include "strikes/drone_script.h"
 #include "strikes/heal_drone.h"
 #include "strikes/missile.h"
+#include "match/turn_hand_over.h"
 #include "units/player_side_ground.h"
 #include "units/robots.h"
 
@@ -137,6 +138,41 @@ TEST_F(SpecialCardTest, AttackDroneHandsOverWhenItLeaves) {
   run(4.0);
   EXPECT_EQ(logCount("check enemy Dire"), 1);
 }
+
+// Every action that ends a played card hands the turn over through the one counted place,
+// exactly once, with its kind.
+struct HandOverCase {
+  int cardId;
+  game::HandOverKind kind;
+  double seconds;  // long enough for the action to end
+};
+
+class HandOverKindTest : public SpecialCardTest, public ::testing::WithParamInterface<HandOverCase> {};
+
+TEST_P(HandOverKindTest, TheActionHandsOverOnceThroughTheCountedPlace) {
+  const HandOverCase c = GetParam();
+  std::vector<game::HandOverKind> seen;
+  game::TurnHandOver::Passed.subscribe(&seen, [&seen](bool isUserTurn, game::HandOverKind kind) {
+    EXPECT_FALSE(isUserTurn) << "the player's action opens the enemy's turn";
+    seen.push_back(kind);
+  });
+  player->AttackFromPlayer(c.cardId);
+  run(c.seconds);
+  game::TurnHandOver::Passed.unsubscribe(&seen);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0], c.kind);
+  EXPECT_EQ(game::TurnHandOver::counts().of(c.kind), 1);
+  EXPECT_EQ(game::TurnHandOver::counts().total(), 1);
+  EXPECT_EQ(logCount("check enemy Dire"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, HandOverKindTest,
+                         ::testing::Values(HandOverCase{5, game::HandOverKind::AddedFloor, 2.0},
+                                           HandOverCase{7, game::HandOverKind::GroundUnit, 120.0},
+                                           HandOverCase{10, game::HandOverKind::AttackDrone, 6.0},
+                                           HandOverCase{11, game::HandOverKind::Bomber, 4.0},
+                                           HandOverCase{12, game::HandOverKind::ShockWave, 6.0},
+                                           HandOverCase{13, game::HandOverKind::HealDrone, 8.0}));
 
 // --- the health bar ---
 

@@ -69,15 +69,14 @@ class WeaponsFixture : public ::testing::Test {
     player = &playerTower.add<game::TowerGenerator>();
     Node& enemyTower = w.createNode("EnemyTower");
     enemy = &enemyTower.add<game::EnemyTowerGenerator>();
-    game::fx::TurnPassed.clear();
     handovers.clear();
-    game::fx::TurnPassed.subscribe(this, [this](bool isUserTurn) {
+    game::TurnHandOver::Passed.subscribe(this, [this](bool isUserTurn, game::HandOverKind) {
       handovers.push_back({engine->clock().time() - t0, isUserTurn});
     });
     engine->runFor(kFrame, kFrame);  // start steps: the generators register
   }
   void TearDown() override {
-    game::fx::TurnPassed.clear();
+    game::TurnHandOver::Passed.clear();
     engine.reset();
     game::testing::resetGameStatics();
   }
