@@ -119,7 +119,8 @@ int runBattleSession(platform::Engine& engine, const Options& options) {
   }
   game::MatchResults::Finished.clear();
   game::BoxFired.unsubscribe(&fired);
-  engine.store().save();
+  // The store logged why; a run that lost progress must not look like a sound one.
+  if (!engine.store().save() && exitCode == 0) exitCode = 1;
   return exitCode;
 }
 

@@ -10,7 +10,8 @@ class Engine;
 
 namespace app {
 
-// Exit code 0 when every match ended with a result, 2 when game time ran out first.
+// Exit code 0 when every match ended with a result, 2 when game time ran out first, 1 when
+// the progress could not be saved at the end.
 int runBattleSession(platform::Engine& engine, const Options& options);
 
 }  // namespace app

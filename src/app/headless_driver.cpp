@@ -19,8 +19,7 @@ platform::EngineConfig makeEngineConfig(const Options& options) {
   platform::EngineConfig config;
   config.seed = options.seed;
   config.services.assetsDir = findAssetsDir();
-  if (!options.memoryStore)
-    config.services.storePath = options.storePath.empty() ? platform::defaultStorePath() : std::filesystem::path(options.storePath);
+  config.services.storePath = storeFile(options);
   config.services.analyticsFile = options.analyticsPath;
   return config;
 }
@@ -67,9 +66,9 @@ int runHeadless(const Options& options) {
   }
   engine.loadSceneNow(*index);
   engine.runFor(options.seconds, options.frameTime);
-  engine.store().save();
+  const bool saved = engine.store().save();
   std::printf("Ran %.2f seconds of game time in %ld frames.\n", engine.clock().time(), engine.clock().frameCount());
-  return 0;
+  return saved ? 0 : 1;
 }
 
 }  // namespace app

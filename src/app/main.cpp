@@ -1,5 +1,6 @@
 #include "app/headless_driver.h"
 #include "app/options.h"
+#include "app/paths.h"
 #include "app/window_driver.h"
 
 #include <cstdio>
@@ -7,6 +8,11 @@
 int main(int argc, char** argv) {
   app::Options options;
   if (auto code = app::parseOptions(argc, argv, options)) return *code;
+  // Refused before anything starts, so nothing at a wrong path is touched.
+  if (auto problem = app::pathProblem(options)) {
+    std::fprintf(stderr, "stackfire: %s\n", problem->c_str());
+    return 2;
+  }
   if (!options.screenshot.empty()) return app::runScreenshot(options);
   if (options.headless) return app::runHeadless(options);
   return app::runWindow(options);

@@ -2,29 +2,67 @@
 
 #include <CLI/CLI.hpp>
 
+#include <climits>
+#include <cmath>
+#include <string>
+
 namespace app {
+
+namespace {
+
+// CLI11's ranges compare, and every comparison with NaN is false: NaN passed them all.
+const CLI::Validator kFinite(
+    [](std::string& text) {
+      double value = 0;
+      if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value)) return std::string("not a finite number");
+      return std::string();
+    },
+    "FINITE", "Finite");
+
+// An unsigned option takes "-5" as 2^64 - 5 without a word; seeds are written as digits.
+const CLI::Validator kDigits(
+    [](std::string& text) {
+      if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::string("a seed is a whole number from 0 up, written in digits");
+      return std::string();
+    },
+    "DIGITS", "Digits");
+
+const CLI::Validator kNotEmpty(
+    [](std::string& text) { return text.empty() ? std::string("the path is empty") : std::string(); }, "PATH",
+    "NotEmpty");
+
+// The latest game second a screenshot may be taken at: four matches' worth, far more than a
+// screenshot needs, and a bound on what a typo costs.
+constexpr double kLatestScreenshot = 3600;
+
+}  // namespace
 
 std::optional<int> parseOptions(int argc, char** argv, Options& out) {
   CLI::App cli{"Stackfire: a turn-based battle between two towers of weapon boxes."};
   cli.add_flag("--headless", out.headless, "Run without a window, audio device or display");
   cli.add_option("--scene", out.scene, "Scene to open: start, home, battle or sample")
       ->check(CLI::IsMember({"start", "home", "battle", "sample"}));
+  // A level the game can advance from: the next one must still be a level number.
   cli.add_option("--level", out.level, "Store this level number as the saved level first")
-      ->check(CLI::PositiveNumber);
-  cli.add_option("--seed", out.seed, "Seed of the random numbers; the same seed replays the same match");
+      ->check(CLI::Range(1, INT_MAX - 1));
+  cli.add_option("--seed", out.seed, "Seed of the random numbers; the same seed replays the same match")
+      ->check(kDigits);
   cli.add_flag("--autoplay", out.autoplay, "Both sides pick their cards automatically");
-  cli.add_option("--seconds", out.seconds, "Game seconds a headless run may last")->check(CLI::PositiveNumber);
+  cli.add_option("--seconds", out.seconds, "Game seconds a headless run may last")->check(kFinite)->check(CLI::PositiveNumber);
   cli.add_option("--matches", out.matches, "Matches to play in a row through the result screen's buttons")
       ->check(CLI::Range(1, 100000));
-  cli.add_option("--store", out.storePath, "Key-value store file (default: the user's data folder)");
+  cli.add_option("--store", out.storePath, "Key-value store file (default: the user's data folder)")
+      ->check(kNotEmpty);
   cli.add_flag("--memory-store", out.memoryStore, "Keep progress in memory only; nothing is written");
   cli.add_option("--log", out.logPath, "Also write the log to this file");
   cli.add_option("--analytics", out.analyticsPath, "Write analytics events as JSON lines to this file");
-  cli.add_option("--speed", out.speed, "Game speed factor")->check(CLI::Range(0.05, 100.0));
+  cli.add_option("--speed", out.speed, "Game speed factor")->check(kFinite)->check(CLI::Range(0.05, 100.0));
   cli.add_option("--frame-time", out.frameTime, "Fixed frame time of a headless run, in seconds")
-      ->check(CLI::Range(0.001, 0.1));
+      ->check(kFinite)->check(CLI::Range(0.001, 0.1));
   cli.add_option("--screenshot", out.screenshot, "Render one frame off screen to this PNG file and exit");
-  cli.add_option("--at", out.at, "Game second at which --screenshot is taken")->check(CLI::NonNegativeNumber);
+  cli.add_option("--at", out.at, "Game second at which --screenshot is taken")
+      ->check(kFinite)->check(CLI::Range(0.0, kLatestScreenshot));
   cli.add_option("--width", out.width, "Window or screenshot width in pixels")->check(CLI::Range(120, 8192));
   cli.add_option("--height", out.height, "Window or screenshot height in pixels")->check(CLI::Range(120, 8192));
   cli.add_option("--font", out.fontPath, "TrueType font for texts (default: DejaVu Sans)");

@@ -1,7 +1,15 @@
 #include "app/paths.h"
 
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
+
+#include "platform/services/file_key_value_store.h"
 
 namespace app {
 
@@ -21,6 +29,44 @@ std::filesystem::path findAssetsDir() {
 #else
   return "assets";
 #endif
+}
+
+fs::path storeFile(const Options& options) {
+  if (options.memoryStore) return {};
+  return options.storePath.empty() ? platform::defaultStorePath() : fs::path(options.storePath);
+}
+
+namespace {
+
+// A screenshot is written after the simulation: a path that cannot take it must be found
+// before minutes of game time are spent.
+std::optional<std::string> screenshotProblem(const fs::path& file) {
+  std::error_code ec;
+  const auto status = fs::status(file, ec);
+  if (status.type() != fs::file_type::not_found) {
+    if (!fs::is_regular_file(status)) return "it is there and is not a regular file";
+    if (::access(file.c_str(), W_OK) != 0) return std::strerror(errno);
+    return std::nullopt;
+  }
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  if (!fs::is_directory(folder, ec)) return fmt::format("the folder {} does not exist", folder.string());
+  if (::access(folder.c_str(), W_OK) != 0) return fmt::format("the folder {}: {}", folder.string(), std::strerror(errno));
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> pathProblem(const Options& options) {
+  if (!options.memoryStore) {
+    const fs::path store = storeFile(options);
+    if (auto problem = platform::storePathProblem(store))
+      return fmt::format("cannot use the store {}: {}", store.string(), *problem);
+  }
+  if (!options.screenshot.empty()) {
+    if (auto problem = screenshotProblem(options.screenshot))
+      return fmt::format("cannot write the screenshot {}: {}", options.screenshot, *problem);
+  }
+  return std::nullopt;
 }
 
 }  // namespace app

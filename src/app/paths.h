@@ -2,10 +2,21 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/options.h"
 
 namespace app {
 
 // $STACKFIRE_ASSETS, then assets/ beside or above the executable, then the source tree's.
 std::filesystem::path findAssetsDir();
+
+// The store file a run uses: --store, else the user's data folder; empty with --memory-store.
+std::filesystem::path storeFile(const Options& options);
+
+// What keeps the run from starting, checked before any game time is spent: a store path
+// that is not a store file, a screenshot that could not be written. std::nullopt when fine.
+std::optional<std::string> pathProblem(const Options& options);
 
 }  // namespace app

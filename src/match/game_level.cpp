@@ -4,6 +4,7 @@
 #include "match/game_management.h"
 #include "match/match_result.h"
 #include "match/ui_manager.h"
+#include "platform/core/log_text.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/ui_text.h"
 #include "scenes/tuning/match.h"
@@ -42,14 +43,15 @@ void GameLevel::LoadGameData() {
   }
   levelData = std::move(*table.data);
 
+  // The strings come from a file: shown whole up to a readable length.
   for (const Level& level : levelData.levels) {
-    log.info("Player Tower Floor: " + level.PlayerTowerFloor);
-    log.info("Enemy Tower Floor: " + level.EnemyTowerFloor);
-    log.info("Card Number 1: " + level.CardNumber1);
-    log.info("Card Number 2: " + level.CardNumber2);
-    log.info("Card Number 3: " + level.CardNumber3);
-    log.info("Card Number 4: " + level.CardNumber4);
-    log.info("Card Number 5: " + level.CardNumber5);
+    log.info("Player Tower Floor: " + platform::shortenForLog(level.PlayerTowerFloor));
+    log.info("Enemy Tower Floor: " + platform::shortenForLog(level.EnemyTowerFloor));
+    log.info("Card Number 1: " + platform::shortenForLog(level.CardNumber1));
+    log.info("Card Number 2: " + platform::shortenForLog(level.CardNumber2));
+    log.info("Card Number 3: " + platform::shortenForLog(level.CardNumber3));
+    log.info("Card Number 4: " + platform::shortenForLog(level.CardNumber4));
+    log.info("Card Number 5: " + platform::shortenForLog(level.CardNumber5));
   }
 
   const auto index =

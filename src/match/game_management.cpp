@@ -3,6 +3,10 @@
 #include "home/home_ui.h"
 #include "platform/engine/engine.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
 #include <string>
 
 namespace game {
@@ -33,9 +37,23 @@ int GameManagement::GetCurrentCoins() {
   return s ? s->getInt(CurrentCoinsKey, 0) : 0;
 }
 
+int GameManagement::NextLevel(int level) {
+  if (level < kMaxLevel) return level + 1;
+  if (auto* engine = platform::Engine::current())
+    engine->log().warning(fmt::format("Level {} is the last level number; the next match plays it again.", kMaxLevel));
+  return kMaxLevel;
+}
+
 void GameManagement::AddCoins(int value) {
   if (auto* s = store()) {
-    s->setInt(CurrentCoinsKey, GetCurrentCoins() + value);
+    const long long sum = static_cast<long long>(GetCurrentCoins()) + value;
+    int balance = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), kMaxCoins));
+    if (sum > kMaxCoins) {
+      platform::Engine::current()->log().warning(
+          fmt::format("The coin balance is at its maximum of {}; the {} coins beyond it are not added.", kMaxCoins,
+                      sum - kMaxCoins));
+    }
+    s->setInt(CurrentCoinsKey, balance);
     s->save();
   }
 }

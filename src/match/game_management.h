@@ -22,7 +22,14 @@ class GameManagement {
   static inline const std::string CurrentLevelNumber = "CurrentLevel";
   static inline const std::string CurrentCoinsKey = "Coins";
 
+  // The largest coin balance and level number the store can hold; adding past them stops
+  // there with a warning instead of wrapping round to a negative number.
+  static constexpr int kMaxCoins = 2147483647;
+  static constexpr int kMaxLevel = 2147483647;
+
   static int GetCurrentLevel();
+  // The level after `level`, kMaxLevel at most.
+  static int NextLevel(int level);
   static void SetCurrentLevel(int value);
   static int GetCurrentCoins();
   static void AddCoins(int value);

@@ -1,5 +1,6 @@
 #include "match/level_data.h"
 
+#include "platform/core/log_text.h"
 #include "platform/services/json_mapping.h"
 
 #include <fmt/format.h>
@@ -24,11 +25,16 @@ std::string describePath(const std::string& path) {
   return text;
 }
 
+// `where` may hold a member name from the file, and a parse message the text it stopped at.
 std::string problemLine(const std::string& where, const std::string& message) {
-  return fmt::format("Level table: {}: {}", where, message);
+  return fmt::format("Level table: {}: {}", platform::shortenForLog(where), platform::shortenForLog(message, 400));
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Faults of one kind shown per string before the rest are summed up in one line: a broken
+// string of a million characters gives a handful of lines, not a million.
+constexpr std::size_t kFaultsShown = 5;
 
 // A token that is a card id: decimal digits only, within the id range.
 std::optional<int> parseCardId(std::string_view token) {
@@ -61,9 +67,19 @@ std::vector<std::string_view> splitAtSpaces(std::string_view text) {
 
 std::vector<std::string> floorStringProblems(std::string_view floors) {
   std::vector<std::string> problems;
+  std::size_t wrong = 0;
   for (size_t i = 0; i < floors.size(); ++i) {
-    if (!isDigit(floors[i]))
-      problems.push_back(fmt::format("character {} ('{}') is not a decimal digit", i + 1, floors[i]));
+    if (isDigit(floors[i])) continue;
+    if (++wrong > kFaultsShown) continue;
+    // A byte, not a character: a control character or a piece of UTF-8 is spelt out.
+    const auto u = static_cast<unsigned char>(floors[i]);
+    const std::string shown = u >= 0x80 ? fmt::format("\\x{:02x}", u) : platform::escapeControlCharacters({&floors[i], 1});
+    problems.push_back(fmt::format("character {} ('{}') is not a decimal digit", i + 1, shown));
+  }
+  if (wrong > kFaultsShown) problems.push_back(fmt::format("{} more characters are not decimal digits", wrong - kFaultsShown));
+  if (const std::size_t count = floors.size() - wrong; count > kMaxFloorsPerTower) {
+    problems.push_back(fmt::format("{} floors; a tower holds at most {}, the floors above them are left out", count,
+                                   kMaxFloorsPerTower));
   }
   return problems;
 }
@@ -72,14 +88,22 @@ std::vector<std::string> cardStringProblems(std::string_view cards) {
   std::vector<std::string> problems;
   if (cards.empty()) return problems;
   const auto tokens = splitAtSpaces(cards);
+  std::size_t wrong = 0;
   for (size_t i = 0; i < tokens.size(); ++i) {
     const auto token = tokens[i];
+    if (parseCardId(token)) continue;
+    if (++wrong > kFaultsShown) continue;
     if (token.empty()) {
       problems.push_back(fmt::format("token {} is empty (a leading, trailing or doubled space)", i + 1));
-    } else if (!parseCardId(token)) {
-      problems.push_back(fmt::format("token {} (\"{}\") is not a card id from {} to {}", i + 1, token, kFirstCardId,
-                                     kLastCardId));
+    } else {
+      problems.push_back(fmt::format("token {} ({}) is not a card id from {} to {}", i + 1, platform::quoteForLog(token),
+                                     kFirstCardId, kLastCardId));
     }
+  }
+  if (wrong > kFaultsShown) problems.push_back(fmt::format("{} more tokens are not card ids", wrong - kFaultsShown));
+  if (const std::size_t count = tokens.size() - wrong; count > kMaxCardsPerSet) {
+    problems.push_back(fmt::format("{} cards; a set holds at most {}, the cards after them are left out", count,
+                                   kMaxCardsPerSet));
   }
   return problems;
 }
@@ -87,15 +111,17 @@ std::vector<std::string> cardStringProblems(std::string_view cards) {
 std::string cleanFloorString(std::string_view floors) {
   std::string out;
   for (char c : floors)
-    if (isDigit(c)) out.push_back(c);
+    if (isDigit(c) && out.size() < kMaxFloorsPerTower) out.push_back(c);
   return out;
 }
 
 std::string cleanCardString(std::string_view cards) {
   std::string out;
   if (cards.empty()) return out;
+  std::size_t count = 0;
   for (auto token : splitAtSpaces(cards)) {
     if (!parseCardId(token)) continue;
+    if (++count > kMaxCardsPerSet) break;
     if (!out.empty()) out.push_back(' ');
     out.append(token);
   }

@@ -6,6 +6,7 @@
 // Entry n is level n; entry 0 is never played.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,14 +44,23 @@ struct LevelTableResult {
 // Strict mapping: member names exactly as above, all strings, no unknown members.
 LevelTableResult parseLevelTable(std::string_view text);
 
-// Faults in a floor string (characters that are not decimal digits) and in a card string
-// (doubled, leading or trailing spaces, tokens that are not decimal card ids 1 to 13).
-// Each returns one problem text per fault, without the level prefix; empty when clean.
+// What one level may hold. The board shows a set in rows of four and a tower stands on the
+// screen: far more than the shipped table uses (10 cards, 11 floors), and a bound on what a
+// broken table costs (every card answers every play of its set).
+inline constexpr std::size_t kMaxCardsPerSet = 24;
+inline constexpr std::size_t kMaxFloorsPerTower = 24;
+
+// Faults in a floor string (characters that are not decimal digits, more than
+// kMaxFloorsPerTower floors) and in a card string (doubled, leading or trailing spaces,
+// tokens that are not decimal card ids 1 to 13, more than kMaxCardsPerSet cards). Each
+// returns one problem text per fault, without the level prefix, the first few faults of a
+// kind and then one line for the rest; empty when clean.
 std::vector<std::string> floorStringProblems(std::string_view floors);
 std::vector<std::string> cardStringProblems(std::string_view cards);
 
 // The playable form of a faulty string: the floor string without its non-digit characters;
-// the card string with only its valid ids, single spaces between them.
+// the card string with only its valid ids, single spaces between them; each cut to its
+// bound above.
 std::string cleanFloorString(std::string_view floors);
 std::string cleanCardString(std::string_view cards);
 

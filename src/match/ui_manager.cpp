@@ -110,7 +110,7 @@ void UIManager::RestartGame() {
 
 void UIManager::NextLevel() {
   buttonSound();
-  if (auto* level = GameLevel::instance.get()) GameManagement::SetCurrentLevel(level->SetLevel + 1);
+  if (auto* level = GameLevel::instance.get()) GameManagement::SetCurrentLevel(GameManagement::NextLevel(level->SetLevel));
   engine().loadScene(scenes::kBattleScene);
 }
 

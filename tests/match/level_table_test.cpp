@@ -83,6 +83,21 @@ TEST(LevelTableTest, MapsEveryMemberByItsExactName) {
   EXPECT_EQ(l.CardNumber5, "9");
 }
 
+// A set of 10,000 cards stalled a match for minutes (every card answers every play).
+TEST(LevelTableTest, AnOversizedLevelGivesAFewLinesAndPlaysWithinItsBounds) {
+  std::string cards = "1";
+  for (int i = 1; i < 10000; ++i) cards += i % 2 ? " 2" : " x";
+  const std::string floors = std::string(1'000'000, '9') + std::string(1'000'000, '-');
+  const auto cardProblems = cardStringProblems(cards);
+  const auto floorProblems = floorStringProblems(floors);
+  EXPECT_LE(cardProblems.size(), 7u);
+  EXPECT_LE(floorProblems.size(), 7u);
+  EXPECT_EQ(cardProblems.back(), "5001 cards; a set holds at most 24, the cards after them are left out");
+  EXPECT_EQ(floorProblems.back(), "1000000 floors; a tower holds at most 24, the floors above them are left out");
+  EXPECT_EQ(cleanCardString(cards), "1 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2");
+  EXPECT_EQ(cleanFloorString(floors), std::string(24, '9'));
+}
+
 struct BadTable {
   const char* what;
   const char* json;
@@ -119,6 +134,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "Level table: level 1, CardNumber1: token 2 (\"two\") is not a card id from 1 to 13"},
         BadTable{"id out of range", TABLE(ENTRY("\"12\"", "\"3\"", "\"14 2\"", "\"\"")), true,
                  "Level table: level 1, CardNumber1: token 1 (\"14\") is not a card id from 1 to 13"},
+        BadTable{"control character in a floor", TABLE(ENTRY("\"1\\u001b2\"", "\"3\"", "\"1 2\"", "\"\"")), true,
+                 "Level table: level 1, PlayerTowerFloor: character 2 ('\\x1b') is not a decimal digit"},
+        BadTable{"too many floors", TABLE(ENTRY("\"1234512345123451234512345\"", "\"3\"", "\"1 2\"", "\"\"")), true,
+                 "Level table: level 1, PlayerTowerFloor: 25 floors; a tower holds at most 24"},
+        BadTable{"too many cards",
+                 TABLE(ENTRY("\"1\"", "\"3\"", "\"1 2 3 4 5 6 7 8 9 10 11 12 13 1 2 3 4 5 6 7 8 9 10 11 12\"", "\"\"")), true,
+                 "Level table: level 1, CardNumber1: 25 cards; a set holds at most 24"},
         BadTable{"no levels array", "{\"level\": []}", false,
                  "Level table: the table: expected the member \"levels\" holding an array of levels"}),
     [](const auto& info) {

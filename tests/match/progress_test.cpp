@@ -28,6 +28,31 @@ TEST_F(ProgressTest, AnEmptyStoreStartsAtLevelOneWithNoCoins) {
   EXPECT_EQ(store().getInt("Coins"), 30);
 }
 
+TEST_F(ProgressTest, CoinsAndLevelsStopAtTheirMaximumWithAWarning) {
+  constexpr int kMax = 2147483647;
+  struct CoinCase {
+    int balance, added, after;
+    bool warned;
+  };
+  for (const CoinCase c : {CoinCase{100, 5, 105, false}, CoinCase{2147483640, 39, kMax, true},
+                           CoinCase{kMax, 10, kMax, true}, CoinCase{kMax - 10, 10, kMax, false}}) {
+    log().clearCapture();
+    store().setInt("Coins", c.balance);
+    GameManagement::AddCoins(c.added);
+    EXPECT_EQ(GameManagement::GetCurrentCoins(), c.after) << c.balance << " + " << c.added;
+    EXPECT_EQ(!log().captured().empty(), c.warned) << c.balance << " + " << c.added;
+  }
+  struct LevelCase {
+    int level, next;
+    bool warned;
+  };
+  for (const LevelCase c : {LevelCase{1, 2, false}, LevelCase{kMax - 1, kMax, false}, LevelCase{kMax, kMax, true}}) {
+    log().clearCapture();
+    EXPECT_EQ(GameManagement::NextLevel(c.level), c.next) << c.level;
+    EXPECT_EQ(!log().captured().empty(), c.warned) << c.level;
+  }
+}
+
 struct PayCase {
   int balance;
   bool paid;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/bounded_history.h"
+
 namespace platform {
 
 std::unique_ptr<AudioOutput> makeSilentAudioOutput() { return std::make_unique<RecordingAudioOutput>(); }
@@ -13,7 +15,8 @@ VoiceId RecordingAudioOutput::play(const ClipRef& clip, float volume, bool loop)
   const VoiceId id = nextVoice_++;
   volume = std::clamp(volume, 0.0f, 1.0f);
   voices_[id] = {clip, volume, loop};
-  records_.push_back({clip->name, volume, loop, id, time_});
+  appendBounded(records_, Record{clip->name, volume, loop, id, time_});
+  ++counts_[clip->name];
   return id;
 }
 
@@ -54,7 +57,8 @@ std::vector<std::string> RecordingAudioOutput::played() const {
 }
 
 int RecordingAudioOutput::count(const std::string& clipName) const {
-  return static_cast<int>(std::count_if(records_.begin(), records_.end(), [&](const Record& r) { return r.clip == clipName; }));
+  const auto it = counts_.find(clipName);
+  return it == counts_.end() ? 0 : it->second;
 }
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 // The silent back end. It keeps voices as a device would (a non-looping voice ends when
-// advance() has covered its clip's duration) and records every play, so tests can assert
-// what the game sounded like.
+// advance() has covered its clip's duration), counts every play and records the latest ones,
+// so tests can assert what the game sounded like while a long headless run stays flat.
 #pragma once
 
 #include "platform/audio/audio_output.h"
@@ -33,13 +33,17 @@ class RecordingAudioOutput : public AudioOutput {
   [[nodiscard]] float masterVolume() const override { return master_; }
   void advance(double realSeconds) override;
 
-  // Names of the clips played, in order (one-shots and loops alike).
+  // Names of the clips played, in order (one-shots and loops alike). Like records(), the
+  // latest kHistoryKept plays at least; count() covers every play.
   [[nodiscard]] std::vector<std::string> played() const;
   [[nodiscard]] const std::vector<Record>& records() const { return records_; }
   [[nodiscard]] int count(const std::string& clipName) const;
   [[nodiscard]] int activeVoices() const { return static_cast<int>(voices_.size()); }
   [[nodiscard]] float voiceVolume(VoiceId voice) const;
-  void clearRecords() { records_.clear(); }
+  void clearRecords() {
+    records_.clear();
+    counts_.clear();
+  }
 
  private:
   struct Voice {
@@ -50,6 +54,7 @@ class RecordingAudioOutput : public AudioOutput {
   };
   std::map<VoiceId, Voice> voices_;
   std::vector<Record> records_;
+  std::map<std::string, int, std::less<>> counts_;
   VoiceId nextVoice_ = 1;
   double time_ = 0;
   float master_ = 1;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/log_text.h"
+
 namespace platform {
 
 void Log::write(LogLevel level, std::string_view text) {
@@ -45,7 +47,9 @@ std::string_view levelName(LogLevel level) {
 }
 
 std::string formatLogLine(const LogLine& line) {
-  return fmt::format("[{:9.3f}] {:<7} {}", line.gameTime, levelName(line.level), line.text);
+  // One log line stays one line on the terminal: a newline, NUL or escape sequence from a
+  // data file must not cut it, merge it with the next or recolour what follows.
+  return fmt::format("[{:9.3f}] {:<7} {}", line.gameTime, levelName(line.level), escapeControlCharacters(line.text));
 }
 
 }  // namespace platform

@@ -36,7 +36,7 @@ struct LevelEvent {
   bool operator==(const LevelEvent&) const = default;
 };
 
-// Headless back end: remembers every call. Given a file, it also appends each call as a JSON
+// Headless back end: remembers the calls (the latest kHistoryKept at least). Given a file, it also appends each call as a JSON
 // line: {"event":"level_started","level":3} or
 // {"event":"level_finished","success":true,"score":0,"level":3}.
 class RecordingLevelAnalytics final : public LevelAnalytics {
@@ -56,7 +56,7 @@ class RecordingLevelAnalytics final : public LevelAnalytics {
   std::optional<JsonLinesFile> file_;
 };
 
-// Headless back end: remembers every custom event id. Given a file, it also appends each as
+// Headless back end: remembers the custom event ids (the latest kHistoryKept at least). Given a file, it also appends each as
 // {"event":"custom","id":"Notification_clicked"}.
 class RecordingEventAnalytics final : public EventAnalytics {
  public:

@@ -1,6 +1,7 @@
 #include "platform/services/file_key_value_store.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -11,11 +12,12 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
-#include <optional>
 #include <sstream>
 #include <system_error>
 #include <utility>
+#include <variant>
 
+#include "platform/core/log_text.h"
 #include "platform/services/json_mapping.h"
 
 namespace platform {
@@ -24,6 +26,9 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
+
+// A file with thousands of wrong values would otherwise log thousands of lines.
+constexpr int kSkippedValuesLogged = 20;
 
 std::string lastSystemError() { return std::strerror(errno); }
 
@@ -83,75 +88,189 @@ bool isValidUtf8(const std::string& key) {
   }
 }
 
+std::optional<int> asInt(const json& value) {
+  if (value.is_number_unsigned()) {
+    const auto v = value.get<std::uint64_t>();
+    if (v <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(v);
+    return std::nullopt;
+  }
+  if (value.is_number_integer()) {
+    const auto v = value.get<std::int64_t>();
+    if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) return static_cast<int>(v);
+  }
+  return std::nullopt;
+}
+
+std::string_view typeName(fs::file_type type) {
+  switch (type) {
+    case fs::file_type::directory: return "a folder";
+    case fs::file_type::fifo: return "a pipe";
+    case fs::file_type::socket: return "a socket";
+    case fs::file_type::block:
+    case fs::file_type::character: return "a device";
+    default: return "not a regular file";
+  }
+}
+
 }  // namespace
 
-FileKeyValueStore::FileKeyValueStore(fs::path file, Log& log) : file_(std::move(file)), log_(log) { load(); }
+std::optional<std::string> storePathProblem(const fs::path& file) {
+  if (file.empty()) return "no file named";
+  std::error_code ec;
+  const auto status = fs::status(file, ec);  // follows links: a link to a file is that file
+  if (status.type() == fs::file_type::not_found) return std::nullopt;
+  if (ec) return fmt::format("cannot look at it: {}", ec.message());
+  if (status.type() == fs::file_type::regular) return std::nullopt;
+  return fmt::format("it is {}, not a store file", typeName(status.type()));
+}
+
+FileKeyValueStore::FileKeyValueStore(fs::path file, Log& log) : file_(std::move(file)), log_(log) {
+  if (auto problem = storePathProblem(file_)) {
+    // Callers check first; this keeps whatever is there safe if one does not.
+    mayReplaceFile_ = false;
+    log_.error(fmt::format("Key-value store {} cannot be used ({}); it is left alone and nothing will be saved",
+                           name(), *problem));
+    return;
+  }
+  // Saves go to the file that a link points to; renaming over the link would cut it.
+  std::error_code ec;
+  if (fs::is_symlink(fs::symlink_status(file_, ec))) {
+    if (auto target = fs::canonical(file_, ec); !ec) file_ = target;
+  }
+  lock();
+  if (!inUse_) removeUnfinishedSaves();
+  load();
+}
+
+FileKeyValueStore::~FileKeyValueStore() {
+  if (lockFd_ >= 0) ::close(lockFd_);  // also lets go of the lock
+}
+
+std::string FileKeyValueStore::name() const { return shortenForLog(file_.string()); }
 
 fs::path FileKeyValueStore::tempFile() const {
   fs::path tmp = file_;
-  tmp += ".tmp";
+  tmp += fmt::format(".tmp-{}", ::getpid());
   return tmp;
+}
+
+void FileKeyValueStore::lock() {
+  std::error_code ec;
+  if (const fs::path folder = file_.parent_path(); !folder.empty()) fs::create_directories(folder, ec);
+  fs::path lockFile = file_;
+  lockFile += ".lock";
+  lockFd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (lockFd_ < 0) {
+    // A read-only folder: the saves will fail and say so; reading needs no lock.
+    log_.warning(fmt::format("Key-value store {}: cannot open the lock file: {}", name(), lastSystemError()));
+    return;
+  }
+  while (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    if (errno == EWOULDBLOCK) {
+      inUse_ = true;
+      log_.error(fmt::format("Key-value store {} is in use by another running game; this run keeps its progress "
+                             "in memory only",
+                             name()));
+    } else {
+      log_.warning(fmt::format("Key-value store {}: cannot lock it: {}", name(), lastSystemError()));
+    }
+    ::close(lockFd_);
+    lockFd_ = -1;
+    return;
+  }
+}
+
+void FileKeyValueStore::removeUnfinishedSaves() {
+  // A left-over temporary file is a save that never reached its rename; the real file still
+  // holds the last complete save. Only the lock holder saves, so none of them is in progress.
+  const std::string prefix = file_.filename().string() + ".tmp";
+  const fs::path folder = file_.parent_path().empty() ? fs::path(".") : file_.parent_path();
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    if (!entry.starts_with(prefix)) continue;
+    const std::string rest = entry.substr(prefix.size());
+    // ".tmp" (older games) or ".tmp-<pid>"; a user's "store.json.tmpl" is none of ours.
+    if (!rest.empty() && (rest[0] != '-' || rest.find_first_not_of("0123456789", 1) != std::string::npos)) continue;
+    std::error_code removed;
+    if (fs::is_regular_file(it->symlink_status(removed)) && fs::remove(it->path(), removed)) {
+      log_.warning(fmt::format("Key-value store {}: removed the unfinished save {}", name(),
+                               shortenForLog(it->path().string())));
+    }
+  }
 }
 
 void FileKeyValueStore::load() {
   std::error_code ec;
-  // A left-over temporary file is a save that never reached its rename; the real file still
-  // holds the last complete save.
-  if (fs::remove(tempFile(), ec)) {
-    log_.warning(fmt::format("Key-value store {}: removed the unfinished save {}", file_.string(), tempFile().string()));
-  }
-
-  auto status = fs::status(file_, ec);
+  const auto status = fs::status(file_, ec);
   if (status.type() == fs::file_type::not_found) return;
-  if (ec) return setAside(ec.message());
-  if (!fs::is_regular_file(status)) return setAside("it is not a regular file");
 
   std::string why;
   auto text = readWhole(file_, why);
-  if (!text) return setAside(fmt::format("cannot read it: {}", why));
-
-  json root;
-  try {
-    root = json::parse(*text);
-  } catch (const json::exception& e) {
-    return setAside(plainJsonMessage(e));
+  if (!text) {
+    // Unreadable is not damaged (a permission, a failing disk): keep the file as it is.
+    mayReplaceFile_ = false;
+    log_.error(fmt::format("Key-value store {} cannot be read ({}); starting empty, and it will not be saved over",
+                           name(), why));
+    return;
   }
-  if (!root.is_object()) return setAside(fmt::format("expected an object, got {}", jsonKindName(root)));
 
-  for (const auto& [key, value] : root.items()) {
-    const bool fits =
-        (value.is_number_unsigned() && value.get<std::uint64_t>() <= std::numeric_limits<int>::max()) ||
-        (value.is_number_integer() && !value.is_number_unsigned() &&
-         value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-         value.get<std::int64_t>() <= std::numeric_limits<int>::max());
-    if (!fits) {
-      log_.warning(fmt::format("Key-value store {}: skipped \"{}\", its value {} is not a whole number in the int range",
-                               file_.string(), key, value.dump()));
+  auto parsed = parseJson(*text);
+  std::string damage;
+  if (auto* error = std::get_if<MappingError>(&parsed)) {
+    damage = error->text();
+  } else if (!std::get<json>(parsed).is_object()) {
+    damage = fmt::format("expected an object, got {}", jsonKindName(std::get<json>(parsed)));
+  }
+  if (!damage.empty()) {
+    if (inUse_) {
+      log_.error(fmt::format("Key-value store {} is damaged ({}); starting empty", name(), shortenForLog(damage)));
+      return;
+    }
+    return setAside(shortenForLog(damage));
+  }
+
+  int skipped = 0;
+  for (const auto& item : std::get<json>(parsed).items()) {
+    if (auto value = asInt(item.value())) {
+      values_[item.key()] = *value;
       continue;
     }
-    values_[key] = static_cast<int>(value.get<std::int64_t>());
+    if (++skipped <= kSkippedValuesLogged) {
+      log_.warning(fmt::format("Key-value store {}: skipped {}, its value {} is not a whole number in the int range",
+                               name(), quoteForLog(item.key()), shortenForLog(item.value().dump())));
+    }
+  }
+  if (skipped > kSkippedValuesLogged) {
+    log_.warning(fmt::format("Key-value store {}: skipped {} more values of the same kind", name(),
+                             skipped - kSkippedValuesLogged));
+  }
+  skippedValues_ = skipped > 0;
+}
+
+fs::path FileKeyValueStore::nextAsidePath() const {
+  for (int n = 1;; ++n) {
+    fs::path aside = file_;
+    aside += fmt::format(".corrupt-{}", n);
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(aside, ec))) return aside;
   }
 }
 
 void FileKeyValueStore::setAside(const std::string& reason) {
-  fs::path aside;
-  for (int n = 1;; ++n) {
-    aside = file_;
-    aside += fmt::format(".corrupt-{}", n);
-    std::error_code ec;
-    if (!fs::exists(fs::symlink_status(aside, ec))) break;
-  }
+  const fs::path aside = nextAsidePath();
   std::error_code ec;
   fs::rename(file_, aside, ec);
   if (ec) {
     mayReplaceFile_ = false;
     log_.error(fmt::format("Key-value store {} is damaged ({}) and could not be moved aside ({}); starting empty, "
                            "and it will not be saved over",
-                           file_.string(), reason, ec.message()));
+                           name(), reason, ec.message()));
     return;
   }
-  log_.error(fmt::format("Key-value store {} is damaged ({}); moved it to {} and started empty", file_.string(), reason,
-                         aside.string()));
+  log_.error(fmt::format("Key-value store {} is damaged ({}); moved it to {} and started empty", name(), reason,
+                         shortenForLog(aside.string())));
 }
 
 int FileKeyValueStore::getInt(const std::string& key, int defaultValue) const {
@@ -169,16 +288,17 @@ void FileKeyValueStore::deleteAll() { values_.clear(); }
 
 bool FileKeyValueStore::save() {
   auto failed = [this](const std::string& why) {
-    log_.error(fmt::format("Could not save the key-value store to {}: {}", file_.string(), why));
+    log_.error(fmt::format("Could not save the key-value store to {}: {}", name(), why));
     return false;
   };
-  if (!mayReplaceFile_) return failed("the damaged file there could not be moved aside, so it is kept");
+  if (inUse_) return true;
+  if (!mayReplaceFile_) return failed("the file there is kept as it is");
 
   json root = json::object();
   for (const auto& [key, value] : values_) {
     // JSON text must be UTF-8; one stray key must not cost the player every other value.
     if (!isValidUtf8(key)) {
-      log_.warning(fmt::format("Key-value store {}: not saving a key that is not UTF-8 text", file_.string()));
+      log_.warning(fmt::format("Key-value store {}: not saving a key that is not UTF-8 text", name()));
       continue;
     }
     root[key] = value;
@@ -190,6 +310,21 @@ bool FileKeyValueStore::save() {
   if (!folder.empty()) {
     fs::create_directories(folder, ec);
     if (ec) return failed(fmt::format("cannot create the folder {}: {}", folder.string(), ec.message()));
+  }
+  if (skippedValues_) {
+    // The values the store could not read are still in the file: keep them before it is
+    // replaced, as for a damaged file.
+    const fs::path aside = nextAsidePath();
+    fs::copy_file(file_, aside, fs::copy_options::none, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+      return failed(fmt::format("cannot keep a copy of the values it could not read ({})", ec.message()));
+    }
+    if (!ec) {
+      log_.warning(fmt::format("Key-value store {} held values that could not be read; kept a copy at {} before "
+                               "saving over it",
+                               name(), shortenForLog(aside.string())));
+    }
+    skippedValues_ = false;
   }
   if (auto why = writeDurably(tempFile(), text)) {
     fs::remove(tempFile(), ec);

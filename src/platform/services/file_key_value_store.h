@@ -1,13 +1,23 @@
 // The key-value store kept in one JSON file: an object of key text -> integer.
 //
-// Saving writes "<file>.tmp" beside the file, forces it to disk and renames it over the file,
-// so a crash leaves either the old or the new content, never a mix. A damaged file is moved
-// aside to "<file>.corrupt-<n>" (kept for inspection, never deleted) and the store starts empty,
-// so a bad file costs the player their progress but never the game.
+// Saving writes a temporary file beside the file (its name carries the process id), forces it
+// to disk and renames it over the file, so a crash leaves either the old or the new content,
+// never a mix. A damaged file (not JSON, nested too deep, a key twice, not an object) is moved
+// aside to "<file>.corrupt-<n>" (kept for inspection, never deleted) and the store starts
+// empty, so a bad file costs the player their progress but never the game. A file that parses
+// but holds values that are not ints is copied there before the first save over it.
+//
+// Only a regular file (or a link to one) is ever read, moved or replaced: a folder, a device
+// or a pipe at the path is refused and left alone.
+//
+// A running game holds an advisory lock on "<file>.lock". A second game on the same store
+// reads the values but keeps its changes in memory (saving writes nothing), so that two games
+// never overwrite each other's progress.
 #pragma once
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/core/log.h"
@@ -19,6 +29,9 @@ class FileKeyValueStore final : public KeyValueStore {
  public:
   // Reads `file` at once; a missing file gives an empty store. `log` must outlive the store.
   FileKeyValueStore(std::filesystem::path file, Log& log);
+  ~FileKeyValueStore() override;
+  FileKeyValueStore(const FileKeyValueStore&) = delete;
+  FileKeyValueStore& operator=(const FileKeyValueStore&) = delete;
 
   [[nodiscard]] int getInt(const std::string& key, int defaultValue = 0) const override;
   void setInt(const std::string& key, int value) override;
@@ -26,21 +39,37 @@ class FileKeyValueStore final : public KeyValueStore {
   void deleteKey(const std::string& key) override;
   void deleteAll() override;
   // Creates the parent folders as needed. Logs an error and returns false on failure.
+  // While another game holds the store, writes nothing and returns true.
   bool save() override;
 
   [[nodiscard]] const std::filesystem::path& file() const { return file_; }
+  // True when another running game held the store's lock when this one opened it.
+  [[nodiscard]] bool inUse() const { return inUse_; }
 
  private:
   void load();
+  void lock();
+  void removeUnfinishedSaves();
   void setAside(const std::string& reason);
+  [[nodiscard]] std::filesystem::path nextAsidePath() const;
   [[nodiscard]] std::filesystem::path tempFile() const;
+  [[nodiscard]] std::string name() const;
 
   std::filesystem::path file_;
   Log& log_;
   std::map<std::string, int> values_;
-  // False when a damaged file could not be moved aside: saving would destroy it.
+  int lockFd_ = -1;
+  bool inUse_ = false;
+  // False when the file there must be kept as it is (it could not be read, or a damaged file
+  // could not be moved aside): saving would destroy it.
   bool mayReplaceFile_ = true;
+  // The file held values that the store skipped; the first save keeps a copy of it first.
+  bool skippedValues_ = false;
 };
+
+// Why `file` cannot hold a store: empty, or something other than a regular file (or a link
+// to one) already there. std::nullopt when it can (a missing file included).
+std::optional<std::string> storePathProblem(const std::filesystem::path& file);
 
 // Where the player's store lives: $XDG_DATA_HOME/stackfire/store.json, else
 // $HOME/.local/share/stackfire/store.json, else ./stackfire-store.json.

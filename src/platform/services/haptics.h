@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/core/bounded_history.h"
+
 namespace platform {
 
 enum class HapticKind { Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact };
@@ -19,14 +21,15 @@ class Haptics {
   virtual void play(HapticKind kind) = 0;
 };
 
-// Headless back end: plays nothing and remembers what it was asked, for tests.
+// Headless back end: plays nothing and remembers what it was asked (the latest
+// kHistoryKept plays at least), for tests.
 class RecordingHaptics final : public Haptics {
  public:
   void initialize() override { ++initializeCount_; }
   void release() override { ++releaseCount_; }
-  void play(HapticKind kind) override { played_.push_back(kind); }
+  void play(HapticKind kind) override { appendBounded(played_, kind); }
 
-  // Every kind played so far, oldest first.
+  // The kinds played, oldest first.
   [[nodiscard]] const std::vector<HapticKind>& played() const { return played_; }
   [[nodiscard]] int initializeCount() const { return initializeCount_; }
   [[nodiscard]] int releaseCount() const { return releaseCount_; }

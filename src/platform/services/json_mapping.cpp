@@ -47,11 +47,23 @@ namespace {
 // path; nlohmann's callback reports keys but not where they are.
 class DuplicateFinder {
  public:
+  explicit DuplicateFinder(int maxDepth) : maxDepth_(maxDepth) {}
+
+  // Thrown from the parser's callback to stop at once: the rest of a too-deep document is
+  // not worth reading.
+  struct TooDeep {
+    MappingError error;
+  };
+
   bool onEvent(json::parse_event_t event, const json& parsed) {
     using E = json::parse_event_t;
     switch (event) {
-      case E::object_start: frames_.push_back({true, {}, 0, {}}); break;
-      case E::array_start: frames_.push_back({false, {}, 0, {}}); break;
+      case E::object_start:
+      case E::array_start:
+        if (static_cast<int>(frames_.size()) >= maxDepth_)
+          throw TooDeep{{path(), fmt::format("nested deeper than {} arrays and objects", maxDepth_)}};
+        frames_.push_back({event == E::object_start, {}, 0, {}});
+        break;
       case E::key: {
         auto& top = frames_.back();
         top.key = parsed.get<std::string>();
@@ -90,6 +102,7 @@ class DuplicateFinder {
     }
     return out;
   }
+  int maxDepth_;
   std::vector<Frame> frames_;
   std::optional<MappingError> duplicate_;
 };
@@ -105,8 +118,8 @@ std::pair<std::string, std::string> splitPosition(std::string message) {
 
 }  // namespace
 
-std::variant<json, MappingError> parseJson(std::string_view text) {
-  DuplicateFinder finder;
+std::variant<json, MappingError> parseJson(std::string_view text, int maxDepth) {
+  DuplicateFinder finder(maxDepth);
   try {
     json value = json::parse(text.begin(), text.end(),
                              [&finder](int, json::parse_event_t event, json& parsed) {
@@ -114,6 +127,8 @@ std::variant<json, MappingError> parseJson(std::string_view text) {
                              });
     if (finder.duplicate()) return *finder.duplicate();
     return value;
+  } catch (DuplicateFinder::TooDeep& e) {
+    return std::move(e.error);
   } catch (const json::parse_error& e) {
     auto [where, what] = splitPosition(plainJsonMessage(e));
     std::string at = where.empty() ? fmt::format("byte {}", e.byte) : fmt::format("byte {} ({})", e.byte, where);
@@ -256,7 +271,10 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
 bool JsonReader::checkNoUnknownMembers(const json& object, std::initializer_list<std::string_view> allowed) {
   if (!expectObject(object)) return false;
   bool clean = true;
-  for (const auto& [key, value] : object.items()) {
+  for (const auto& item : object.items()) {
+    // A plain reference, not a structured binding: clang 14 cannot capture a binding in the
+    // lambda below.
+    const std::string& key = item.key();
     if (std::find(allowed.begin(), allowed.end(), key) != allowed.end()) continue;
     clean = false;
     // Names are case-sensitive, and "cardNumber1" for "CardNumber1" is the likeliest slip.

@@ -26,10 +26,16 @@ struct MappingError {
   [[nodiscard]] std::string text() const;
 };
 
+// How deep arrays and objects may nest in a parsed document. Our files are two or three
+// levels deep; the limit keeps a hostile file from costing a deep recursion later (printing
+// or comparing a value recurses once per level).
+inline constexpr int kMaxJsonDepth = 32;
+
 // Parses `text` as one JSON value. Syntax errors come back with their byte position; a
 // member name that appears twice in one object is an error too (nlohmann would silently
-// keep the last one, hiding a copy-and-paste slip).
-std::variant<nlohmann::json, MappingError> parseJson(std::string_view text);
+// keep the last one, hiding a copy-and-paste slip), and so is nesting deeper than
+// `maxDepth` arrays and objects.
+std::variant<nlohmann::json, MappingError> parseJson(std::string_view text, int maxDepth = kMaxJsonDepth);
 
 // The JSON kind in plain words: "null", "boolean", "number", "string", "array", "object".
 std::string_view jsonKindName(const nlohmann::json& value);

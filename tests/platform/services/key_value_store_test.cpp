@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <climits>
 #include <cstdlib>
 #include <memory>
@@ -92,13 +94,15 @@ TEST(FileKeyValueStoreTest, ValuesSurviveReopeningWhateverTheKeyText) {
   EXPECT_TRUE(log.captured().empty()) << log.captured().front().text;
 }
 
-TEST(FileKeyValueStoreTest, MissingFileGivesAnEmptyStoreSilentlyAndWritesNothing) {
+TEST(FileKeyValueStoreTest, MissingFileGivesAnEmptyStoreSilentlyAndWritesNothingButItsLock) {
   TempDir dir;
   Log log;
   FileKeyValueStore store(dir / "store.json", log);
   EXPECT_FALSE(store.hasKey("Coins"));
   EXPECT_TRUE(log.captured().empty());
-  EXPECT_TRUE(fs::is_empty(dir.path()));
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(dir.path())) files.push_back(entry.path().filename());
+  EXPECT_EQ(files, std::vector<fs::path>{"store.json.lock"});
 }
 
 TEST(FileKeyValueStoreTest, LeftOverTempFileFromACrashedSaveIsIgnored) {
@@ -110,11 +114,15 @@ TEST(FileKeyValueStoreTest, LeftOverTempFileFromACrashedSaveIsIgnored) {
     store.setInt("Coins", 1234);
     ASSERT_TRUE(store.save());
   }
-  writeFile(fs::path(file) += ".tmp", "{\"Coins\": 99");  // the crash hit mid-write
+  // The crash hit mid-write, in an older game (one name for every process) and in a newer one.
+  for (const char* tmp : {".tmp", ".tmp-4242"}) writeFile(fs::path(file) += tmp, "{\"Coins\": 99");
+  writeFile(fs::path(file) += ".tmpl", "a user's own file");
 
   FileKeyValueStore reopened(file, log);
   EXPECT_EQ(reopened.getInt("Coins"), 1234);
   EXPECT_FALSE(fs::exists(fs::path(file) += ".tmp"));
+  EXPECT_FALSE(fs::exists(fs::path(file) += ".tmp-4242"));
+  EXPECT_EQ(readFile(fs::path(file) += ".tmpl"), "a user's own file");
   EXPECT_FALSE(hasLevel(log, LogLevel::Error));
 
   reopened.setInt("Coins", 1300);
@@ -157,7 +165,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedFile{"garbage", std::string("\x00\xff\x13garbage", 10)},
                       DamagedFile{"array", "[1, 2, 3]"},
                       DamagedFile{"number", "17"},
-                      DamagedFile{"badUtf8", "{\"\xc3\x28\": 1}"}),
+                      DamagedFile{"badUtf8", "{\"\xc3\x28\": 1}"},
+                      // Printing a value this deep recursed once per level and ran out of stack.
+                      DamagedFile{"deep", "{\"Coins\":1,\"x\":" + std::string(70000, '[') + std::string(70000, ']') + "}"},
+                      DamagedFile{"duplicateKey", "{\"Coins\": 1000, \"Coins\": 5}"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(FileKeyValueStoreTest, EarlierDamagedCopiesAreNeverOverwritten) {
@@ -215,7 +226,8 @@ TEST(FileKeyValueStoreTest, SaveFailsWhenTheTempFileCannotBeCreated) {
   TempDir dir;
   Log log;
   const fs::path file = dir / "store.json";
-  fs::create_directories(fs::path(file) += ".tmp/occupied");  // a folder in the temp file's place
+  // A folder in the temp file's place.
+  fs::create_directories(fs::path(file) += ".tmp-" + std::to_string(::getpid()) + "/occupied");
 
   FileKeyValueStore store(file, log);
   store.setInt("Coins", 1);

@@ -1,0 +1,111 @@
+// The store under sudden death: a game process is killed (SIGKILL) at random moments while it
+// saves, again and again, and after every kill each value saved before it must be there and
+// the file must parse.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "platform/core/log.h"
+#include "platform/services/file_key_value_store.h"
+#include "platform/services/temp_dir.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempDir;
+
+constexpr int kKeys = 40;
+
+// The saving game: every round sets every key to the round number and saves, telling the
+// parent when a save begins and when it has returned.
+[[noreturn]] void saveForever(const fs::path& file, int out) {
+  Log log;
+  FileKeyValueStore store(file, log);
+  for (int round = store.getInt("round", 0) + 1;; ++round) {
+    for (int k = 0; k < kKeys; ++k) store.setInt("value" + std::to_string(k), round);
+    store.setInt("round", round);
+    const std::string begin = "B " + std::to_string(round) + "\n";
+    if (::write(out, begin.data(), begin.size()) < 0) ::_exit(3);
+    if (!store.save()) ::_exit(4);
+    const std::string saved = "S " + std::to_string(round) + "\n";
+    if (::write(out, saved.data(), saved.size()) < 0) ::_exit(3);
+  }
+}
+
+struct Kill {
+  int lastSaved = 0;     // the last round whose save() had returned before the kill
+  bool inSave = false;   // the kill came between a save's start and its return
+};
+
+// Starts the saving game, lets it finish `saves` saves, kills it `delayUs` after the next
+// save begins and reads what it had reported until then.
+Kill killDuringASave(const fs::path& file, int saves, int delayUs) {
+  int fds[2];
+  EXPECT_EQ(::pipe(fds), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(fds[0]);
+    saveForever(file, fds[1]);
+  }
+  ::close(fds[1]);
+  FILE* in = ::fdopen(fds[0], "r");
+  Kill kill;
+  char kind = 0;
+  int round = 0;
+  int seen = 0;
+  bool killed = false;
+  while (std::fscanf(in, " %c %d", &kind, &round) == 2) {
+    if (kind == 'S') kill.lastSaved = round;
+    kill.inSave = kind == 'B';
+    if (!killed && kind == 'S') ++seen;
+    if (!killed && kind == 'B' && seen >= saves) {
+      if (delayUs > 0) ::usleep(static_cast<useconds_t>(delayUs));
+      ::kill(child, SIGKILL);
+      killed = true;  // what it wrote before dying is still read, to the end of the pipe
+    }
+  }
+  std::fclose(in);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game ended on its own: " << status;
+  return kill;
+}
+
+TEST(StoreKillTest, EveryValueSavedBeforeAKillSurvivesIt) {
+  TempDir dir;
+  const fs::path file = dir / "store.json";
+  std::mt19937 random(20261224);
+  int insideSave = 0;
+  int lastRound = 0;
+  constexpr int kKills = 200;
+  for (int i = 0; i < kKills; ++i) {
+    const Kill kill = killDuringASave(file, std::uniform_int_distribution(0, 3)(random),
+                                      std::uniform_int_distribution(0, 3000)(random));
+    insideSave += kill.inSave;
+
+    // The next start: the store parses, nothing is set aside, every value is the one of the
+    // last save that completed (the one cut short may have completed too).
+    Log log;
+    FileKeyValueStore store(file, log);
+    for (const auto& line : log.captured()) ASSERT_NE(line.level, LogLevel::Error) << line.text;
+    const int round = store.getInt("round", 0);
+    const int saved = std::max(kill.lastSaved, lastRound);  // a game killed early saved nothing new
+    ASSERT_GE(round, saved) << "a save was lost at kill " << i;
+    ASSERT_LE(round, saved + 1) << "kill " << i;
+    for (int k = 0; k < kKeys; ++k) ASSERT_EQ(store.getInt("value" + std::to_string(k), -1), round) << "kill " << i;
+    lastRound = round;
+  }
+  EXPECT_FALSE(fs::exists(fs::path(file) += ".corrupt-1"));
+  std::printf("kills: %d, inside a save: %d, rounds saved: %d\n", kKills, insideSave, lastRound);
+  EXPECT_GT(insideSave, kKills / 2) << "the kills must land in saves";
+}
+
+}  // namespace
+}  // namespace platform
