@@ -20,6 +20,7 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
+#include "scenes/art/game_art.h"
 #include "scenes/game_scenes.h"
 
 #include <benchmark/benchmark.h>
@@ -157,6 +158,7 @@ void BM_HeavyScene(benchmark::State& state) {
   platform::EngineConfig config;
   config.screenSize = {kW, kH};
   platform::Engine engine(std::move(config));
+  scenes::registerGameArt(engine.images());
   engine.registerScene(0, "heavy", buildHeavyScene);
   engine.loadSceneNow(0);
   engine.runFor(1.0, kFrame);  // particles fill up

@@ -7,7 +7,6 @@
 #include "platform/draw/camera.h"
 #include "platform/draw/sprite.h"
 #include "platform/engine/engine.h"
-#include "platform/sdl/art.h"
 #include "platform/sdl/frame_renderer.h"
 #include "platform/sdl/offscreen_renderer.h"
 #include "platform/sdl/text_renderer.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
+#include "scenes/art/game_art.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +39,7 @@ class RendererTest : public ::testing::Test {
     platform::EngineConfig config;
     config.screenSize = {kW, kH};
     engine_ = std::make_unique<platform::Engine>(std::move(config));
+    scenes::registerGameArt(engine_->images());
     std::string error;
     target_ = platform::sdl::OffscreenRenderer::create(kW, kH, "", &engine_->log(), &error);
     ASSERT_TRUE(target_) << error;
@@ -240,6 +241,18 @@ TEST_F(RendererTest, ATextShrinksWithARectTooSmallForItAndVanishesWithAnEmptyOne
   EXPECT_EQ(countPixels(*target_, 0, 0, kW, kH, white), 0);
 }
 
+TEST_F(RendererTest, AnUnknownPictureDrawsAsAPlainBoxInItsColourWithOneWarning) {
+  auto& cam = addCamera();
+  addSprite("Typo", {0, 0, 0}, {2, 2}, kRed, nullptr, "box/no-such-picture");
+  for (int i = 0; i < 3; ++i) draw();
+  EXPECT_TRUE(sdltest::near(at(cam.worldToScreen({0, 0, 0}, {kW, kH})), kRed));
+  EXPECT_FALSE(sdltest::near(at(cam.worldToScreen({0.97f, 0.97f, 0}, {kW, kH})), kRed)) << "rounded corner";
+  int warnings = 0;
+  for (const auto& line : engine_->log().captured())
+    warnings += line.level == platform::LogLevel::Warning && line.text.find("\"box/no-such-picture\"") != std::string::npos;
+  EXPECT_EQ(warnings, 1);
+}
+
 TEST(TextRendererTest, TextWithoutLineBreaksStaysOnOneLine) {
   std::string error;
   auto target = platform::sdl::OffscreenRenderer::create(64, 64, "", nullptr, &error);
@@ -269,52 +282,6 @@ TEST(TextRendererTest, AMissingFontLogsOnceAndFallsBackToBuiltInGlyphs) {
   EXPECT_GT(a.width, a.height) << "a line of glyphs is wider than tall";
   EXPECT_EQ(log.captured().size(), 1u);
   EXPECT_TRUE(log.contains("Font /nonexistent/font.ttf not found; texts use built-in glyphs."));
-}
-
-TEST(ArtTest, EveryBoxTypeHasItsOwnSilhouette) {
-  const char* boxes[] = {"box/mortar", "box/missile", "box/laser", "box/twinlaser",
-                         "box/gear", "box/flame", "box/cannon"};
-  std::vector<std::vector<bool>> masks;
-  for (const char* name : boxes) {
-    auto art = platform::sdl::drawArt(name);
-    ASSERT_TRUE(art) << name;
-    ASSERT_TRUE(art->overlay) << name;
-    std::vector<bool> mask;
-    for (int y = 0; y < art->tinted.height(); ++y)
-      for (int x = 0; x < art->tinted.width(); ++x)
-        mask.push_back(art->tinted.at(x, y).a > 0.5f || art->overlay->at(x, y).a > 0.5f);
-    masks.push_back(std::move(mask));
-  }
-  // Two box types may share the body, but their outlines differ by a clear area.
-  for (size_t i = 0; i < masks.size(); ++i)
-    for (size_t j = i + 1; j < masks.size(); ++j) {
-      int differ = 0;
-      for (size_t k = 0; k < masks[i].size(); ++k) differ += masks[i][k] != masks[j][k];
-      EXPECT_GT(differ, 300) << boxes[i] << " vs " << boxes[j];
-    }
-}
-
-TEST(ArtTest, AColourSuffixGivesTheImageItsBaseColour) {
-  const auto plain = platform::sdl::drawArt("box/gear");
-  const auto blue = platform::sdl::drawArt("box/gear#3488E8");
-  ASSERT_TRUE(plain && blue);
-  // The body (tinted layer, near white in the plain image) comes out in the base colour.
-  const Color p = plain->tinted.at(40, 40), b = blue->tinted.at(40, 40);
-  EXPECT_GT(p.r, 0.8f);
-  EXPECT_TRUE(sdltest::near(b, Color::rgb(52, 136, 232), 0.2f));
-  EXPECT_FALSE(platform::sdl::drawArt("box/gear#12345"));
-  EXPECT_FALSE(platform::sdl::drawArt("box/gear#GGGGGG"));
-  EXPECT_FALSE(platform::sdl::drawArt("nothing#3488E8"));
-}
-
-TEST(ArtTest, UnknownNamesGetTheOutlinedFallback) {
-  EXPECT_FALSE(platform::sdl::drawArt("nothing/like/this"));
-  const auto art = platform::sdl::drawFallbackArt();
-  // Opaque in the middle, transparent in the very corner (rounded), dark outline at the edge.
-  EXPECT_GT(art.tinted.at(32, 32).a, 0.99f);
-  EXPECT_LT(art.tinted.at(0, 0).a, 0.01f);
-  ASSERT_TRUE(art.overlay);
-  EXPECT_GT(art.overlay->at(32, 3).a, 0.9f);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // A line through indexed points, drawn as a band whose width and colour run from the first
-// point to the last (laser beams, the twin laser's link). Points are world positions when
+// point to the last (beams, links between two moving things). Points are world positions when
 // useWorldSpace is set, else in the node's local space (they move with the node). A point
 // may be bound to a node, and then follows that node's world position.
 //

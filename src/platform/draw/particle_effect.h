@@ -42,7 +42,7 @@ struct ParticleSettings {
   int maxParticles = 256;
   // Sizes, speeds and the radius follow the node's world scale (its x).
   bool scaleWithNode = true;
-  std::string image = "soft_dot";
+  std::string image = "soft_dot";  // the image library's built-in glow
   std::string material{};
   int sortingOrder = 0;
 };

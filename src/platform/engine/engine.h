@@ -13,6 +13,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
+#include "platform/draw/image_library.h"
 #include "platform/services/services.h"
 
 #include <functional>
@@ -59,6 +60,8 @@ class Engine {
   [[nodiscard]] AudioOutput& audio() { return *audio_; }
   [[nodiscard]] Services& services() { return services_; }
   [[nodiscard]] KeyValueStore& store() { return *services_.store; }
+  // The pictures sprites and UI images name; the content registers them at start-up.
+  [[nodiscard]] ImageLibrary& images() { return images_; }
 
   [[nodiscard]] Vec2 screenSize() const { return screenSize_; }
   void setScreenSize(Vec2 size) { screenSize_ = size; }
@@ -100,6 +103,7 @@ class Engine {
 
   Engine* previous_ = nullptr;
   Log log_;
+  ImageLibrary images_{&log_};
   Random random_;
   Random effectsRandom_;
   Services services_;

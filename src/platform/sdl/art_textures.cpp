@@ -1,10 +1,11 @@
 #include "platform/sdl/art_textures.h"
 
+#include "platform/draw/image_library.h"
+
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace platform::sdl {
 
@@ -17,44 +18,37 @@ uint32_t packRgb(Color c) {
   return ch(c.r) | (ch(c.g) << 8) | (ch(c.b) << 16);
 }
 
-// tinted × rgb, then the overlay over it (straight alpha, source-over).
-std::vector<uint32_t> compose(const ArtImage& image, uint32_t rgb) {
-  const float tr = (rgb & 0xff) / 255.0f, tg = ((rgb >> 8) & 0xff) / 255.0f, tb = ((rgb >> 16) & 0xff) / 255.0f;
-  const auto& base = image.tinted.pixels();
-  std::vector<uint32_t> out(base.size());
-  const std::vector<uint32_t>* over = image.overlay ? &image.overlay->pixels() : nullptr;
-  for (size_t i = 0; i < base.size(); ++i) {
-    const uint32_t p = base[i];
-    float r = (p & 0xff) / 255.0f * tr, g = ((p >> 8) & 0xff) / 255.0f * tg, b = ((p >> 16) & 0xff) / 255.0f * tb;
-    float a = ((p >> 24) & 0xff) / 255.0f;
-    if (over) {
-      const uint32_t q = (*over)[i];
-      const float sa = ((q >> 24) & 0xff) / 255.0f;
-      if (sa > 0) {
-        const float oa = sa + a * (1 - sa);
-        r = ((q & 0xff) / 255.0f * sa + r * a * (1 - sa)) / oa;
-        g = (((q >> 8) & 0xff) / 255.0f * sa + g * a * (1 - sa)) / oa;
-        b = (((q >> 16) & 0xff) / 255.0f * sa + b * a * (1 - sa)) / oa;
-        a = oa;
-      }
-    }
-    auto ch = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    out[i] = ch(r) | (ch(g) << 8) | (ch(b) << 16) | (ch(a) << 24);
-  }
-  return out;
-}
-
 }  // namespace
 
 ArtTextures::ArtTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-ArtTextures::~ArtTextures() {
-  auto release = [](Entry& e) {
-    if (e.texture.tinted) SDL_DestroyTexture(e.texture.tinted);
-    for (auto& [key, c] : e.copies) SDL_DestroyTexture(c.texture);
+ArtTextures::~ArtTextures() { clear(); }
+
+void ArtTextures::release(Entry& e) {
+  // Whoever keeps derived copies of a texture must forget them before it goes.
+  auto destroy = [this](SDL_Texture* t) {
+    if (!t) return;
+    if (onEvict_) onEvict_(t);
+    opaque_.erase(t);
+    SDL_DestroyTexture(t);
   };
+  destroy(e.texture.tinted);
+  for (auto& [key, c] : e.copies) destroy(c.texture);
+  e.copies.clear();
+}
+
+void ArtTextures::clear() {
   for (auto& [name, e] : entries_) release(*e);
   if (fallback_) release(*fallback_);
+  entries_.clear();
+  unknown_.clear();
+  fallback_.reset();
+}
+
+void ArtTextures::setLibrary(ImageLibrary* library) {
+  if (library == library_) return;
+  clear();
+  library_ = library;
 }
 
 SDL_Texture* ArtTextures::upload(SDL_Renderer* renderer, const Raster& raster) {
@@ -68,23 +62,31 @@ SDL_Texture* ArtTextures::upload(SDL_Renderer* renderer, const Raster& raster) {
   return tex;
 }
 
-ArtTextures::Entry& ArtTextures::entry(std::string_view name) {
-  const std::string key(name);
-  if (auto it = entries_.find(key); it != entries_.end()) return *it->second;
-  if (auto image = drawArt(name)) {
-    auto e = std::make_unique<Entry>();
-    e->image = std::move(*image);
-    e->texture = {upload(renderer_, e->image.tinted), e->image.tinted.width(), e->image.tinted.height(),
-                  e->image.sliceBorder, true};
-    return *entries_.emplace(key, std::move(e)).first->second;
-  }
+ArtTextures::Entry& ArtTextures::fallback() {
   if (!fallback_) {
     fallback_ = std::make_unique<Entry>();
-    fallback_->image = drawFallbackArt();
+    fallback_->image = ImageLibrary::fallback();
     fallback_->texture = {upload(renderer_, fallback_->image.tinted), fallback_->image.tinted.width(),
                           fallback_->image.tinted.height(), fallback_->image.sliceBorder, false};
   }
   return *fallback_;
+}
+
+ArtTextures::Entry& ArtTextures::entry(std::string_view name) {
+  const std::string key(name);
+  if (auto it = entries_.find(key); it != entries_.end()) return *it->second;
+  if (!library_ || unknown_.count(key) > 0) return fallback();
+  bool known = false;
+  Image image = library_->draw(name, &known);
+  if (!known) {
+    unknown_.insert(key);
+    return fallback();
+  }
+  auto e = std::make_unique<Entry>();
+  e->image = std::move(image);
+  e->texture = {upload(renderer_, e->image.tinted), e->image.tinted.width(), e->image.tinted.height(),
+                e->image.sliceBorder, true};
+  return *entries_.emplace(key, std::move(e)).first->second;
 }
 
 const ArtTexture& ArtTextures::get(std::string_view name) { return entry(name).texture; }
@@ -94,14 +96,11 @@ SDL_Texture* ArtTextures::composed(std::string_view name, Color colour) {
   const uint32_t rgb = packRgb(colour);
   auto it = e.copies.find(rgb);
   if (it == e.copies.end()) {
-    const auto pixels = compose(e.image, rgb);
-    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                         e.image.tinted.width(), e.image.tinted.height());
+    const Raster pixels = composeImage(e.image, colour);
+    SDL_Texture* tex = upload(renderer_, pixels);
     if (!tex) return e.texture.tinted;
-    SDL_UpdateTexture(tex, nullptr, pixels.data(), e.image.tinted.width() * 4);
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    if (std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) == 0xff; })) opaque_.insert(tex);
+    const auto& p = pixels.pixels();
+    if (std::all_of(p.begin(), p.end(), [](uint32_t px) { return (px >> 24) == 0xff; })) opaque_.insert(tex);
     it = e.copies.emplace(rgb, Copy{tex, frame_}).first;
   }
   it->second.lastUsed = frame_;

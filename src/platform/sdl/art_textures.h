@@ -1,10 +1,10 @@
-// The procedural art as renderer textures: each image name is drawn once (art.h), and
-// drawn images are kept so that a tinted copy with the overlay already on top can be made
-// per colour: one blit per sprite instead of two. Unknown names share the fallback
-// rounded rectangle.
+// The image library's pictures as renderer textures: each name is drawn once (the content
+// registered its drawing, platform/draw/image_library.h) and kept, so that a tinted copy
+// with the overlay already on top can be made per colour: one blit per sprite instead of
+// two. Names the library does not know share one plain fallback box.
 #pragma once
 
-#include "platform/sdl/art.h"
+#include "platform/draw/image.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +17,10 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+
+namespace platform {
+class ImageLibrary;
+}
 
 namespace platform::sdl {
 
@@ -34,7 +38,11 @@ class ArtTextures {
   ArtTextures& operator=(const ArtTextures&) = delete;
   ~ArtTextures();
 
-  // Valid until this object is destroyed.
+  // Where pictures come from (null: every name is unknown). A different library drops
+  // every texture made so far. The library must outlive its use here.
+  void setLibrary(ImageLibrary* library);
+
+  // Valid until this object is destroyed or the library changes.
   const ArtTexture& get(std::string_view name);
   // The image tinted by the colour's red, green and blue with its overlay on top; the
   // caller applies the colour's alpha when drawing. Valid until endFrame() evicts it.
@@ -58,14 +66,19 @@ class ArtTextures {
     uint64_t lastUsed = 0;
   };
   struct Entry {
-    ArtImage image;
+    Image image;
     ArtTexture texture;
     std::map<uint32_t, Copy> copies;  // by packed rgb
   };
   Entry& entry(std::string_view name);
+  Entry& fallback();
+  void release(Entry& e);
+  void clear();
 
   SDL_Renderer* renderer_;
+  ImageLibrary* library_ = nullptr;
   std::unordered_map<std::string, std::unique_ptr<Entry>> entries_;
+  std::unordered_set<std::string> unknown_;  // names that draw the fallback
   std::unique_ptr<Entry> fallback_;
   std::unordered_set<SDL_Texture*> opaque_;
   std::function<void(SDL_Texture*)> onEvict_;

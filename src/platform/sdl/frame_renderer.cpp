@@ -76,7 +76,10 @@ Vec2 FrameRenderer::outputSize() const {
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-void FrameRenderer::draw(Engine& engine) { draw(engine.world(), engine.clock().time()); }
+void FrameRenderer::draw(Engine& engine) {
+  art_->setLibrary(&engine.images());
+  draw(engine.world(), engine.clock().time());
+}
 
 void FrameRenderer::draw(World& world, double timeSeconds) {
   time_ = timeSeconds;
@@ -210,8 +213,8 @@ void FrameRenderer::drawWorldItem(const DrawItem& item, const Camera& camera, Ve
     }
     case DrawItem::Kind::Skeleton: {
       const SkeletonAnimation& k = *item.skeleton;
-      // The figure names the image to pose (the content's hero pictures, "hero/archer").
-      const std::string image = k.figure.empty() ? std::string("hero/archer") : k.figure;
+      // The figure names the image to pose; without one it is the plain box.
+      const std::string& image = k.figure;
       // Idle: a slow breath; "Fire": a quick recoil.
       float squash = 0.03f * std::sin(k.time() * 3.0f);
       float lean = 0;

@@ -1,10 +1,13 @@
 // Draws one frame of the engine's world and interface with an SDL renderer: the sky, the
 // world's draw list through the main camera (sprites as quads whose corners go through
-// their node's world matrix and the camera, particle effects, beam lines, hero figures,
+// their node's world matrix and the camera, particle effects, beam lines, posed figures,
 // world-space canvases), then every screen-space canvas scaled from its reference size
 // to the output (images with fills and nine-slice borders, texts).
 //
-// Lacks: masks, text best-fit, materials beyond the highlight and additive looks.
+// Pictures come from the engine's image library (uploaded once per name); names it does
+// not know draw as a plain box.
+//
+// Lacks: masks, materials beyond the highlight and additive looks.
 #pragma once
 
 #include "platform/core/math.h"
@@ -53,6 +56,7 @@ class FrameRenderer {
   // Clears and draws the whole frame into the renderer's target (not presented). Lays out
   // the canvases for the output size first.
   void draw(Engine& engine);
+  // With the pictures of the engine drawn last (plain boxes before any).
   void draw(World& world, double timeSeconds);
 
   [[nodiscard]] const FrameStats& lastStats() const { return stats_; }

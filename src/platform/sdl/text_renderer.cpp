@@ -2,7 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/sdl/art_textures.h"
-#include "platform/sdl/bitmap_font.h"
+#include "platform/draw/bitmap_font.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

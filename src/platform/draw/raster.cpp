@@ -1,9 +1,9 @@
-#include "platform/sdl/raster.h"
+#include "platform/draw/raster.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace platform::sdl {
+namespace platform {
 
 namespace {
 
@@ -123,6 +123,11 @@ Shape intersect(Shape a, Shape b) {
 
 Raster::Raster(int width, int height) : width_(width), height_(height), pixels_(size_t(width) * height, 0u) {}
 
+Raster::Raster(int width, int height, std::vector<uint32_t> pixels)
+    : width_(width), height_(height), pixels_(std::move(pixels)) {
+  pixels_.resize(size_t(width) * height, 0u);
+}
+
 Color Raster::at(int x, int y) const { return unpack(pixels_[size_t(y) * width_ + x]); }
 
 void Raster::paint(const Shape& shape, const std::function<Color(Vec2)>& colourAt) {
@@ -193,4 +198,4 @@ void Raster::stamp(const Raster& src, Vec4 box, Color tint) {
   });
 }
 
-}  // namespace platform::sdl
+}  // namespace platform

@@ -1,10 +1,10 @@
-#include "platform/sdl/bitmap_font.h"
+#include "platform/draw/bitmap_font.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 
-namespace platform::sdl {
+namespace platform {
 
 namespace {
 
@@ -82,4 +82,4 @@ Raster renderBitmapText(std::string_view text, int pixelHeight) {
   return r;
 }
 
-}  // namespace platform::sdl
+}  // namespace platform

@@ -3,13 +3,13 @@
 // anything else as a box).
 #pragma once
 
-#include "platform/sdl/raster.h"
+#include "platform/draw/raster.h"
 
 #include <string_view>
 
-namespace platform::sdl {
+namespace platform {
 
 // White glyphs on transparent, `pixelHeight` tall (rounded to whole cells); at least 1 x 1.
 Raster renderBitmapText(std::string_view text, int pixelHeight);
 
-}  // namespace platform::sdl
+}  // namespace platform

@@ -1,4 +1,4 @@
-// A small CPU canvas for drawing the game's procedural art once, before it becomes a
+// A small CPU canvas for drawing procedural images once, before they become a
 // texture. Shapes are signed distance functions (negative inside, in pixels), which gives
 // anti-aliased edges, insets and outlines from one description.
 // Pixels are RGBA, 8 bits each, premultiplied by nothing (straight alpha), row major,
@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-namespace platform::sdl {
+namespace platform {
 
 struct Shape {
   std::function<float(Vec2)> distance;  // signed distance in pixels
@@ -37,7 +37,9 @@ Shape intersect(Shape a, Shape b);
 
 class Raster {
  public:
-  Raster(int width, int height);
+  Raster(int width, int height);  // fully transparent
+  // Takes `pixels` as they are (width × height of them, packed as pixels() gives them).
+  Raster(int width, int height, std::vector<uint32_t> pixels);
 
   [[nodiscard]] int width() const { return width_; }
   [[nodiscard]] int height() const { return height_; }
@@ -59,4 +61,4 @@ class Raster {
   std::vector<uint32_t> pixels_;
 };
 
-}  // namespace platform::sdl
+}  // namespace platform
