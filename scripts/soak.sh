@@ -5,6 +5,8 @@
 #
 #   scripts/soak.sh [MATCHES=200] [BINARY=build/stackfire]
 #   SOAK_LEVELS=40 SOAK_SECONDS=900 SOAK_JOBS=$(nproc) scripts/soak.sh 200
+#   SOAK_LOGS=DIR keeps each match's log (DIR/SEED.log) and writes DIR/results.txt, one
+#   "SEED RESULT ..." line per seed, to compare two builds seed by seed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 matches=${1:-200}
@@ -16,13 +18,24 @@ jobs=${SOAK_JOBS:-$(nproc)}
 allowed='The specified floor does not exist\.'
 
 [ -x "$binary" ] || { echo "soak: no binary at $binary (build first)" >&2; exit 2; }
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+if [ -n "${SOAK_LOGS:-}" ]; then
+  out=$SOAK_LOGS
+  mkdir -p "$out"
+else
+  out=$(mktemp -d)
+  trap 'rm -rf "$out"' EXIT
+fi
 
 seq 1 "$matches" | xargs -P "$jobs" -I{} bash -c '
   seed={}; level=$(( (seed - 1) % '"$levels"' + 1 ))
   "'"$binary"'" --headless --scene battle --memory-store --autoplay --level "$level" --seed "$seed" \
     --seconds '"$seconds"' > "'"$out"'/$seed.log" 2>&1; echo $? > "'"$out"'/$seed.rc"' 
+
+if [ -n "${SOAK_LOGS:-}" ]; then
+  for ((seed = 1; seed <= matches; seed++)); do
+    echo "$seed $(grep '^RESULT ' "$out/$seed.log" || echo 'no result line')"
+  done > "$out/results.txt"
+fi
 
 results=0; wins=0; none=0; failed=0
 total_time=0

@@ -34,7 +34,8 @@ void CameraShake::onFrame(float dt) {
   platform::Node* cam = cameraNode();
   shakeTimeRemaining -= dt;
   if (!cam) return;
-  auto& random = engine().random();
+  // Looks only: drawn from the effects generator, so a shake never changes a seeded match.
+  auto& random = engine().effectsRandom();
   const float a = random.range(-1.0f, 1.0f);
   const float b = random.range(-1.0f, 1.0f);
   cam->setLocalPosition(originalPosition + platform::Vec3{a * shakeMagnitude, b * shakeMagnitude, 0});

@@ -32,7 +32,7 @@ RoutineState* stateFor(const char* what) {
 
 void WaitSeconds::await_suspend(std::coroutine_handle<> h) const {
   if (RoutineState* s = stateFor("WaitSeconds")) {
-    s->wait = {RoutineWait::Kind::Seconds, s->now + seconds, 0, {}};
+    s->wait = {RoutineWait::Kind::Seconds, s->now + Clock::toTicks(seconds), 0, {}};
     s->resumePoint = h;
   }
 }

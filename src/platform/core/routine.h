@@ -9,6 +9,8 @@
 // frame is destroyed without resuming, so it never runs into a dead component.
 #pragma once
 
+#include "platform/core/clock.h"
+
 #include <coroutine>
 #include <functional>
 #include <type_traits>
@@ -74,7 +76,7 @@ class Routine {
 // How the innermost suspended coroutine of a routine waits.
 struct RoutineWait {
   enum class Kind { None, Seconds, Frame, Until } kind = Kind::None;
-  double resumeAt = 0;
+  Ticks resumeAt = 0;
   long resumeFrame = 0;
   std::function<bool()> condition;
 };
@@ -82,7 +84,7 @@ struct RoutineWait {
 struct RoutineState {
   RoutineWait wait;
   std::coroutine_handle<> resumePoint;  // where to resume: the innermost suspended coroutine
-  double now = 0;                       // game time and frame of the current resume
+  Ticks now = 0;                        // game time and frame of the current resume
   long frame = 0;
 };
 

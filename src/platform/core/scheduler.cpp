@@ -6,10 +6,6 @@
 
 namespace platform {
 
-namespace {
-constexpr double kTimeEpsilon = 1e-9;
-}
-
 Scheduler::~Scheduler() { clear(); }
 
 RoutineHandle Scheduler::start(NodeId owner, const void* ownerKey, Routine routine) {
@@ -30,7 +26,7 @@ RoutineHandle Scheduler::start(NodeId owner, const void* ownerKey, Routine routi
 
 void Scheduler::resume(RoutineEntry& entry) {
   RoutineState& state = *entry.state;
-  state.now = clock_.time();
+  state.now = clock_.ticks();
   state.frame = clock_.frameCount();
   state.wait = {};
   RoutineState* outer = currentRoutineState();
@@ -46,7 +42,7 @@ bool Scheduler::due(const RoutineEntry& entry) const {
   const RoutineState& s = *entry.state;
   switch (s.wait.kind) {
     case RoutineWait::Kind::None: return false;
-    case RoutineWait::Kind::Seconds: return clock_.time() + kTimeEpsilon >= s.wait.resumeAt;
+    case RoutineWait::Kind::Seconds: return clock_.reached(s.wait.resumeAt);
     case RoutineWait::Kind::Frame: return clock_.frameCount() >= s.wait.resumeFrame;
     case RoutineWait::Kind::Until: return !s.wait.condition || s.wait.condition();
   }
@@ -54,7 +50,6 @@ bool Scheduler::due(const RoutineEntry& entry) const {
 }
 
 void Scheduler::advance() {
-  const double now = clock_.time();
   const long frame = clock_.frameCount();
   ++advancing_;
   // A routine never resumes in the frame it suspended in, so only entries that existed
@@ -67,10 +62,9 @@ void Scheduler::advance() {
   }
 
   // Due calls run in the order of their due times, ties in the order they were made.
-  std::vector<uint64_t> dueIds;
-  std::vector<std::pair<double, uint64_t>> order;
+  std::vector<std::pair<Ticks, uint64_t>> order;
   for (const CallEntry& c : calls_)
-    if (!c.dead && now + kTimeEpsilon >= c.due) order.emplace_back(c.due, c.id);
+    if (!c.dead && clock_.reached(c.due)) order.emplace_back(c.due, c.id);
   std::sort(order.begin(), order.end());
   for (const auto& [dueAt, id] : order) {
     auto it = std::find_if(calls_.begin(), calls_.end(), [id = id](const CallEntry& c) { return c.id == id; });
@@ -107,7 +101,7 @@ bool Scheduler::isRunning(RoutineHandle handle) const {
 DelayedCallHandle Scheduler::callLater(NodeId owner, const void* ownerKey, std::string name, float seconds,
                                        std::function<void()> fn) {
   const uint64_t id = nextId_++;
-  calls_.push_back({id, owner, ownerKey, std::move(name), clock_.time() + std::max(0.0f, seconds), std::move(fn), false});
+  calls_.push_back({id, owner, ownerKey, std::move(name), clock_.after(seconds), std::move(fn), false});
   return {id};
 }
 

@@ -2,6 +2,7 @@
 // owner node; entries die with it (destroyed node or unloaded scene) and never call back.
 #pragma once
 
+#include "platform/core/clock.h"
 #include "platform/core/node_id.h"
 #include "platform/core/routine.h"
 
@@ -12,8 +13,6 @@
 #include <vector>
 
 namespace platform {
-
-class Clock;
 
 struct RoutineHandle {
   uint64_t id = 0;
@@ -70,7 +69,7 @@ class Scheduler {
     NodeId owner;
     const void* ownerKey;
     std::string name;
-    double due;
+    Ticks due;
     std::function<void()> fn;
     bool dead = false;
   };

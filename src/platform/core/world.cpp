@@ -338,7 +338,7 @@ void World::runFrameSteps(float dt) {
 void World::destroy(Node& node, float delaySeconds) {
   if (node.destroying_) return;
   if (delaySeconds > 0) {
-    timedDestroy_.push_back({node.id(), clock_.time() + delaySeconds});
+    timedDestroy_.push_back({node.id(), clock_.after(delaySeconds)});
     return;
   }
   std::vector<Node*> nodes;
@@ -353,7 +353,7 @@ void World::destroy(const NodeRef& ref, float delaySeconds) {
 
 void World::flushDestroyed() {
   for (size_t i = 0; i < timedDestroy_.size();) {
-    if (timedDestroy_[i].due <= clock_.time() + 1e-9) {
+    if (clock_.reached(timedDestroy_[i].due)) {
       pendingDestroy_.push_back(timedDestroy_[i].id);
       timedDestroy_.erase(timedDestroy_.begin() + static_cast<long>(i));
     } else {

@@ -99,7 +99,7 @@ class World {
   };
   struct TimedDestroy {
     NodeId id;
-    double due;
+    Ticks due;
   };
 
   Node& allocate(std::string name);

@@ -18,7 +18,7 @@ Engine* Engine::current() { return gCurrent; }
 Engine::Engine(EngineConfig config)
     : previous_(gCurrent),
       random_(config.seed),
-      effectsRandom_(config.seed ^ 0x5DEECE66DULL),
+      effectsRandom_(config.effectsSeed.value_or(config.seed ^ 0x5DEECE66DULL)),
       services_(Services::headless(config.services, log_)),
       screenSize_(config.screenSize),
       audio_(config.audioOutput ? std::move(config.audioOutput) : makeSilentAudioOutput()) {
@@ -81,7 +81,7 @@ void Engine::frame(double realSeconds) {
 
   input_->dispatch(screenSize_);
 
-  while (clock.physicsTime() + Clock::kPhysicsStep <= clock.time() + 1e-9) {
+  while (clock.physicsStepDue()) {
     clock.advancePhysics();
     world_->runPhysicsSteps(static_cast<float>(Clock::kPhysicsStep));
     physics_->step(static_cast<float>(Clock::kPhysicsStep));
@@ -105,8 +105,8 @@ void Engine::frame(double realSeconds) {
 }
 
 bool Engine::runFor(double seconds, double frameTime, const std::function<bool()>& stop) {
-  const double end = clock().time() + seconds;
-  while (clock().time() + 1e-9 < end) {
+  const Ticks end = clock().after(seconds);
+  while (!clock().reached(end)) {
     frame(frameTime);
     if (stop && stop()) return true;
     if (quitRequested_) return false;

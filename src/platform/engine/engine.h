@@ -30,6 +30,8 @@ class UiInput;
 
 struct EngineConfig {
   uint64_t seed = 1;
+  // Seed of the effects generator; by default derived from `seed`. Only looks depend on it.
+  std::optional<uint64_t> effectsSeed;
   ServicesConfig services;
   Vec2 screenSize{1080, 1920};  // window pixels; the headless screen has the canvas size
   // Replaces the silent audio output (the window passes a real one).

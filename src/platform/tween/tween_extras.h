@@ -2,6 +2,7 @@
 // out of the Tween itself so that the runner's frame walk stays over small records.
 #pragma once
 
+#include "platform/core/clock.h"
 #include "platform/tween/catmull_rom_path.h"
 #include "platform/tween/tween.h"
 
@@ -13,8 +14,8 @@ namespace platform {
 
 // Frame times are floats and 100 frames of 0.01 s add up to a hair under 1 s: a tween or
 // sequence closer than this to an end is at that end, in the same frame as a routine that
-// waits as long.
-inline constexpr double kEndSlack = 1e-5;
+// waits as long (the clock's own tolerance).
+inline constexpr double kEndSlack = Clock::kTolerance;
 
 template <typename T>
 struct TweenAccess {

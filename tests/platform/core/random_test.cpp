@@ -4,6 +4,7 @@
 
 #include <regex>
 #include <set>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -32,6 +33,28 @@ TEST(RandomTest, GuidTextIsGrouped8_4_4_4_12AndFresh) {
   const std::string g2 = r.guid();
   EXPECT_TRUE(std::regex_match(g1, form)) << g1;
   EXPECT_NE(g1, g2);
+}
+
+// A seed must give the same match on every machine and compiler: these values come from the
+// published xoshiro256** and splitmix64 algorithms, worked out apart from this code. A change
+// here changes every seeded match.
+TEST(RandomTest, TheFirstValuesOfASeedArePinned) {
+  Random r(20261224);
+  EXPECT_EQ(r.next(), 0xe51b47c25f21aa86ull);
+  EXPECT_EQ(r.next(), 0x66dc3bf1ebd7c570ull);
+  EXPECT_EQ(r.next(), 0x9303ca710d7ce862ull);
+  std::vector<int> small;
+  for (int i = 0; i < 8; ++i) small.push_back(r.range(1, 8));
+  EXPECT_EQ(small, (std::vector<int>{7, 1, 4, 6, 8, 2, 1, 5}));
+  EXPECT_EQ(r.range(700, 999), 965);
+  EXPECT_EQ(r.range(700, 999), 850);
+  EXPECT_EQ(r.range(700, 999), 746);
+  EXPECT_EQ(r.range(-1.0f, 1.0f), -0.5553744435310364f);
+  EXPECT_EQ(r.range(-1.0f, 1.0f), -0.4473230838775635f);
+  EXPECT_EQ(r.range(-1.0f, 1.0f), 0.09741263091564178f);
+  std::vector<int> pair;
+  for (int i = 0; i < 4; ++i) pair.push_back(r.range(3, 4));
+  EXPECT_EQ(pair, (std::vector<int>{4, 3, 3, 4}));
 }
 
 }  // namespace
