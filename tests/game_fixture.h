@@ -20,6 +20,7 @@
 #include "feedback/audio_manager.h"
 #include "feedback/camera_shake.h"
 #include "feedback/vibration_controller.h"
+#include "notifications/mobile_notification_manager.h"
 #include "platform/engine/engine.h"
 #include "scenes/game_scenes.h"
 #include "towers/combined_health_bar.h"
@@ -56,6 +57,9 @@ inline void resetGameStatics() {
   CameraShake::instance.reset();
   VibrationController::instance.reset();
   AudioManager::instance.reset();
+  MobileNotificationManager::Instance.reset();
+  MobileNotificationManager::IsNotifiationManagerAvailable = false;
+  MobileNotificationManager::onAppFromByNotification.clear();
 }
 
 inline platform::EngineConfig headlessConfig(uint64_t seed) {

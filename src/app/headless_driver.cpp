@@ -1,6 +1,7 @@
 #include "app/headless_driver.h"
 
 #include "app/battle_session.h"
+#include "app/notification_hooks.h"
 #include "app/paths.h"
 #include "platform/audio/audio_output.h"
 #include "platform/engine/engine.h"
@@ -20,6 +21,8 @@ platform::EngineConfig makeEngineConfig(const Options& options) {
   config.seed = options.seed;
   config.services.assetsDir = findAssetsDir();
   config.services.storePath = storeFile(options);
+  if (!config.services.storePath.empty())
+    config.services.notificationsFile = notificationsFileFor(config.services.storePath);
   config.services.analyticsFile = options.analyticsPath;
   return config;
 }
@@ -57,6 +60,8 @@ int runHeadless(const Options& options) {
   attachLogSinks(engine, options);
   engine.clock().setTimeScale(options.speed);
   scenes::registerGameScenes(engine);
+  applyOpenedFromNotification(engine, options);
+  scheduleAwayTrips(engine, options);
   if (options.scene == "battle") return runBattleSession(engine, options);
 
   const auto index = engine.sceneIndex(options.scene);

@@ -67,11 +67,19 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
   cli.add_option("--height", out.height, "Window or screenshot height in pixels")->check(CLI::Range(120, 8192));
   cli.add_option("--font", out.fontPath, "TrueType font for texts (default: DejaVu Sans)");
   cli.add_flag("--quiet", out.quiet, "Print only result lines, not the game log");
+  std::string opened;
+  auto* openedOption = cli.add_option("--opened-from-notification", opened,
+                                      "Start as if the player had tapped a reminder with this payload");
+  cli.add_option("--away-at", out.awayAt, "Headless: game seconds at which the app goes to the background")
+      ->check(CLI::NonNegativeNumber);
+  cli.add_option("--away-for", out.awayFor, "Headless: game seconds each trip to the background lasts")
+      ->check(CLI::PositiveNumber);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return cli.exit(e);
   }
+  if (openedOption->count() > 0) out.openedFromNotification = opened;
   return std::nullopt;
 }
 

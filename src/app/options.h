@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -27,6 +28,11 @@ struct Options {
   int height = 960;
   bool quiet = false;
   std::string fontPath;
+  // Starts the game as if the player had tapped a reminder with this payload.
+  std::optional<std::string> openedFromNotification;
+  // Headless: game seconds at which the app goes to the background, each trip lasting awayFor.
+  std::vector<double> awayAt;
+  double awayFor = 5;
 };
 
 // Parses argv. Returns an exit code when the program should stop at once (--help, or bad

@@ -69,4 +69,10 @@ std::optional<std::string> pathProblem(const Options& options) {
   return std::nullopt;
 }
 
+std::filesystem::path notificationsFileFor(const std::filesystem::path& storeFile) {
+  fs::path file = storeFile;
+  file.replace_filename(storeFile.stem().string() + ".notifications.json");
+  return file;
+}
+
 }  // namespace app

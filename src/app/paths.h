@@ -19,4 +19,9 @@ std::filesystem::path storeFile(const Options& options);
 // that is not a store file, a screenshot that could not be written. std::nullopt when fine.
 std::optional<std::string> pathProblem(const Options& options);
 
+// The scheduled notifications that go with a store file: beside it, named after it
+// ("store.json" -> "store.notifications.json"), so that a store named on the command line
+// gets a file of its own and no other file is touched.
+std::filesystem::path notificationsFileFor(const std::filesystem::path& storeFile);
+
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/window_driver.h"
 
 #include "app/headless_driver.h"
+#include "app/notification_hooks.h"
 #include "match/game_management.h"
 #include "platform/core/world.h"
 #include "platform/engine/engine.h"
@@ -40,6 +41,7 @@ int playHeadlessInstead(const Options& options, const std::string& why) {
   scenes::registerGameScenes(engine);
   game::GameManagement::AutoPlayPlayer = options.autoplay;
   if (options.level) game::GameManagement::SetCurrentLevel(*options.level);
+  applyOpenedFromNotification(engine, options);
   const auto index = engine.sceneIndex(options.scene);
   if (!index) {
     std::fprintf(stderr, "stackfire: no scene named %s\n", options.scene.c_str());
@@ -94,6 +96,18 @@ int runWindow(const Options& options) {
   platform::sdl::WindowHooks hooks;
   hooks.onBack = [&engine] { pressBack(engine); };
   hooks.onClose = [&engine] { engine.store().save(); };
+  hooks.onBackground = [&engine](bool away) { engine.services().lifecycle.setInBackground(away); };
+  hooks.onTick = [&engine] { deliverDueNotifications(engine); };
+  if (platform::FileNotifications* notifications = engine.services().fileNotifications) {
+    platform::sdl::GameWindow* shown = window.get();
+    notifications->setPresenter([shown](const platform::Notification& n) { shown->showReminder(n.title, n.text); });
+  }
+  struct PresenterReset {
+    platform::Engine& engine;
+    ~PresenterReset() {
+      if (auto* notifications = engine.services().fileNotifications) notifications->setPresenter({});
+    }
+  } presenterReset{engine};
   return window->run(engine, hooks);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/canvas.h"
 #include "scenes/card_panel.h"
 #include "scenes/feedback_content.h"
+#include "scenes/notification_content.h"
 #include "scenes/match_canvas.h"
 #include "scenes/tower_content.h"
 
@@ -13,6 +14,7 @@ namespace scenes {
 
 void buildBattleScene(platform::World& world) {
   ensurePersistentFeedback(world);
+  addNotifications(world);
   addBattleFeedback(world);
 
   platform::Node& canvas = world.createNode("BattleCanvas");

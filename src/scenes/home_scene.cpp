@@ -10,6 +10,7 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "scenes/feedback_content.h"
+#include "scenes/notification_content.h"
 #include "scenes/palette.h"
 #include "scenes/ui_parts.h"
 
@@ -31,6 +32,7 @@ platform::Ref<platform::UiButton> toggle(platform::World& world, platform::Node&
 
 void buildHomeScene(platform::World& world) {
   ensurePersistentFeedback(world);
+  addNotifications(world);
 
   platform::Node& canvas = world.createNode("HomeCanvas");
   canvas.add<platform::Canvas>();

@@ -73,6 +73,25 @@ void GameWindow::setPaused(Engine& engine, bool paused) {
   }
 }
 
+void GameWindow::updateBackground(const WindowHooks& hooks) {
+  const bool away = minimised_ || hiddenState_ || focusLost_;
+  if (away == background_) return;
+  background_ = away;
+  if (!away && showingReminder_) {
+    SDL_SetWindowTitle(window_, settings_.title.c_str());
+    SDL_FlashWindow(window_, SDL_FLASH_CANCEL);
+    showingReminder_ = false;
+  }
+  if (hooks.onBackground) hooks.onBackground(away);
+}
+
+void GameWindow::showReminder(const std::string& title, const std::string& text) {
+  const std::string shown = settings_.title + " - " + title + (text.empty() ? "" : ": " + text);
+  SDL_SetWindowTitle(window_, shown.c_str());
+  SDL_FlashWindow(window_, SDL_FLASH_UNTIL_FOCUSED);
+  showingReminder_ = true;
+}
+
 bool GameWindow::handleEvent(Engine& engine, const WindowHooks& hooks, const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
@@ -96,6 +115,12 @@ bool GameWindow::handleEvent(Engine& engine, const WindowHooks& hooks, const SDL
           hiddenState_ = false;
           if (e.window.event == SDL_WINDOWEVENT_SHOWN) minimised_ = false;
           break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          focusLost_ = true;
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          focusLost_ = false;
+          break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
           syncScreenSize(engine);
@@ -104,16 +129,19 @@ bool GameWindow::handleEvent(Engine& engine, const WindowHooks& hooks, const SDL
           break;
       }
       setPaused(engine, minimised_ || hiddenState_);
+      updateBackground(hooks);
       break;
     case SDL_APP_WILLENTERBACKGROUND:
     case SDL_APP_DIDENTERBACKGROUND:
       hiddenState_ = true;
       setPaused(engine, true);
+      updateBackground(hooks);
       break;
     case SDL_APP_DIDENTERFOREGROUND:
       hiddenState_ = false;
       minimised_ = false;
       setPaused(engine, false);
+      updateBackground(hooks);
       break;
     case SDL_KEYDOWN:
       if (e.key.repeat) break;
@@ -170,6 +198,7 @@ int GameWindow::run(Engine& engine, const WindowHooks& hooks) {
     last = now;
     const bool wasPaused = paused_;
     running = step(engine, hooks, wasPaused ? 0.0 : dt);
+    if (hooks.onTick) hooks.onTick();
     if (paused_) {
       // Nothing to draw while away; wait for the window to come back without spinning.
       SDL_WaitEventTimeout(nullptr, 100);

@@ -3,7 +3,9 @@
 //
 // Implements: mouse clicks and touches as taps (queued in drawable pixels), Escape/Back
 // as the caller's back action, F11 fullscreen, closing the window, minimising or hiding
-// (the clock and the audio stop until the window returns), frame pacing to the engine's
+// (the clock and the audio stop until the window returns), going to the background
+// (minimised, hidden or without focus) and coming back as a hook, a reminder shown while
+// away (title and a flash of the task bar entry), frame pacing to the engine's
 // target frame rate with vsync where available, frame time clamped against stalls.
 // Lacks: text input, controllers, several windows.
 #pragma once
@@ -38,6 +40,12 @@ struct WindowSettings {
 struct WindowHooks {
   std::function<void()> onBack;   // Escape / the phone's back key
   std::function<void()> onClose;  // the window is closing; save what must survive
+  // true when the window is minimised, hidden or loses the focus, false when it is back in
+  // front of the player; called on a change only.
+  std::function<void(bool inBackground)> onBackground;
+  // Every turn of the loop, also while paused (about ten times a second then): for what
+  // keeps real time while the game is away, such as notifications falling due.
+  std::function<void()> onTick;
 };
 
 class GameWindow {
@@ -60,6 +68,10 @@ class GameWindow {
   bool handleEvent(Engine& engine, const WindowHooks& hooks, const SDL_Event& event);
 
   [[nodiscard]] bool paused() const { return paused_; }
+  [[nodiscard]] bool inBackground() const { return background_; }
+  // Shows a reminder where a desktop player sees it while away: the window title carries it
+  // and the task bar entry flashes until the window is back. Back in front, the title returns.
+  void showReminder(const std::string& title, const std::string& text);
   [[nodiscard]] bool fullscreen() const { return fullscreen_; }
   void toggleFullscreen();
   // Drawable size in pixels; the engine's screen size follows it.
@@ -71,6 +83,7 @@ class GameWindow {
   GameWindow() = default;
   void setPaused(Engine& engine, bool paused);
   void syncScreenSize(Engine& engine);
+  void updateBackground(const WindowHooks& hooks);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
@@ -82,6 +95,9 @@ class GameWindow {
   bool minimised_ = false;
   bool hiddenState_ = false;
   bool pausedAudio_ = false;
+  bool focusLost_ = false;
+  bool background_ = false;
+  bool showingReminder_ = false;
 };
 
 }  // namespace platform::sdl

@@ -37,6 +37,14 @@ int RecordingNotifications::send(const Notification& notification, const std::st
   return id;
 }
 
+void RecordingNotifications::restore(std::map<std::string, NotificationChannel> channels, std::map<int, Sent> sent,
+                                     int nextId) {
+  channels_ = std::move(channels);
+  sent_ = std::move(sent);
+  nextId_ = std::max(nextId, 1);
+  if (!sent_.empty()) nextId_ = std::max(nextId_, sent_.rbegin()->first + 1);
+}
+
 NotificationStatus RecordingNotifications::status(int id) const {
   auto it = sent_.find(id);
   return it == sent_.end() ? NotificationStatus::Unknown : it->second.status;

@@ -20,6 +20,9 @@ struct NotificationChannel {
   int importance = 3;  // the phone's scale: 2 low, 3 default, 4 high
 };
 
+// How the phone lays the notification out: one line of text, or the whole text expanded.
+enum class NotificationStyle { Default, BigText };
+
 struct Notification {
   std::string title{};
   std::string text{};
@@ -28,6 +31,7 @@ struct Notification {
   std::string intentData{};  // comes back as the opening intent when the player taps it
   int64_t fireTimeEpochSeconds = 0;
   std::optional<int64_t> repeatIntervalSeconds{};
+  NotificationStyle style = NotificationStyle::Default;
   // Filled in by the service on notifications that it hands back (the received handler);
   // ignored by send().
   int id = 0;
@@ -95,6 +99,11 @@ class RecordingNotifications final : public Notifications {
   [[nodiscard]] const std::map<int, Sent>& sent() const { return sent_; }
   // Ids still waiting to fire (Scheduled, or Delivered and repeating).
   [[nodiscard]] std::vector<int> pending() const;
+  // The id that the next send() hands out.
+  [[nodiscard]] int nextId() const { return nextId_; }
+  // Puts back a state saved earlier (a back end that keeps its notifications across runs).
+  // `nextId` is raised past every restored id, so ids are never reused.
+  void restore(std::map<std::string, NotificationChannel> channels, std::map<int, Sent> sent, int nextId);
 
  private:
   std::map<std::string, NotificationChannel> channels_;

@@ -33,7 +33,12 @@ Services Services::headless(const ServicesConfig& config, Log& log) {
     s.eventAnalytics = keep<EventAnalytics>(
         std::make_unique<RecordingEventAnalytics>(config.analyticsFile, log), s.recordingEventAnalytics);
   }
-  s.notifications = keep<Notifications>(std::make_unique<RecordingNotifications>(), s.recordingNotifications);
+  if (config.notificationsFile.empty()) {
+    s.notifications = keep<Notifications>(std::make_unique<RecordingNotifications>(), s.recordingNotifications);
+  } else {
+    s.notifications =
+        keep<Notifications>(std::make_unique<FileNotifications>(config.notificationsFile, log), s.fileNotifications);
+  }
   s.permissions = keep<Permissions>(std::make_unique<RecordingPermissions>(true), s.recordingPermissions);
   return s;
 }
