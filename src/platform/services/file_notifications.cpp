@@ -203,7 +203,10 @@ void FileNotifications::setAside(const std::string& reason) {
                            file_.string(), reason, aside.string()));
 }
 
-bool FileNotifications::save() {
+FileNotifications::~FileNotifications() { flush(); }
+
+bool FileNotifications::flush() {
+  if (!dirty_) return true;
   auto failed = [this](const std::string& why) {
     if (!saveFailing_) log_.error(fmt::format("Could not save the notifications to {}: {}", file_.string(), why));
     saveFailing_ = true;
@@ -231,6 +234,7 @@ bool FileNotifications::save() {
     return failed(fmt::format("cannot replace the file: {}", why));
   }
   saveFailing_ = false;
+  dirty_ = false;
   return true;
 }
 
@@ -240,30 +244,31 @@ void FileNotifications::registerChannel(const NotificationChannel& channel) {
                     it->second.description == channel.description && it->second.importance == channel.importance;
   state_.registerChannel(channel);
   // Every start registers the same channel again; that is no change worth a write.
-  if (!same) save();
+  if (!same) changed();
 }
 
 int FileNotifications::send(const Notification& notification, const std::string& channelId) {
   const int id = state_.send(notification, channelId);
-  save();  // the id counter moves even when the notification is dropped
+  changed();  // the id counter moves even when the notification is dropped
   return id;
 }
 
 bool FileNotifications::cancel(int id) {
   if (!state_.cancel(id)) return false;
-  save();
+  changed();
   return true;
 }
 
 void FileNotifications::cancelAll() {
   if (state_.sent().empty()) return;
   state_.cancelAll();
-  save();
+  changed();
 }
 
 int FileNotifications::deliverDue(int64_t nowEpochSeconds) {
   const int shown = state_.deliverDue(nowEpochSeconds);
-  if (shown > 0) save();
+  if (shown > 0) changed();
+  flush();
   return shown;
 }
 

@@ -2,8 +2,9 @@
 // channel and every notification not yet cancelled kept in one JSON file, so that what one run
 // scheduled is still known (and cancelled) in the next.
 //
-// Each change rewrites the file atomically: "<file>.tmp" is written, forced to disk and renamed
-// over the file. A file that cannot be read as ours logs one warning, is moved aside to
+// Changes are written by flush() (also called by deliverDue() and the destructor), so that the
+// 45 reminders of one departure cost one write: "<file>.tmp" is written, forced to disk and
+// renamed over the file, so the file holds either the old or the new state, never a mix. A file that cannot be read as ours logs one warning, is moved aside to
 // "<file>.corrupt-<n>" and the service starts empty. The opening intent belongs to one run and
 // is not kept.
 //
@@ -28,6 +29,10 @@ class FileNotifications final : public Notifications {
  public:
   // Reads `file` at once; a missing file gives an empty service. `log` must outlive this.
   FileNotifications(std::filesystem::path file, Log& log);
+  // Writes what has not been written yet.
+  ~FileNotifications() override;
+  FileNotifications(const FileNotifications&) = delete;
+  FileNotifications& operator=(const FileNotifications&) = delete;
 
   void registerChannel(const NotificationChannel& channel) override;
   int send(const Notification& notification, const std::string& channelId) override;
@@ -38,8 +43,12 @@ class FileNotifications final : public Notifications {
   void setReceivedHandler(ReceivedHandler handler) override { received_ = std::move(handler); }
 
   // Shows every notification due at `nowEpochSeconds` (what the phone does on its own): each
-  // goes to the presenter, then to the received handler. Returns how many were shown.
+  // goes to the presenter, then to the received handler; then flushes. Returns how many
+  // were shown. Cheap when nothing is due and nothing changed: call it every frame.
   int deliverDue(int64_t nowEpochSeconds);
+  // Writes the file if anything changed since the last write. Logs an error (once, until a
+  // write works again) and returns false on failure.
+  bool flush();
   // What shows a due notification to the player (the window); empty: nothing is shown.
   void setPresenter(std::function<void(const Notification&)> presenter) { presenter_ = std::move(presenter); }
   // As if the app had been opened by tapping a notification with this intent data.
@@ -51,8 +60,7 @@ class FileNotifications final : public Notifications {
  private:
   void load();
   void setAside(const std::string& reason);
-  // Writes the state after a change. Logs an error (once, until a save works again) on failure.
-  bool save();
+  void changed() { dirty_ = true; }
   void show(const Notification& notification);
 
   std::filesystem::path file_;
@@ -63,6 +71,7 @@ class FileNotifications final : public Notifications {
   // False when a damaged file could not be moved aside: saving would destroy it.
   bool mayReplaceFile_ = true;
   bool saveFailing_ = false;  // one error line per run of failures, not one per change
+  bool dirty_ = false;
 };
 
 }  // namespace platform
