@@ -71,9 +71,9 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
   auto* openedOption = cli.add_option("--opened-from-notification", opened,
                                       "Start as if the player had tapped a reminder with this payload");
   cli.add_option("--away-at", out.awayAt, "Headless: game seconds at which the app goes to the background")
-      ->check(CLI::NonNegativeNumber);
+      ->check(kFinite)->check(CLI::NonNegativeNumber);
   cli.add_option("--away-for", out.awayFor, "Headless: game seconds each trip to the background lasts")
-      ->check(CLI::PositiveNumber);
+      ->check(kFinite)->check(CLI::PositiveNumber);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
