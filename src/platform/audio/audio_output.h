@@ -1,6 +1,6 @@
 // Where sounds go: a device in the window, nowhere (but on record) headless and in tests.
-// Back ends implement this interface; the engine owns one and components reach it through
-// engine().audio().
+// Back ends implement this interface; the engine owns one, and components reach it through
+// engine().audio() or, in the platform, through the world's WorldContext.
 //
 // A voice is one playing sound. Ids are never reused; 0 means "no voice", and every call
 // with an unknown or finished id does nothing. Volumes are 0..1 (clamped).

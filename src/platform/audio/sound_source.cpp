@@ -1,13 +1,12 @@
 #include "platform/audio/sound_source.h"
 
 #include "platform/core/world.h"
-#include "platform/engine/engine.h"
 
 #include <algorithm>
 
 namespace platform {
 
-AudioOutput* SoundSource::output() const { return world().hasEngine() ? &engine().audio() : nullptr; }
+AudioOutput* SoundSource::output() const { return world().context().audio; }
 
 void SoundSource::play() {
   AudioOutput* out = output();

@@ -1,5 +1,5 @@
 // A sound player on a node (the game's "audio player"): one main voice for its clip, plus
-// any number of one-shots on top. It plays through engine().audio().
+// any number of one-shots on top. It plays through the world's audio output (WorldContext).
 //
 // A source that is disabled, or whose node is inactive, plays nothing: play() and
 // playOneShot() are ignored then, and disabling or deactivating stops what it was playing.

@@ -7,6 +7,7 @@
 #include "platform/core/node.h"
 #include "platform/core/scheduler.h"
 #include "platform/core/template.h"
+#include "platform/core/world_context.h"
 
 #include <functional>
 #include <memory>
@@ -31,6 +32,9 @@ class World {
   [[nodiscard]] Clock& clock() { return clock_; }
   [[nodiscard]] const Clock& clock() const { return clock_; }
   [[nodiscard]] Scheduler& scheduler() { return scheduler_; }
+  // Filled by the engine that runs this world (see world_context.h).
+  [[nodiscard]] WorldContext& context() { return context_; }
+  [[nodiscard]] const WorldContext& context() const { return context_; }
 
   // --- creation ---
   // An empty node; its creation steps run at once unless a batch is open.
@@ -113,6 +117,7 @@ class World {
   void compactComponents();
 
   Engine* engine_;
+  WorldContext context_;
   WorldHandle handle_;
   Clock clock_;
   Scheduler scheduler_{clock_};

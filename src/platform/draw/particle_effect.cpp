@@ -1,8 +1,8 @@
 #include "platform/draw/particle_effect.h"
 
 #include "platform/core/node.h"
+#include "platform/core/random.h"
 #include "platform/core/world.h"
-#include "platform/engine/engine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,7 @@ void ParticleEffect::setSeed(uint64_t seed) {
 }
 
 void ParticleEffect::onCreate() {
-  if (!seeded_ && world().hasEngine()) setSeed(engine().effectsRandom().next());
+  if (Random* looks = world().context().effectsRandom; !seeded_ && looks) setSeed(looks->next());
 }
 
 void ParticleEffect::onEnable() {

@@ -1,7 +1,7 @@
 // A small CPU particle emitter. Particles live in world space: once emitted they do not
 // follow the node. Each effect draws from its own random sequence, seeded at creation from
-// the engine's random (or a fixed seed without an engine, or setSeed), so a match replays
-// its effects exactly.
+// the world's effects generator (WorldContext; a fixed seed without one, or setSeed), so a
+// match replays its effects exactly.
 //
 // A play cycle lasts settings.duration seconds: `burstCount` particles at its start, then
 // `ratePerSecond` spread over it; a looping effect starts the next cycle at once. play()

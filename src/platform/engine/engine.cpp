@@ -24,6 +24,11 @@ Engine::Engine(EngineConfig config)
       audio_(config.audioOutput ? std::move(config.audioOutput) : makeSilentAudioOutput()) {
   gCurrent = this;
   world_ = std::make_unique<World>(this);
+  // What the platform's components need, handed to them through the world.
+  WorldContext& context = world_->context();
+  context.screenSize = screenSize_;
+  context.effectsRandom = &effectsRandom_;
+  context.audio = audio_.get();
   log_.setTimeSource([this] { return world_ ? world_->clock().time() : 0.0; });
   tweens_ = std::make_unique<TweenRunner>(*world_);
   physics_ = std::make_unique<PhysicsWorld>(*world_);

@@ -66,7 +66,10 @@ class Engine {
   [[nodiscard]] ImageLibrary& images() { return images_; }
 
   [[nodiscard]] Vec2 screenSize() const { return screenSize_; }
-  void setScreenSize(Vec2 size) { screenSize_ = size; }
+  void setScreenSize(Vec2 size) {
+    screenSize_ = size;
+    world_->context().screenSize = size;
+  }
 
   // --- scenes ---
   void registerScene(int index, std::string name, SceneBuilder builder);

@@ -23,11 +23,6 @@ using physics_detail::Space;
 
 namespace {
 
-std::vector<std::pair<const World*, PhysicsWorld*>>& registry() {
-  static std::vector<std::pair<const World*, PhysicsWorld*>> entries;
-  return entries;
-}
-
 b2Vec2 toB2(Vec2 v, float scale) { return {v.x * scale, v.y * scale}; }
 
 int32_t proxyIndex(const b2DynamicTree& tree, int32_t proxy) {
@@ -38,21 +33,19 @@ int32_t proxyIndex(const b2DynamicTree& tree, int32_t proxy) {
 
 // --- PhysicsWorld ---------------------------------------------------------------------------
 
-PhysicsWorld::PhysicsWorld(World& world) : impl_(std::make_unique<Impl>(world, *this)) {
-  registry().emplace_back(&world, this);
+PhysicsWorld::PhysicsWorld(World& world)
+    : impl_(std::make_unique<Impl>(world, *this)), world_(world.handle()), previous_(world.context().physics) {
+  world.context().physics = this;
 }
 
 PhysicsWorld::~PhysicsWorld() {
   impl_->detachAll(nullptr, nullptr);
-  std::erase_if(registry(), [this](const auto& entry) { return entry.second == this; });
+  // The engine lets its world go first; a world that is gone has nothing to forget.
+  if (World* world = resolveWorld(world_); world && world->context().physics == this)
+    world->context().physics = previous_;
 }
 
-PhysicsWorld* PhysicsWorld::of(const World& world) {
-  const auto& entries = registry();
-  for (auto it = entries.rbegin(); it != entries.rend(); ++it)
-    if (it->first == &world) return it->second;
-  return nullptr;
-}
+PhysicsWorld* PhysicsWorld::of(const World& world) { return world.context().physics; }
 
 void PhysicsWorld::step(float dt) { impl_->step(dt); }
 

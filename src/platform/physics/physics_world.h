@@ -13,8 +13,9 @@
 //      types (see collider.h), and the enter / stay / exit contacts found are handed to the
 //      components of both nodes, all at this one point after the step.
 //
-// Components find this object through PhysicsWorld::of(world); an Engine creates one for
-// its world. Bodies and colliders created while no PhysicsWorld exists stay inert data.
+// Components find this object through PhysicsWorld::of(world), which reads the world's
+// context (platform/core/world_context.h); an Engine creates one for its world. Bodies and
+// colliders created while no PhysicsWorld exists stay inert data.
 #pragma once
 
 #include <memory>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/core/ref.h"
 
 namespace platform {
 
@@ -93,6 +95,8 @@ class PhysicsWorld {
   [[nodiscard]] physics_detail::Impl& impl() { return *impl_; }
 
   std::unique_ptr<physics_detail::Impl> impl_;
+  WorldHandle world_;
+  PhysicsWorld* previous_;  // the one this replaced in the world's context, if any
 };
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 #include "platform/ui/canvas.h"
 
 #include "platform/core/world.h"
-#include "platform/engine/engine.h"
 #include "platform/ui/ui_rect.h"
 
 #include <algorithm>
@@ -29,7 +28,7 @@ Vec2 canvasToScreen(Vec2 canvasPoint, Vec2 screenSize, Vec2 referenceSize) {
 }
 
 void Canvas::onCreate() {
-  if (world().hasEngine()) screenSize_ = engine().screenSize();
+  if (const auto& size = world().context().screenSize) screenSize_ = *size;
 }
 
 Vec2 Canvas::size() const { return worldSpace ? referenceSize : canvasSizeFor(referenceSize, screenSize_); }
@@ -65,8 +64,8 @@ void layoutCanvas(World& world, Vec2 screenSize) {
 }
 
 void layoutCanvas(World& world) {
-  if (world.hasEngine()) {
-    layoutCanvas(world, world.engine().screenSize());
+  if (const auto& size = world.context().screenSize) {
+    layoutCanvas(world, *size);
     return;
   }
   for (Canvas* c : rootCanvases(world)) layoutNodeTree(c->node());

@@ -43,7 +43,7 @@ class Canvas : public Component {
   // canvases sort by it among the sprites.
   int sortingOrder = 0;
 
-  // Takes the engine's screen size, when there is an engine.
+  // Takes the world's screen size (WorldContext), when it has one.
   void onCreate() override;
 
   // The window size in pixels; (0, 0) until known, which lays out at the reference size.

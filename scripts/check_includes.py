@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""Fails on an include that crosses the layers the wrong way.
+
+    scripts/check_includes.py [--root src] [--private HEADER ...]
+
+Every #include of every .h / .cpp file under the root is checked:
+  - platform/ includes nothing of the game: no game folder, no scenes/, no app/;
+  - only platform/sdl includes SDL, and only platform/sdl and app/ include platform/sdl/ headers;
+  - only platform/physics includes Box2D;
+  - a private header (given with --private, relative to the root: the build passes the ones
+    it keeps off each module's public include root) is included only from its own folder.
+The build catches most of these too (each layer sees only the include roots of what it links),
+but system headers such as SDL's and Box2D's are always on the search path, and a relative
+include ("../physics/...") bypasses include roots; this check sees both.
+Prints one line per fault (file:line: include: rule) and exits 1 if there is any.
+"""
+
+import argparse
+import os
+import re
+import sys
+
+GAME_FOLDERS = {"match", "towers", "weapons", "units", "strikes", "home", "feedback", "notifications"}
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+SDL_HEADER = re.compile(r"^(SDL2/)?SDL[A-Za-z0-9_]*\.h$")
+
+
+def folder_of(path):
+    """The layer a root-relative path belongs to: 'platform/<module>', a game folder,
+    'scenes', 'app' or None."""
+    parts = path.split("/")
+    if parts[0] == "platform" and len(parts) > 2:
+        return "platform/" + parts[1]
+    if parts[0] in GAME_FOLDERS or parts[0] in ("scenes", "app"):
+        return parts[0]
+    return None
+
+
+def resolve(root, including, spelled):
+    """Root-relative path of a quoted include, as the compiler would find it: next to the
+    including file first, then from the root. None for headers outside the root."""
+    here = os.path.dirname(os.path.join(root, including))
+    for base in (here, root):
+        candidate = os.path.normpath(os.path.join(base, spelled))
+        if os.path.isfile(candidate):
+            rel = os.path.relpath(candidate, root)
+            return None if rel.startswith("..") else rel.replace(os.sep, "/")
+    # Not on disk (yet): read it the way the include root would.
+    rel = os.path.normpath(spelled).replace(os.sep, "/")
+    return None if rel.startswith("..") else rel
+
+
+def faults_of(root, path, private):
+    layer = folder_of(path)
+    out = []
+    with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+        for number, line in enumerate(f, 1):
+            m = INCLUDE.match(line)
+            if not m:
+                continue
+            kind, spelled = m.groups()
+            where = f"{path}:{number}: {kind}{spelled}{'>' if kind == '<' else kind}"
+            # SDL and Box2D, whichever way they are spelled.
+            if SDL_HEADER.match(spelled) and layer != "platform/sdl":
+                out.append(f"{where}: only platform/sdl includes SDL")
+            if spelled.startswith("box2d/") and layer != "platform/physics":
+                out.append(f"{where}: only platform/physics includes Box2D")
+            target = resolve(root, path, spelled) if kind == '"' else None
+            if target is None:
+                continue
+            target_layer = folder_of(target)
+            if layer and layer.startswith("platform/") and target_layer and not target_layer.startswith("platform/"):
+                out.append(f"{where}: platform code includes no game, content or app header")
+            if target_layer == "platform/sdl" and layer not in ("platform/sdl", "app"):
+                out.append(f"{where}: only platform/sdl and app include the window back end")
+            if target in private and os.path.dirname(target) != os.path.dirname(path):
+                out.append(f"{where}: {target} is private to {os.path.dirname(target)}")
+    return out
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--root", default=os.path.join(os.path.dirname(__file__), "..", "src"))
+    parser.add_argument("--private", nargs="*", default=[], help="private headers, relative to the root")
+    args = parser.parse_args()
+    root = os.path.normpath(args.root)
+    private = set(args.private)
+    faults = []
+    files = 0
+    for directory, _, names in os.walk(root):
+        for name in sorted(names):
+            if name.endswith((".h", ".cpp")):
+                rel = os.path.relpath(os.path.join(directory, name), root).replace(os.sep, "/")
+                files += 1
+                faults += faults_of(root, rel, private)
+    for fault in sorted(faults):
+        print(fault)
+    if faults:
+        print(f"check_includes: {len(faults)} forbidden include(s) in {files} files under {root}")
+        return 1
+    print(f"check_includes: {files} files under {root}, no forbidden include")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
