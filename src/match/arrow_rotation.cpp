@@ -52,6 +52,8 @@ void ArrowRotation::onFrame(float dt) {
 
 platform::Routine ArrowRotation::CheckArrowDirection() {
   const bool playerStarts = PlayerStartsAt(normalizedZ(node()));
+  // A match that was never built gets no first turn, so no timer either.
+  if (CardGenerator::turnsClosed()) co_return;
   if (auto* timer = TurnManager::Instance.get()) timer->StartTurnTimer();
   engine().log().info(playerStarts ? "Arrow stopped on Player side" : "Arrow stopped on Enemy side");
   co_await platform::WaitSeconds{0.5f};

@@ -57,15 +57,21 @@ bool enemyTowerEmpty() {
   return g && g->EnemyFloor.empty();
 }
 
-// No turn opens once the match is over, nor in a match that was never built (its level
-// table was unusable): its empty towers would read as a lost match.
-bool noTurns() {
+}  // namespace
+
+// No turn opens once the match is over, nor in a match that was never built: its empty
+// towers would read as a lost match.
+bool CardGenerator::turnsClosed() {
   if (auto* ui = UIManager::Instance.get(); ui && ui->resultShown()) return true;
   auto* level = GameLevel::instance.get();
   return level && !level->matchBuilt();
 }
 
-}  // namespace
+void CardGenerator::endOfMatch() {
+  stopAllRoutines();
+  pick_ = {};
+  cancelCall(kGenerateCards);
+}
 
 float CardGenerator::PlayerTotalHealth() {
   auto* g = TowerGenerator::Instance.get();
@@ -357,7 +363,7 @@ void CardGenerator::showBanner(int spriteIndex, const char* caption) {
 void CardGenerator::checkeTurn(bool IsUserTurn) {
   // Actions still running when the match has ended keep handing the turn over; the match
   // is over, so no further turn opens.
-  if (noTurns()) return;
+  if (turnsClosed()) return;
   if (auto* timer = TurnManager::Instance.get()) timer->StopTurnTimer();
   startRoutine(ChecktowerHealth());
 

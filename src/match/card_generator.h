@@ -100,6 +100,13 @@ class CardGenerator : public platform::Component {
 
   // True between a set request and its layout.
   [[nodiscard]] bool setPending() const;
+
+  // No turn may open: a result screen shows, or the match was never built (its level
+  // table was unusable). The arrow and the turn timer ask before they start a turn.
+  [[nodiscard]] static bool turnsClosed();
+  // The result screen shows: the pending pick, the win-or-loss checks, the health refresh
+  // and a set on its way end here, so nothing of the board runs after the result.
+  void endOfMatch();
   // Total health of a tower: the sum of its floors' health slider values.
   static float PlayerTotalHealth();
   static float EnemyTotalHealth();

@@ -16,6 +16,7 @@ const char* handOverName(HandOverKind kind) {
     case HandOverKind::Bomber: return "bomber";
     case HandOverKind::AttackDrone: return "drone";
     case HandOverKind::HealDrone: return "heal";
+    case HandOverKind::TimeUp: return "time";
   }
   return "?";
 }

@@ -1,7 +1,7 @@
 // The one way an action hands the turn over. Whatever carries out a played card (a fired
 // box, an added floor, the shock wave, a ground unit, the bomber, a drone) calls passTurn
-// when its action has ended; the card board then opens the other side's turn through
-// checkeTurn. Every hand-over is counted by kind, so the headless result line and the soak
+// when its action has ended, and so does the turn timer when it runs out; the card board
+// then opens the other side's turn through checkeTurn. Every hand-over is counted by kind, so the headless result line and the soak
 // see all of them, and raised as an event for diagnostics and tests.
 #pragma once
 
@@ -12,8 +12,9 @@
 
 namespace game {
 
-enum class HandOverKind { Box, AddedFloor, ShockWave, GroundUnit, Bomber, AttackDrone, HealDrone };
-inline constexpr std::size_t kHandOverKinds = 7;
+// TimeUp: the turn timer ran out and the turn passes without a card.
+enum class HandOverKind { Box, AddedFloor, ShockWave, GroundUnit, Bomber, AttackDrone, HealDrone, TimeUp };
+inline constexpr std::size_t kHandOverKinds = 8;
 
 // Short lower-case name for logs and result lines ("box", "floor", "shock", ...).
 [[nodiscard]] const char* handOverName(HandOverKind kind);

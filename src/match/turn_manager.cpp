@@ -2,6 +2,7 @@
 
 #include "match/card_generator.h"
 #include "match/game_management.h"
+#include "match/turn_hand_over.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/ui_text.h"
 
@@ -50,7 +51,7 @@ void TurnManager::UpdateTimerUI(const std::string& timeText) {
 void TurnManager::TimeUp() {
   engine().log().info("Time's up!");
   StopTurnTimer();
-  if (auto* board = CardGenerator::Instance.get()) board->checkeTurn(!GameManagement::UserTurn);
+  TurnHandOver::passTurn(!GameManagement::UserTurn, HandOverKind::TimeUp);
 }
 
 }  // namespace game

@@ -71,6 +71,11 @@ void UIManager::report(bool playerWon) {
   MatchResults::Finished.raise(result);
 }
 
+void UIManager::endMatch() {
+  if (auto* timer = TurnManager::Instance.get()) timer->StopTurnTimer();
+  if (auto* board = CardGenerator::Instance.get()) board->endOfMatch();
+}
+
 void UIManager::WinCanvasOpen() {
   ++wins;
   // The flags stand for the screens too: a screen object missing from the scene must not
@@ -81,7 +86,7 @@ void UIManager::WinCanvasOpen() {
   const int coins = engine().random().range(10, 49);
   if (auto* t = CoinGain.get()) t->setText("+" + std::to_string(coins));
   GameManagement::AddCoins(coins);
-  if (auto* timer = TurnManager::Instance.get()) timer->StopTurnTimer();
+  endMatch();
   sounds::win();
   const int level = GameManagement::GetCurrentLevel();
   if (auto* a = engine().services().levelAnalytics.get()) a->levelFinished(true, 0, level);
@@ -96,7 +101,7 @@ void UIManager::LossCanvasOpen() {
   if (winShown_ || lossShown_ || visible(WinCanvas) || visible(LossCanvas)) return;
   lossShown_ = true;
   if (auto* pause = PauseMenuObj.get()) pause->setActive(false);
-  if (auto* timer = TurnManager::Instance.get()) timer->StopTurnTimer();
+  endMatch();
   sounds::lose();
   if (auto* a = engine().services().levelAnalytics.get()) a->levelFinished(false, 0, GameManagement::GetCurrentLevel());
   if (auto* screen = LossCanvas.get()) showScreen(*screen);

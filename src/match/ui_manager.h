@@ -58,6 +58,8 @@ class UIManager : public platform::Component {
  private:
   void showScreen(platform::Node& screen);
   void report(bool playerWon);
+  // Stops the turn timer and everything the board still has running.
+  void endMatch();
   bool winShown_ = false;
   bool lossShown_ = false;
 };

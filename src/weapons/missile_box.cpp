@@ -126,7 +126,12 @@ platform::Routine MissileBox::MoveToTarget(platform::NodeRef missile,
     }
     platform::Node* t = target.get();
     if (!t) {
-      // The target floor went and no other is left: back to the launcher.
+      // The target floor went: the flight turns to another live floor where one is left.
+      SetNewTarget();
+      t = target.get();
+    }
+    if (!t) {
+      // No floor is left to aim at: back to the launcher.
       fx::stop(missileParticle);
       if (platform::Node* launcher = obj1.get()) m->setPosition(launcher->position());
       co_return;

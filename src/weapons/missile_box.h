@@ -3,8 +3,9 @@
 // cross and return to the launcher when they reach the target. The turn passes 0.5 s after
 // the last launch, while missiles may still fly.
 //
-// With no opposing floor left there is no target: a missile in flight goes straight back
-// to its launcher, and the turn still passes on time.
+// A missile whose target floor is gone picks another live floor at once. With no opposing
+// floor left there is no target: a missile in flight goes straight back to its launcher,
+// and the turn still passes on time.
 #pragma once
 
 #include "platform/core/ref.h"

@@ -5,12 +5,14 @@
 #include "platform/ui/ui_button.h"
 #include "match/game_management.h"
 #include "match/match_result.h"
+#include "match/turn_manager.h"
 #include "platform/ui/ui_text.h"
 #include "towers/enemy_tower_generator.h"
 #include "towers/tower_generator.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -119,6 +121,23 @@ TEST_F(BattleTest, LevelTenReportsItsOwnNumber) {
   EXPECT_EQ(analytics().front().level, 10);
 }
 
+// Once the result screen shows, the match is over: no pick, timer or turn of the board
+// runs on, so the log holds nothing after the result.
+TEST_F(BattleTest, NothingRunsAfterTheResult) {
+  GameManagement::AutoPlayPlayer = true;
+  for (int level : {1, 3, 6, 9}) {
+    SCOPED_TRACE(level);
+    resetGameStatics();
+    GameManagement::AutoPlayPlayer = true;
+    log().clearCapture();
+    loadBattle(level);
+    ASSERT_TRUE(runUntil([] { return MatchResults::Last.has_value(); }, 900)) << "no result";
+    const std::size_t atResult = log().captured().size();
+    runFor(25);  // past a pending pick's retries and a full turn timer
+    for (std::size_t i = atResult; i < log().captured().size(); ++i) ADD_FAILURE() << log().captured()[i].text;
+  }
+}
+
 class BattleAssetsTest : public BattleTest {
  protected:
   // A battle on a level table of our own, written to a temporary folder.
@@ -151,8 +170,12 @@ TEST_F(BattleAssetsTest, AMissingTableBuildsNothing) {
   EXPECT_TRUE(own_->log().contains("JSON file not found in Resources.", platform::LogLevel::Error));
   EXPECT_TRUE(TowerGenerator::Instance->OwnFloor.empty());
   EXPECT_TRUE(CardGenerator::Instance->cardObjects.empty());
-  own_->runFor(30);  // past the arrow's stop
+  own_->runFor(30);  // past the arrow's stop and a full turn timer
   EXPECT_FALSE(UIManager::Instance->resultShown()) << "a match that never started is not lost";
+  ASSERT_TRUE(std::any_of(own_->log().captured().begin(), own_->log().captured().end(),
+                          [](const platform::LogLine& l) { return l.text.starts_with("Rotation Ended"); }));
+  EXPECT_FALSE(TurnManager::Instance->timerRunning()) << "no turn, so no turn timer";
+  EXPECT_FALSE(own_->log().contains("Time's up!"));
   EXPECT_FALSE(MatchResults::Last.has_value());
 }
 

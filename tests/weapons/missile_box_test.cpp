@@ -78,6 +78,24 @@ TEST_F(MissileBoxTest, EveryTargetChoiceOnAOneFloorTowerIsThatFloorAndTheEnemyLo
   EXPECT_EQ(engine->log().count("Random Enemy : = 0"), 10);
 }
 
+TEST_F(MissileBoxTest, AMissileWhoseTargetIsGoneTurnsToAFloorThatIsLeft) {
+  addBox();
+  box->targetSwitchInterval = 100;  // no timed change: only the loss of the target retargets
+  auto* doomed = addFloor(true, targetFloorTemplate());
+  auto* left = addFloor(true, targetFloorTemplate());
+  box->MissileNodes.resize(1);
+  box->speed = 1;  // still far from either floor when its target goes
+  run(kFrame);
+  box->FireMethod();
+  run(0.2);
+  box->target = doomed->node().ref();
+  enemy->EnemyFloor.erase(enemy->EnemyFloor.begin());
+  engine->world().destroy(doomed->node());
+  run(2 * kFrame);
+  EXPECT_EQ(box->target, left->node().ref());
+  EXPECT_GT(std::abs(missile(0)->position().x - box->obj1->position().x), 0.05f) << "still flying, not home";
+}
+
 TEST_F(MissileBoxTest, AgainstAnEmptyTowerMissilesComeHomeAndTheTurnStillPasses) {
   addBox();
   auto* last = addFloor(true, targetFloorTemplate());

@@ -13,7 +13,10 @@
 // Hits that land on one floor within half a second of each other overlap on its health
 // bar, and the floor keeps only part of the earlier one (its bar restarts from what it
 // shows). Measured against towers of 1 / 3 / 5 floors of plenty of health:
-//   mortar      3 balls x 22, 0.5 s apart, on or near the top floor   66 / 66 / 66
+//   mortar      3 balls x 22, 0.5 s apart, on or near the top floor   at most 66 a firing;
+//               in autoplayed matches (levels 1-40, seeds 1-120, 245 firings) it dealt
+//               47 on average: all three balls in half of the firings, nothing in one of
+//               ten, with no clear change between 3 floors (38) and 5 floors (40)
 //   missile     4 x 20, 0.15 s apart: overlapping hits on one floor,
 //               but every floor crossed is hurt                        ~38 / ~70 / ~85
 //   laser       40 on each floor the burning point enters at the beam's
