@@ -6,7 +6,8 @@ bin=${1:-build/stackfire}
 out=docs/screenshots
 mkdir -p "$out"
 shot() { "$bin" --memory-store --quiet --screenshot "$out/$1.png" "${@:2}"; }
-shot home --at 1 --scene home
+shot home --at 2.5 --scene start
+shot upgrade_menu --at 4 --scene home --press CardUpgrade@2.2 --press CardUpgradeEntry@3 --press UpgradeCardBtn@3.2
 shot battle_start --at 6 --scene battle --level 3 --seed 1 --autoplay
 shot mid_battle --at 30.6 --scene battle --level 6 --seed 7 --autoplay
 shot destroyed_floor --at 44.85 --scene battle --level 2 --seed 3 --autoplay

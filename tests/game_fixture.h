@@ -17,6 +17,8 @@
 #include "match/ui_manager.h"
 #include "home/home_ui.h"
 #include "home/un_lock_script.h"
+#include "home/upgrade_script.h"
+#include "home/upgration_script.h"
 #include "feedback/audio_manager.h"
 #include "feedback/camera_shake.h"
 #include "feedback/vibration_controller.h"
@@ -51,6 +53,8 @@ inline void resetGameStatics() {
   GameLevel::instance.reset();
   HomeUI::instance.reset();
   UnLockScript::instance.reset();
+  UpgrationScript::Instance.reset();
+  UpgradeScript::instance.reset();
   TowerGenerator::Instance.reset();
   EnemyTowerGenerator::Instance.reset();
   CombinedHealthBar::Instance.reset();

@@ -74,8 +74,23 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
       ->check(kFinite)->check(CLI::NonNegativeNumber);
   cli.add_option("--away-for", out.awayFor, "Headless: game seconds each trip to the background lasts")
       ->check(kFinite)->check(CLI::PositiveNumber);
+  std::vector<std::string> presses;
+  cli.add_option("--press", presses,
+                 "NAME@SECONDS: before --screenshot is taken, press the button of the node NAME at that game second "
+                 "(repeatable; the first node of that name)");
   try {
     cli.parse(argc, argv);
+    for (const std::string& p : presses) {
+      const auto at = p.rfind('@');
+      double seconds = -1;
+      try {
+        if (at != std::string::npos && at > 0) seconds = std::stod(p.substr(at + 1));
+      } catch (const std::exception&) {
+        seconds = -1;
+      }
+      if (!std::isfinite(seconds) || seconds < 0) throw CLI::ValidationError("--press", "wants NAME@SECONDS, got " + p);
+      out.presses.push_back({p.substr(0, at), seconds});
+    }
   } catch (const CLI::ParseError& e) {
     return cli.exit(e);
   }

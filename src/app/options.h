@@ -8,6 +8,12 @@
 
 namespace app {
 
+// A button press asked for on the command line: the node's name and the game second.
+struct Press {
+  std::string node;
+  double at = 0;
+};
+
 struct Options {
   bool headless = false;
   std::string scene = "start";  // start (loads home), home, battle, sample
@@ -33,6 +39,7 @@ struct Options {
   // Headless: game seconds at which the app goes to the background, each trip lasting awayFor.
   std::vector<double> awayAt;
   double awayFor = 5;
+  std::vector<Press> presses;  // in the order given
 };
 
 // Parses argv. Returns an exit code when the program should stop at once (--help, or bad

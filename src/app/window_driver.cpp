@@ -3,6 +3,7 @@
 #include "app/headless_driver.h"
 #include "app/notification_hooks.h"
 #include "match/game_management.h"
+#include "platform/core/node.h"
 #include "platform/core/world.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/ui_button.h"
@@ -17,6 +18,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -62,6 +64,17 @@ int playHeadlessInstead(const Options& options, const std::string& why) {
       return;
     }
   }
+}
+
+// A --press: the button on the first node of that name, as a tap would press it.
+[[maybe_unused]] void pressNamed(platform::Engine& engine, const std::string& name) {
+  platform::Node* node = engine.world().find(name);
+  auto* button = node ? node->get<platform::UiButton>() : nullptr;
+  if (!button) {
+    engine.log().warning(fmt::format("--press: no button named {}.", name));
+    return;
+  }
+  if (!button->press()) engine.log().warning(fmt::format("--press: the button {} does not take taps now.", name));
 }
 
 }  // namespace
@@ -119,7 +132,14 @@ int runScreenshot(const Options& options) {
   config.screenSize = {static_cast<float>(o.width), static_cast<float>(o.height)};
   platform::Engine engine(std::move(config));
   if (!prepareEngine(engine, o)) return 2;
-  engine.runFor(o.at, o.frameTime);
+  auto presses = o.presses;
+  std::stable_sort(presses.begin(), presses.end(), [](const Press& a, const Press& b) { return a.at < b.at; });
+  for (const Press& p : presses) {
+    if (p.at > o.at) break;
+    engine.runFor(p.at - engine.clock().time(), o.frameTime);
+    pressNamed(engine, p.node);
+  }
+  engine.runFor(o.at - engine.clock().time(), o.frameTime);
 
   std::string error;
   auto target = platform::sdl::OffscreenRenderer::create(o.width, o.height, o.fontPath, &engine.log(), &error);

@@ -50,6 +50,8 @@ void HomeUI::onStart() {
   bind(PlayBtn, self, [](HomeUI& h) { h.OnPlayButtonClicked(); });
   bind(CardUpgrade, self, [](HomeUI& h) { h.OpenUpgradeMenu(); });
   bind(BackHome, self, [](HomeUI& h) { h.CloseUpgradeMenu(); });
+  playPortal();
+  if (auto* hover = homescreenimghover.get()) hover->IncreaseScale();
   SetBlackImageAlpha(0);
   bind(SoundBtn, self, [](HomeUI&) { sounds::invertSound(); });
   bind(MusicBtn, self, [](HomeUI&) { sounds::invertMusic(); });
@@ -58,10 +60,16 @@ void HomeUI::onStart() {
   });
   UpdateSoundIcons();
   // The picture brings the buttons in once it has grown; without one they come at once.
-  if (auto* hover = homescreenimghover.get())
-    hover->IncreaseScale();
-  else
-    IncreaseBtn();
+  if (!homescreenimghover) IncreaseBtn();
+}
+
+void HomeUI::playPortal() {
+  // The portal opens with a swell; it stays open until the play sequence closes it.
+  auto* portal = PortalOpen.get();
+  if (!portal) return;
+  portal->setActive(true);
+  portal->setLocalScale({0.8f, 0.8f, 0.8f});
+  engine().tweens().scaleTo(portal->ref(), 1.0f, 0.4f).setEase(platform::Ease::OutBack);
 }
 
 void HomeUI::InitializeGame() {
@@ -101,6 +109,7 @@ void HomeUI::OnPlayButtonClicked() {
     platform::TweenRunner* tweens = &engine().tweens();
     tweens->scaleTo(n, playButtonScaleUpSize, half).onComplete([tweens, n, half] { tweens->scaleTo(n, 0.0f, half); });
   }
+  playPortal();
 }
 
 void HomeUI::OpenUpgradeMenu() {
@@ -128,13 +137,13 @@ platform::Routine HomeUI::PlayGame() {
   co_await platform::WaitSeconds{0.5f};
   auto& tweens = engine().tweens();
   if (auto* figure = PlayerObj.get()) {
-    const platform::Vec3 target = PortalObj ? PortalObj->position() : figure->position();
+    const platform::Vec3 target = PortalOpen ? PortalOpen->position() : figure->position();
     tweens.moveTo(figure->ref(), target, 0.5f);
   }
   co_await platform::WaitSeconds{0.5f};
   if (auto* figure = PlayerObj.get()) tweens.scaleTo(figure->ref(), 0.0f, 0.5f);
   co_await platform::WaitSeconds{0.5f};
-  if (auto* portal = PortalObj.get()) tweens.scaleTo(portal->ref(), 0.0f, 0.5f);
+  if (auto* portal = PortalOpen.get()) tweens.scaleTo(portal->ref(), 0.0f, 0.5f);
   co_await platform::WaitSeconds{0.5f};
   auto faded = std::make_shared<bool>(false);
   FadeBlackImage(1.0f, blackImageFadeDuration, [faded] { *faded = true; });

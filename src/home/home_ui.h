@@ -25,7 +25,7 @@ class HomeUI : public platform::Component {
 
   platform::Ref<HomeScreenImgHover> homescreenimghover;
   platform::NodeRef PlayerObj;
-  platform::NodeRef PortalObj;  // where the player's figure walks to before the battle
+  platform::NodeRef PortalOpen;  // the portal effect that the player's figure walks into
   platform::NodeRef UpgradeMenuGameObj;
   platform::Ref<platform::UiButton> PlayBtn;
   platform::Ref<platform::UiButton> CardUpgrade;
@@ -59,6 +59,7 @@ class HomeUI : public platform::Component {
   static void ShowCoins(int coins);
 
  private:
+  void playPortal();
   bool playing_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/core/world.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_text.h"
 
 #include <cmath>
 
@@ -50,20 +51,26 @@ void UnLockScript::Fill() {
   }
   if (!entry) return;
   const auto places = Arrangement(static_cast<int>(entry->CardImg.size()));
-  for (size_t i = 0; i < places.size(); ++i) CreateCard(entry->CardImg[i], places[i]);
+  for (size_t i = 0; i < places.size(); ++i) {
+    const platform::NodeRef card = CreateCard(entry->CardImg[i], places[i]);
+    if (i >= entry->CardIds.size() || !card) continue;
+    if (platform::Node* number = card->findChild("Number"))
+      if (auto* text = number->get<platform::UiText>()) text->setText(std::to_string(entry->CardIds[i]));
+  }
 }
 
-void UnLockScript::CreateCard(const std::string& cardSprite, platform::Vec2 anchoredPosition) {
+platform::NodeRef UnLockScript::CreateCard(const std::string& cardSprite, platform::Vec2 anchoredPosition) {
   auto* parent = CardShowParent.get();
-  if (!parent || unlockCardTemplate.empty()) return;
+  if (!parent || unlockCardTemplate.empty()) return {};
   platform::Node* card = world().instantiate(unlockCardTemplate, parent).get();
-  if (!card) return;
+  if (!card) return {};
   card->setLocalScale({0.5f, 0.5f, 0.5f});
   if (auto* rect = card->get<platform::UiRect>())
     rect->setAnchoredPosition(anchoredPosition);
   else
     card->setLocalPosition({anchoredPosition.x, anchoredPosition.y, 0});
   if (auto* image = card->get<platform::UiImage>()) image->setSprite(cardSprite);
+  return card->ref();
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "platform/core/template.h"
 
 #include <string>
+
 #include <vector>
 
 namespace game {
@@ -15,6 +16,8 @@ namespace game {
 struct Levels {
   int LevelToUnlock = 0;
   std::vector<std::string> CardImg;  // card picture names, in order
+  // The card ids of those pictures, printed on each face as on the board; may be shorter.
+  std::vector<int> CardIds;
 };
 
 struct Carddatas {
@@ -27,12 +30,13 @@ class UnLockScript : public platform::Component {
 
   Carddatas levelDatas;
   platform::NodeRef CardShowParent;  // positioned from its centre
-  platform::Template unlockCardTemplate;  // an image object
+  platform::Template unlockCardTemplate;  // an image object; a UiText child "Number" gets the id
 
   void onStart() override;
   void onEnable() override;
 
-  void CreateCard(const std::string& cardSprite, platform::Vec2 anchoredPosition);
+  // Returns the new picture (empty without a parent or a template).
+  platform::NodeRef CreateCard(const std::string& cardSprite, platform::Vec2 anchoredPosition);
 
   // Where k pictures go, from the panel's centre (y up).
   static std::vector<platform::Vec2> Arrangement(int k);

@@ -13,6 +13,7 @@
 #include "scenes/notification_content.h"
 #include "scenes/palette.h"
 #include "scenes/ui_parts.h"
+#include "scenes/upgrade_menu.h"
 
 namespace scenes {
 
@@ -41,51 +42,72 @@ void buildHomeScene(platform::World& world) {
   back.get<platform::UiImage>()->setRaycastTarget(false);
 
   auto& home = canvas.add<game::HomeUI>();
-  home.BattleNumber = ui::text(world, canvas, "BattleNumber", "BATTLE 1", 96, {0, 640}, {800, 140})
+  home.BattleNumber = ui::text(world, canvas, "BattleNumber", "BATTLE 1", 96, {0, 660}, {800, 140})
                           .node()
                           .getRef<platform::UiText>();
-  ui::image(world, canvas, "CoinIcon", "ui/coin", palette::kGold, {250, 900}, {80, 80}).setRaycastTarget(false);
-  platform::UiText& coins = ui::text(world, canvas, "CoinsSet", "0", 60, {400, 900}, {220, 90});
-  coins.setColor(palette::kGold);
-  home.CoinsSet = coins.node().getRef<platform::UiText>();
 
-  platform::UiImage& portal = ui::image(world, canvas, "Portal", "fx/portal", palette::kElectric, {0, 60}, {360, 360});
-  portal.setRaycastTarget(false);
-  home.PortalObj = portal.node().ref();
+  // The portal to the battle, with the player's robot beside it: tapping either sets off the
+  // play sequence, in which the robot walks into the portal.
+  platform::UiImage& portal = ui::image(world, canvas, "Portal", "fx/portal", palette::kElectric, {80, -20}, {380, 380});
+  home.PortalOpen = portal.node().ref();
   platform::UiImage& figure =
-      ui::image(world, canvas, "PlayerFigure", "ui/avatar-player", palette::kPlayer, {-300, 60}, {220, 220});
-  figure.setRaycastTarget(false);
+      ui::image(world, canvas, "PlayerFigure", "unit/robot", palette::kPlayer, {-300, -40}, {240, 240});
   home.PlayerObj = figure.node().ref();
+  const auto homeRef = canvas.getRef<game::HomeUI>();
+  for (platform::Node* n : {&portal.node(), &figure.node()}) {
+    n->add<platform::UiButton>().addTapHandler([homeRef] {
+      if (auto* h = homeRef.get()) h->OnPlayButtonClicked();
+    });
+  }
 
-  // The floating hero picture; it grows in, then brings in the play button.
-  platform::UiImage& hero = ui::image(world, canvas, "HeroPicture", "ui/avatar-player", palette::kPlayerLight,
-                                      {0, 360}, {600, 600});
-  hero.setRaycastTarget(false);
+  // The player's hero floats above the portal; it grows in, then brings in the buttons.
+  // Tapping it opens the card upgrades, as the upgrade button does.
+  platform::UiImage& hero = ui::image(world, canvas, "HeroPicture", "hero/archer", palette::kPlayerLight,
+                                      {0, 330}, {600, 600});
   hero.node().setLocalScale({0.25f, 0.25f, 0.25f});
   auto& hover = hero.node().add<game::HomeScreenImgHover>();
   hover.hoverDistance = 24;  // canvas pixels
-  hover.homeui = canvas.getRef<game::HomeUI>();
+  hover.homeui = homeRef;
   home.homescreenimghover = hero.node().getRef<game::HomeScreenImgHover>();
 
-  platform::UiButton& play = ui::button(world, canvas, "PlayBtn", "PLAY", palette::kHealthGood, {0, -420}, {520, 200});
+  platform::UiButton& play = ui::button(world, canvas, "PlayBtn", "PLAY", palette::kHealthGood, {0, -330}, {520, 200});
   play.node().setLocalScale({0.6f, 0.6f, 0.6f});
   home.PlayBtn = play.node().getRef<platform::UiButton>();
+  platform::UiButton& upgrade =
+      ui::button(world, canvas, "CardUpgrade", "UPGRADE", palette::kGold, {0, -530}, {520, 200});
+  upgrade.node().setLocalScale({0.45f, 0.45f, 0.45f});
+  home.CardUpgrade = upgrade.node().getRef<platform::UiButton>();
+  const auto upgradeRef = home.CardUpgrade;
+  hero.node().add<platform::UiButton>().addTapHandler([homeRef, upgradeRef] {
+    auto* b = upgradeRef.get();
+    if (auto* h = homeRef.get(); h && b && b->interactable()) h->OpenUpgradeMenu();
+  });
 
   // The settings: a button folds the panel with the three toggles open and shut.
   platform::UiImage& settings =
-      ui::image(world, canvas, "SettingsPanel", "ui/panel", palette::kPanel, {0, -640}, {700, 200});
+      ui::image(world, canvas, "SettingsPanel", "ui/panel", palette::kPanel, {0, -700}, {700, 200});
   home.SoundBtn = toggle(world, settings.node(), "SoundBtn", "ui/icon-sound", {-220, 0}, home.SoundOff);
   home.MusicBtn = toggle(world, settings.node(), "MusicBtn", "ui/icon-music", {0, 0}, home.MusicOff);
   home.HapticBtn = toggle(world, settings.node(), "HapticBtn", "ui/icon-vibration", {220, 0}, home.HapticOff);
   settings.node().setActive(false);
   platform::UiButton& fold =
-      ui::button(world, canvas, "SettingsBtn", "SETTINGS", palette::kMetalDark, {0, -830}, {420, 120});
+      ui::button(world, canvas, "SettingsBtn", "SETTINGS", palette::kMetalDark, {0, -860}, {420, 120});
   auto& scroll = fold.node().add<game::OpenScrollView>();
   scroll.scrollView = settings.node().ref();
   const auto scrollRef = fold.node().getRef<game::OpenScrollView>();
   fold.addTapHandler([scrollRef] {
     if (auto* s = scrollRef.get()) s->ToggleScrollViewOnClick(&s->node());
   });
+
+  const UpgradeMenu menu = addUpgradeMenu(world, canvas);
+  home.UpgradeMenuGameObj = menu.menu;
+  home.BackHome = menu.backHome;
+
+  // The balance stays readable over the upgrade menu, which spends it.
+  ui::image(world, canvas, "CoinIcon", "ui/coin", palette::kGold, {250, 900}, {80, 80}).setRaycastTarget(false);
+  platform::UiText& coins = ui::text(world, canvas, "CoinsSet", "0", 60, {400, 900}, {220, 90});
+  coins.setColor(palette::kGold);
+  home.CoinsSet = coins.node().getRef<platform::UiText>();
 
   // Drawn last: the fade to black before the battle. It lets taps through while clear.
   platform::Node& black = ui::fullNode(world, canvas, "BlackImg");

@@ -12,6 +12,9 @@
 namespace scenes {
 
 namespace {
+const platform::Vec2 kDialogCentre{0, 250};
+const platform::Vec2 kDialogSize{860, 760};
+
 // A full-screen dimmed backdrop that takes every tap, so nothing behind a screen is pressed.
 platform::Node& screen(platform::World& world, platform::Node& canvas, const char* name, const char* title,
                        platform::Color titleColor) {
@@ -19,7 +22,7 @@ platform::Node& screen(platform::World& world, platform::Node& canvas, const cha
   auto& dim = root.add<platform::UiImage>();
   dim.setSprite("ui/overlay");
   dim.setColor(palette::kOutline.withAlpha(0.7f));
-  ui::image(world, root, "Frame", "ui/panel", palette::kPanel, {0, 250}, {860, 760});
+  ui::image(world, root, "Frame", "ui/panel", palette::kPanel, kDialogCentre, kDialogSize);
   platform::UiText& caption = ui::text(world, root, "Title", title, 110, {0, 520}, {820, 150});
   caption.setColor(titleColor);
   return root;
@@ -44,7 +47,10 @@ ResultScreens addResultScreens(platform::World& world, platform::Node& canvas) {
                     .getRef<platform::UiButton>();
   out.winHome = ui::button(world, win, "WinHomeBtn", "HOME", palette::kMetalDark, {0, 20}).node()
                     .getRef<platform::UiButton>();
-  out.unlock = addUnlockPanel(world, win).ref();
+  // Below the dialog with a gap, so the two never overlap; the canvas always holds the
+  // reference height, whatever the window's shape.
+  const float dialogBottom = kDialogCentre.y - kDialogSize.y * 0.5f;
+  out.unlock = addUnlockPanel(world, win, {0, dialogBottom - 40 - kUnlockPanelSize.y * 0.5f}).ref();
   win.setActive(false);
   out.win = win.ref();
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "home/un_lock_script.h"
+#include "platform/core/math.h"
 
 namespace platform {
 class Node;
@@ -14,7 +15,9 @@ namespace scenes {
 // The cards each early level brings (the first level to deal a card id lists it).
 game::Carddatas unlockTable();
 
-// The panel node (hidden) under `parent`.
-platform::Node& addUnlockPanel(platform::World& world, platform::Node& parent);
+inline const platform::Vec2 kUnlockPanelSize{760, 560};
+
+// The panel node (hidden) under `parent`, centred at `position` of the parent's rectangle.
+platform::Node& addUnlockPanel(platform::World& world, platform::Node& parent, platform::Vec2 position);
 
 }  // namespace scenes

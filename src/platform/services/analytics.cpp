@@ -11,6 +11,11 @@ namespace platform {
 RecordingLevelAnalytics::RecordingLevelAnalytics(std::filesystem::path jsonLinesFile, Log& log)
     : file_(std::in_place, std::move(jsonLinesFile), log) {}
 
+void RecordingLevelAnalytics::initialize() {
+  appendBounded(events_, LevelEvent{.kind = LevelEventKind::Initialized});
+  if (file_) file_->append({{"event", "initialized"}});
+}
+
 void RecordingLevelAnalytics::levelStarted(int level) {
   appendBounded(events_, LevelEvent{.kind = LevelEventKind::Started, .level = level});
   if (file_) file_->append({{"event", "level_started"}, {"level", level}});

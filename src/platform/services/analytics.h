@@ -15,6 +15,8 @@ namespace platform {
 class LevelAnalytics {
  public:
   virtual ~LevelAnalytics() = default;
+  // The service's own start-up, once per run before any level event; a no-op by default.
+  virtual void initialize() {}
   virtual void levelStarted(int level) = 0;
   virtual void levelFinished(bool success, int score, int level) = 0;
 };
@@ -25,11 +27,11 @@ class EventAnalytics {
   virtual void customEvent(const std::string& id) = 0;
 };
 
-enum class LevelEventKind { Started, Finished };
+enum class LevelEventKind { Initialized, Started, Finished };
 
 // One call to a LevelAnalytics; `success` and `score` mean something only for Finished.
 struct LevelEvent {
-  LevelEventKind kind = LevelEventKind::Started;
+  LevelEventKind kind = LevelEventKind::Started;  // `level` means nothing for Initialized
   int level = 0;
   bool success = false;
   int score = 0;
@@ -37,7 +39,7 @@ struct LevelEvent {
 };
 
 // Headless back end: remembers the calls (the latest kHistoryKept at least). Given a file, it also appends each call as a JSON
-// line: {"event":"level_started","level":3} or
+// line: {"event":"initialized"}, {"event":"level_started","level":3} or
 // {"event":"level_finished","success":true,"score":0,"level":3}.
 class RecordingLevelAnalytics final : public LevelAnalytics {
  public:
@@ -45,6 +47,7 @@ class RecordingLevelAnalytics final : public LevelAnalytics {
   // `log` (for write failures) must outlive this object.
   RecordingLevelAnalytics(std::filesystem::path jsonLinesFile, Log& log);
 
+  void initialize() override;
   void levelStarted(int level) override;
   void levelFinished(bool success, int score, int level) override;
 

@@ -6,6 +6,8 @@
 #include "platform/core/world.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_text.h"
 #include "scenes/unlock_panel.h"
 
 #include "match/level_data.h"
@@ -36,7 +38,7 @@ class UnlockPanelTest : public GameFixture {
     GameManagement::SetCurrentLevel(level);
     engine().registerScene(10, "unlock", [this](platform::World& w) {
       w.createNode("GameLevel").add<GameLevel>();
-      panel = scenes::addUnlockPanel(w, w.createNode("Parent")).ref();
+      panel = scenes::addUnlockPanel(w, w.createNode("Parent"), {0, 0}).ref();
     });
     engine().loadSceneNow(10);
     runFor(0.05);
@@ -97,6 +99,61 @@ TEST(UnlockTableTest, ListsTheCardsEachEarlyLevelDealsFirst) {
   for (const auto& l : scenes::unlockTable().levels) listed[l.LevelToUnlock].insert(l.CardImg.begin(), l.CardImg.end());
   EXPECT_EQ(listed, firstDealt);
 }
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// The win screen of level 1 with its panel of three new cards, at the window shapes the game
+// supports: the panel never overlaps the dialog, both stay on the canvas, and every face
+// sits inside the panel with its number.
+class WinScreenLayoutTest : public GameFixture, public ::testing::WithParamInterface<platform::Vec2> {};
+
+platform::Rect boundsOf(const platform::Node& node) {
+  const auto corners = node.get<platform::UiRect>()->worldCorners();
+  platform::Rect r{{corners[0].x, corners[0].y}, {corners[0].x, corners[0].y}};
+  for (const auto& c : corners) {
+    r.min = glm::min(r.min, platform::Vec2(c.x, c.y));
+    r.max = glm::max(r.max, platform::Vec2(c.x, c.y));
+  }
+  return r;
+}
+bool inside(const platform::Rect& inner, const platform::Rect& outer) {
+  return outer.contains(inner.min) && outer.contains(inner.max);
+}
+bool overlap(const platform::Rect& a, const platform::Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+TEST_P(WinScreenLayoutTest, ThePanelSitsBesideTheDialog) {
+  engine().setScreenSize(GetParam());
+  loadBattle(1);
+  runFor(0.5);
+  auto& ui = *UIManager::Instance;
+  ui.WinCanvasOpen();
+  runFor(1.0);  // the screen has bounced in
+  ASSERT_TRUE(ui.UnlockCard->activeInHierarchy());
+  const platform::Rect canvas = ui.WinCanvas->parent()->get<platform::Canvas>()->rect();
+  const platform::Rect dialog = boundsOf(*ui.WinCanvas->findChild("Frame"));
+  const platform::Rect panel = boundsOf(*ui.UnlockCard);
+  EXPECT_FALSE(overlap(dialog, panel));
+  EXPECT_TRUE(inside(dialog, canvas));
+  EXPECT_TRUE(inside(panel, canvas));
+  std::vector<std::string> numbers;
+  for (platform::Node* face : UnLockScript::instance->CardShowParent->children()) {
+    EXPECT_TRUE(inside(boundsOf(*face), panel));
+    EXPECT_EQ(face->get<platform::UiImage>()->sprite(), "card/" + face->findChild("Number")->get<platform::UiText>()->text());
+    numbers.push_back(face->findChild("Number")->get<platform::UiText>()->text());
+  }
+  EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "3"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowShapes, WinScreenLayoutTest,
+                         ::testing::Values(platform::Vec2{1080, 1920}, platform::Vec2{540, 960},   // 9:16
+                                           platform::Vec2{1080, 2520}, platform::Vec2{720, 1680},  // 9:21
+                                           platform::Vec2{1920, 1080}, platform::Vec2{2520, 1080}));
 
 }  // namespace
 }  // namespace game::testing

@@ -101,3 +101,31 @@ TEST_F(HomeScreenTest, ThePictureBringsInTheButtons) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// The robot and the portal are part of the play sequence, so tapping them sets it off as
+// the play button does; the floating hero opens the card upgrades.
+TEST_F(HomeScreenTest, TheFiguresAnswerTaps) {
+  loadHome();
+  runFor(0.05);
+  world().find("HeroPicture")->get<platform::UiButton>()->press();
+  runFor(0.4);
+  EXPECT_TRUE(HomeUI::instance->UpgradeMenuGameObj->activeSelf());
+  HomeUI::instance->BackHome->press();
+  runFor(0.4);
+  for (const char* name : {"PlayerFigure", "Portal"}) {
+    ASSERT_TRUE(world().find(name)->get<platform::UiButton>()->press()) << name;
+  }
+  EXPECT_FALSE(HomeUI::instance->CardUpgrade->interactable());
+  world().find("HeroPicture")->get<platform::UiButton>()->press();
+  runFor(0.4);
+  EXPECT_FALSE(HomeUI::instance->UpgradeMenuGameObj->activeSelf()) << "no upgrades once the play sequence runs";
+  const double tapped = now() - 0.4;
+  ASSERT_TRUE(runUntil([&] { return engine().activeScene() == scenes::kBattleScene; }, 5));
+  EXPECT_NEAR(now() - tapped, 3.0, 0.05) << "the second tap did not restart the sequence";
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -1,0 +1,37 @@
+// The upgrade counter list: one entry per picture, each with its own counter in the store
+// ("card_" + index + "_upgrade"), shown as stars and a "$" price. Raising a counter costs no
+// coins, and nothing else in the game reads it.
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/core/template.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class CardDetails;
+
+class UpgradeScript : public platform::Component {
+ public:
+  static inline platform::Ref<UpgradeScript> instance;
+  static constexpr std::array<int, 5> CardUpgradationPrices{200, 400, 600, 800, 1000};  // by counter
+
+  platform::Template entryTemplate;  // carries a CardDetails on its root
+  platform::NodeRef AllCardsParent;
+  std::vector<platform::Ref<CardDetails>> AllCards;
+  std::vector<std::string> CardSprties;
+  int CurrentSelectedCard = 0;
+
+  void onCreate() override;
+
+  void SelectCard(int cardnum);
+  void OnUpgradeBtnClick();
+  int GetCardUpgradeVal(int num);
+  void SetCardUpgradeVal(int cardnum, int upgradenum);
+};
+
+}  // namespace game
