@@ -26,12 +26,12 @@ constexpr int kStars = 5;
 const platform::Vec2 kCardCell{180, 250};
 const platform::Vec2 kTrainingCell{150, 210};
 
-// A row of star slots: dim ones always shown, gold ones over them that the entry shows.
+// A row of star slots, always shown, with the gold stars over them that the entry shows.
 std::vector<platform::NodeRef> starRow(platform::World& world, platform::Node& parent, float y, float size) {
   std::vector<platform::NodeRef> stars;
   for (int i = 0; i < kStars; ++i) {
     const platform::Vec2 at{(static_cast<float>(i) - 2) * (size + 3), y};
-    ui::image(world, parent, fmt::format("Slot{}", i + 1), "ui/star", palette::kMetalDark, at, {size, size})
+    ui::image(world, parent, fmt::format("Slot{}", i + 1), "home/star-slot", palette::kText, at, {size, size})
         .setRaycastTarget(false);
     platform::UiImage& star = ui::image(world, parent, fmt::format("Star{}", i + 1), "ui/star", palette::kGold, at, {size, size});
     star.setRaycastTarget(false);
@@ -52,7 +52,7 @@ platform::Node& entryRoot(platform::Node& root, platform::Vec2 size) {
 }
 
 platform::UiImage& highlight(platform::World& world, platform::Node& root, platform::Vec2 size) {
-  platform::UiImage& img = ui::image(world, root, "Selected", "ui/panel", palette::kGold, {0, 0}, size);
+  platform::UiImage& img = ui::image(world, root, "Selected", "home/selected", palette::kGold, {0, 0}, size);
   img.setRaycastTarget(false);
   img.node().setActive(false);
   return img;
@@ -64,9 +64,7 @@ platform::Template cardEntryTemplate() {
             platform::World& world = root.world();
             entryRoot(root, kCardCell);
             auto& entry = root.add<game::CardUpGradeScript>();
-            entry.SelectedImg = highlight(world, root, kCardCell + platform::Vec2{8, 8}).node().ref();
-            ui::image(world, root, "Inner", "ui/panel", palette::kPanelLight, {0, 0}, kCardCell - platform::Vec2{12, 12})
-                .setRaycastTarget(false);
+            entry.SelectedImg = highlight(world, root, kCardCell + platform::Vec2{16, 16}).node().ref();
             platform::UiImage& face = ui::image(world, root, "Face", cardFaceSprite(0), palette::kText, {0, 30}, {136, 178});
             face.setRaycastTarget(false);
             entry.CardSprite = face.node().getRef<platform::UiImage>();
@@ -91,9 +89,7 @@ platform::Template trainingEntryTemplate() {
             entryRoot(root, kTrainingCell);
             auto& entry = root.add<game::CardDetails>();
             entry.CardBtn = root.getRef<platform::UiButton>();
-            entry.CardSelectedImage = highlight(world, root, kTrainingCell + platform::Vec2{8, 8}).node().getRef<platform::UiImage>();
-            ui::image(world, root, "Inner", "ui/panel", palette::kPanelLight, {0, 0}, kTrainingCell - platform::Vec2{12, 12})
-                .setRaycastTarget(false);
+            entry.CardSelectedImage = highlight(world, root, kTrainingCell + platform::Vec2{16, 16}).node().getRef<platform::UiImage>();
             platform::UiImage& picture = ui::image(world, root, "Picture", "box/plain", palette::kPlayerLight, {0, 30}, {110, 110});
             picture.setRaycastTarget(false);
             entry.CardImage = picture.node().getRef<platform::UiImage>();
@@ -135,9 +131,10 @@ UpgradeMenu addUpgradeMenu(platform::World& world, platform::Node& canvas) {
   for (int id = 1; id <= kCards; ++id) list.sprites.push_back(cardFaceSprite(id));
   list.SetTarget = cards.ref();
   list.entryTemplate = cardEntryTemplate();
-  list.UpgradeCardBtn = ui::button(world, menu, "UpgradeCardBtn", "UPGRADE", palette::kHealthGood, {0, -170}, {420, 130})
-                            .node()
-                            .getRef<platform::UiButton>();
+  platform::UiButton& upgrade = ui::button(world, menu, "UpgradeCardBtn", "UPGRADE", palette::kHealthGood, {0, -170}, {460, 130});
+  upgrade.node().findChild("Label")->get<platform::UiRect>()->setAnchors({0.18f, 0}, {1, 1});
+  ui::image(world, upgrade.node(), "Arrow", "home/upgrade-arrow", palette::kText, {-165, 4}, {70, 70}).setRaycastTarget(false);
+  list.UpgradeCardBtn = upgrade.node().getRef<platform::UiButton>();
 
   // The training counters of the six weapon boxes, free of charge.
   ui::text(world, menu, "TrainingTitle", "TRAINING", 56, {0, -300}, {700, 80});

@@ -7,6 +7,7 @@
 #include "match/card_script.h"
 #include "platform/core/node.h"
 #include "platform/core/world.h"
+#include "platform/draw/image_library.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
@@ -223,6 +224,23 @@ TEST_F(TrainingCountersTest, ShowStarsAndPricesAndStopAtMax) {
   EXPECT_EQ(counter(1).UpdgradeValueText->text(), "MAX");
   EXPECT_FALSE(counter(1).CardBtn->interactable());
   EXPECT_EQ(store().getInt("Coins"), 1000) << "training is free";
+}
+
+}  // namespace game::testing
+
+namespace game::testing {
+
+// A misspelt picture name would draw as a plain placeholder: every picture of the home
+// screen and its opened upgrade menu is a registered drawing.
+TEST_F(CardUpgradeTest, EveryPictureOfTheHomeScreenIsDrawn) {
+  openMenu();
+  int pictures = 0;
+  for (platform::UiImage* image : world().findComponents<platform::UiImage>()) {
+    if (image->sprite().empty()) continue;
+    ++pictures;
+    EXPECT_TRUE(engine().images().contains(image->sprite())) << image->sprite() << " on " << image->node().name();
+  }
+  EXPECT_GT(pictures, 13 * 3) << "the menu's entries were searched too";
 }
 
 }  // namespace game::testing

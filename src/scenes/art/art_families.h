@@ -15,6 +15,7 @@ void registerStrikeArt(platform::ImageLibrary& library);   // drones, bomber, sh
 void registerEffectArt(platform::ImageLibrary& library);   // explosions, sparks, glows
 void registerSceneryArt(platform::ImageLibrary& library);  // sky and ground
 void registerUiArt(platform::ImageLibrary& library);
+void registerHomeArt(platform::ImageLibrary& library);   // the upgrade menu's stars, frame, sign
 // Card faces stamp the pictures of what the cards do, looked up by name when drawn.
 void registerCardArt(platform::ImageLibrary& library);
 

@@ -12,6 +12,7 @@ void registerGameArt(platform::ImageLibrary& library) {
   art::registerEffectArt(library);
   art::registerSceneryArt(library);
   art::registerUiArt(library);
+  art::registerHomeArt(library);
   art::registerCardArt(library);
 }
 
