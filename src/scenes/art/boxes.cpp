@@ -9,8 +9,7 @@ namespace {
 
 using namespace platform::shapes;
 
-// --- floor boxes -------------------------------------------------------------------
-// 240 x 160 (a floor is 1.5 x 1 units). The body fills the full height so floors stack
+// Floor boxes are 240 x 160 (a floor is 1.5 x 1 units). The body fills the full height so floors stack
 // flush; the weapon sticks out on the right, the side that faces the opponent (the enemy's
 // tower is a mirror image).
 constexpr int kBoxW = 240, kBoxH = 160;
@@ -152,7 +151,7 @@ Image boxCannon() {
   return img;
 }
 
-// --- parts and projectiles ---------------------------------------------------------
+// The boxes' moving parts and what they fire.
 
 Image partBarrel() {
   // 160 x 48: a tube pointing right; the pivot is the content's business.
