@@ -47,13 +47,15 @@ platform::Template makeCardTemplate() {
             card.CardBtn = root.getRef<platform::UiButton>();
             card.CardNumber = number.getRef<platform::UiText>();
 
-            // Upgrade stars along the top edge, hidden until the card's level shows them.
-            for (int i = 0; i < tuning::match::kStarsPerCard; ++i) {
+            // Upgrade stars along the top edge, one per card level, hidden until the card's
+            // level shows them; spread evenly between the edges.
+            constexpr int stars = tuning::match::kStarsPerCard;
+            for (int i = 0; i < stars; ++i) {
               platform::Node& star = world.createNode(fmt::format("Star{}", i + 1), &root);
               auto& starRect = star.add<platform::UiRect>();
-              starRect.setAnchors({0.2f + 0.3f * static_cast<float>(i), 0.88f},
-                                  {0.2f + 0.3f * static_cast<float>(i), 0.88f});
-              starRect.setSizeDelta({40, 40});
+              const float x = (static_cast<float>(i) + 0.5f) / static_cast<float>(stars) * 0.84f + 0.08f;
+              starRect.setAnchors({x, 0.88f}, {x, 0.88f});
+              starRect.setSizeDelta({32, 32});
               auto& img = star.add<platform::UiImage>();
               img.setSprite("ui/star");
               img.setColor(palette::kGold);

@@ -248,8 +248,9 @@ TEST_F(CardBoardTest, ACardOverlappedByTwoLaterCardsNeedsBothGone) {
 
 TEST_F(CardBoardTest, StarsFollowTheCardsUpgradeLevel) {
   store().setInt("Card2_Level", 5);
+  store().setInt("Card3_Level", 9);  // beyond the top level (a damaged store)
   load();
-  showSet("1 2");
+  showSet("1 2 3");
   runFor(0.05);
   const auto cards = liveCards(board());
   auto starsShown = [](platform::Node* card) {
@@ -258,7 +259,8 @@ TEST_F(CardBoardTest, StarsFollowTheCardsUpgradeLevel) {
     return n;
   };
   EXPECT_EQ(starsShown(cards[0]), 0) << "no key yet: level 0";
-  EXPECT_EQ(starsShown(cards[1]), 3) << "level 5 with three stars shows all three";
+  EXPECT_EQ(starsShown(cards[1]), 5) << "level 5 shows all five stars";
+  EXPECT_EQ(starsShown(cards[2]), 5) << "never more stars than the card has";
   EXPECT_EQ(cards[1]->get<CardScript>()->CardNumber->text(), "2");
   EXPECT_EQ(cards[1]->get<CardScript>()->uniqueID.size(), 36u);
 }

@@ -19,6 +19,6 @@ inline constexpr platform::Vec2 kCardSpacing{6, -96};  // gap between slots; neg
 inline constexpr float kCardShare = 0.8f;              // share of the slot a card covers
 inline constexpr float kCardTopOffset = 30.0f;
 inline constexpr float kCardBottomOffset = 30.0f;
-inline constexpr int kStarsPerCard = 3;
+inline constexpr int kStarsPerCard = 5;  // one per card level (the upgrade menu's top level)
 
 }  // namespace scenes::tuning::match
