@@ -6,12 +6,13 @@
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/core/template.h"
+#include "towers/tower_links.h"
 
 #include <vector>
 
 namespace game {
 
-class AirStrikeManager : public platform::Component {
+class AirStrikeManager : public platform::Component, public AirStrikeLauncher {
  public:
   platform::NodeRef Startingposition;
   platform::NodeRef BombDropPlace;
@@ -21,9 +22,10 @@ class AirStrikeManager : public platform::Component {
   platform::Template HealDroneTemplate;  // carries a HealDrone
   platform::NodeRef Minvalue;
 
-  void DroneGenerate();
-  void PlaneGenerate();
-  void HealDrone();
+  void DroneGenerate() override;
+  void PlaneGenerate() override;
+  void HealDrone() override;
+  std::vector<platform::NodeRef>& targetFloors() override { return TargetEnemyFloor; }
 };
 
 }  // namespace game

@@ -7,9 +7,7 @@
 #include "towers/common_details_box.h"
 #include "towers/widgets.h"
 #include "towers/floor_motion.h"
-#include "units/cyber_archer.h"
-#include "units/hero_common_details.h"
-#include "units/plasma_wizard.h"
+#include "towers/tower_links.h"
 
 #include <fmt/format.h>
 
@@ -58,19 +56,18 @@ CommonDetailsBox* createFloor(platform::World& world, const platform::Template& 
   return box;
 }
 
-HeroCommonDetails* spawnHero(platform::World& world, const platform::Template& tmpl, const NodeRef& place, Vec3 euler,
+platform::Ref<TowerHero> spawnHero(platform::World& world, const platform::Template& tmpl, const NodeRef& place, Vec3 euler,
                              float scale, bool isEnemy) {
-  if (tmpl.empty()) return nullptr;
+  if (tmpl.empty()) return {};
   const Node* at = place.get();
-  if (!at) return nullptr;
+  if (!at) return {};
   Node* hero = world.instantiate(tmpl, at->position(), euler).get();
-  if (!hero) return nullptr;
+  if (!hero) return {};
   floor_motion::scaleTo(*hero, scale, 0.5f);
-  if (isEnemy) {
-    if (auto* archer = hero->get<CyberArcher>()) archer->IsEnemy = true;
-    if (auto* wizard = hero->get<PlasmaWizard>()) wizard->IsEnemy = true;
-  }
-  return hero->get<HeroCommonDetails>();
+  auto found = hero->getRef<TowerHero>();
+  if (isEnemy)
+    if (auto* h = found.get()) h->standOnEnemyTower();
+  return found;
 }
 
 int indexOf(const FloorList& floors, const CommonDetailsBox* box) {

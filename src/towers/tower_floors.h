@@ -24,7 +24,7 @@ class World;
 
 namespace game {
 class CommonDetailsBox;
-class HeroCommonDetails;
+class TowerHero;
 }  // namespace game
 
 namespace game::tower_floors {
@@ -54,7 +54,7 @@ CommonDetailsBox* createFloor(platform::World& world, const platform::Template& 
                               platform::Vec3 euler, const std::string& tag, bool isEnemy, platform::Log& log);
 // Creates a hero at the spawn place, grows it to `scale` in 0.5 s and, for the enemy,
 // sets IsEnemy on its archer or wizard. Null without a template, spawn place or hero.
-HeroCommonDetails* spawnHero(platform::World& world, const platform::Template& tmpl, const platform::NodeRef& place,
+platform::Ref<TowerHero> spawnHero(platform::World& world, const platform::Template& tmpl, const platform::NodeRef& place,
                              platform::Vec3 euler, float scale, bool isEnemy);
 
 // Index of `box` in the list, -1 when it is not there.

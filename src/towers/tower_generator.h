@@ -1,86 +1,42 @@
 // The player's tower generator (left tower): builds the tower from the level's floor
-// string, places the tower hero, adds single floors for cards, applies the player's cards,
-// removes destroyed floors and drops the rest into their slots, runs the shock waves that
-// hurt this tower and answers the targeting queries. Mirror of EnemyTowerGenerator.
+// string, places the tower hero, adds single floors for cards and applies the player's
+// cards; the body it shares with EnemyTowerGenerator is TowerSide.
 //
 // OwnFloor is the floor list (index 0 at the bottom); entry i of the enemy strike
-// manager's TargetEnemyFloor is floor i's node. Both lists change only here.
+// manager's TargetEnemyFloor is floor i's node.
 #pragma once
 
-#include "platform/core/component.h"
-#include "platform/core/math.h"
-#include "platform/core/ref.h"
-#include "platform/core/routine.h"
-#include "platform/core/template.h"
-
-#include <optional>
-#include <string>
-#include <utility>
-#include <vector>
-
-namespace platform {
-class ParticleEffect;
-}
+#include "towers/tower_side.h"
 
 namespace game {
 
-class CommonDetailsBox;
+class AirStrikeLauncher;
 class EnemyTowerGenerator;
-class EnemyStrikeManager;
-class AirStrikeManager;
-class PlayerSideGround;
-class HeroCommonDetails;
+class GroundUnitSpawner;
 
-class TowerGenerator : public platform::Component {
+class TowerGenerator : public TowerSide {
  public:
   static inline platform::Ref<TowerGenerator> Instance;
 
-  float floorHeight = 1;
-  float delayBetweenFloors = 0.15f;
-  std::vector<platform::Template> TotalFloor;  // index k has box number k + 1
-  platform::NodeRef lastFloor;
-  std::vector<platform::Ref<CommonDetailsBox>> OwnFloor;
-  std::vector<platform::Vec3> floorposition;  // local slot of each floor index
+  FloorList& OwnFloor = floors_;
   platform::Ref<EnemyTowerGenerator> opposingTowerGenerator;
-  platform::Ref<EnemyStrikeManager> enemyStrikeManager;
-  bool IsArcher = false;
-  bool IsWizard = false;
-  platform::Template ArcherHeros;
-  platform::Template WizardHeros;
+  platform::Ref<AirStrikeLauncher> enemyStrikeManager;  // the EnemyStrikeManager
   platform::NodeRef HeroSpawnerPlace;
-  platform::Ref<HeroCommonDetails> herocommondetails;
-  platform::Ref<platform::ParticleEffect> ElectroShockWave;
-  std::string FloorNumber;
-  platform::Ref<PlayerSideGround> playerSideGround;
-  platform::Ref<AirStrikeManager> airStrikeManager;
+  platform::Ref<GroundUnitSpawner> playerSideGround;   // the PlayerSideGround
+  platform::Ref<AirStrikeLauncher> airStrikeManager;   // the AirStrikeManager
 
+  TowerGenerator();
   void onStart() override;
 
-  // --- building (tower_generator.cpp) ---
-  void GenerateTower();
-  platform::Routine GenerateTowerOneByOne();
-  void SpanwHeros();
-  // The standing point: lastFloor's world position raised by floorHeight + 0.3.
-  platform::Vec3 totalfloorHeight();
-  void AddSingleFloor(int boxNumberToCompare);
-  void SelectedFloor();
-  void UnselectedFloor();
+  void GenerateTower() { startBuild(); }
+  platform::Routine GenerateTowerOneByOne() { return buildTower(); }
+  void SpanwHeros() { spawnHeroes(); }
+  void AttackFromPlayer(int cardID) { applyCard(cardID); }
 
-  // --- cards ---
-  void AttackFromPlayer(int cardID);
-  void CheckAnotherAttack(int CardId);
-  platform::Routine CheckTurn();
-  void ChangeTurn();
-
-  // --- destruction, shock waves, queries ---
-  void DestroyAndShiftSpecificFloor(CommonDetailsBox* floorToDestroy);
-  platform::Routine StartShockWave(int damageapply);
-  void ElectroShockWaveMethod(int damageapply);
-  void SingleShockfloor(int damageapply);
-  platform::Routine SingleShockf(int damageapply);
-  std::optional<std::pair<platform::Vec3, platform::Vec3>> GetFirstAndLastObjectPosition();
-  std::optional<platform::Vec3> GetRandomFloorPosition();
-  platform::NodeRef GetFloorWithMinHealth();
+ protected:
+  std::vector<platform::NodeRef>* opposingTargets() override;
+  [[nodiscard]] const platform::NodeRef& heroSpawnPlace() const override { return HeroSpawnerPlace; }
+  CardReach cardReach() override;
 };
 
 }  // namespace game

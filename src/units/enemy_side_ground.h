@@ -2,19 +2,20 @@
 #pragma once
 
 #include "platform/core/routine.h"
+#include "towers/tower_links.h"
 #include "units/ground_strike_manager.h"
 
 namespace game {
 
-class EnemySideGround : public GroundStrikeManager {
+class EnemySideGround : public GroundStrikeManager, public GroundUnitSpawner {
  public:
   static inline platform::Ref<EnemySideGround> Instance;
 
   void onStart() override;
-  void SpawnRobots();
+  void SpawnRobots() override;
   platform::Routine BotSpawn();
-  void SpawnTeslaCoil();
-  void SpawnLaserTank();
+  void SpawnTeslaCoil() override;
+  void SpawnLaserTank() override;
   void SpawnDroneHive();
 };
 

@@ -5,10 +5,11 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
+#include "towers/tower_links.h"
 
 namespace game {
 
-class HeroCommonDetails : public platform::Component {
+class HeroCommonDetails : public platform::Component, public TowerHero {
  public:
   static inline platform::Ref<HeroCommonDetails> Instance;
 
@@ -16,10 +17,12 @@ class HeroCommonDetails : public platform::Component {
 
   void onCreate() override;
 
-  virtual void MoveUp() {}
+  void MoveUp() override {}
   virtual void MoveDown() {}
   // newposition: world position of the standing point.
-  virtual void StopHoverAndMove(platform::Vec3 newposition) {}
+  void StopHoverAndMove(platform::Vec3 newposition) override {}
+  // Sets IsEnemy on the archer or the wizard.
+  void standOnEnemyTower() override;
 };
 
 }  // namespace game

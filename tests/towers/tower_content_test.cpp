@@ -77,8 +77,8 @@ TEST_F(TowerContentTest, BothTowersStandFromTheSixFloorTypes) {
   }
   auto* air = player->airStrikeManager.get();
   ASSERT_NE(air, nullptr);
-  EXPECT_EQ(air->TargetEnemyFloor.size(), 6u);
-  EXPECT_EQ(enemy->enemyairStrikeManager->TargetEnemyFloor.size(), 6u);
+  EXPECT_EQ(air->targetFloors().size(), 6u);
+  EXPECT_EQ(enemy->enemyairStrikeManager->targetFloors().size(), 6u);
 
   auto* archer = dynamic_cast<game::CyberArcher*>(player->herocommondetails.get());
   auto* wizard = dynamic_cast<game::PlasmaWizard*>(enemy->herocommondetails.get());

@@ -1,0 +1,30 @@
+// What the turn flow and the result ask of a tower, without knowing the towers' classes.
+// The two tower generators implement it and register as the player's and the enemy's
+// tower when they start; a board tested on its own has none.
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+
+#include <string>
+
+namespace game {
+
+class MatchTower : public platform::Component {
+ public:
+  static inline platform::Ref<MatchTower> Player;
+  static inline platform::Ref<MatchTower> Enemy;
+
+  [[nodiscard]] virtual bool hasNoFloor() const = 0;
+  // The sum of the floors' health slider values.
+  [[nodiscard]] virtual float totalHealth() const = 0;
+  // Turn highlight of every floor, on or off.
+  virtual void SelectedFloor() = 0;
+  virtual void UnselectedFloor() = 0;
+  // A played card of this side (AttackFromPlayer / AttackFromEnemy).
+  virtual void playCard(int cardId) = 0;
+  // Takes the level's floor string and starts the build (GenerateTower / GenerateFloor).
+  virtual void buildFrom(const std::string& floorString) = 0;
+};
+
+}  // namespace game
