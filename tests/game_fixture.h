@@ -23,6 +23,7 @@
 #include "feedback/camera_shake.h"
 #include "feedback/vibration_controller.h"
 #include "notifications/mobile_notification_manager.h"
+#include "platform/core/statics.h"
 #include "platform/engine/engine.h"
 #include "scenes/game_scenes.h"
 #include "towers/combined_health_bar.h"
@@ -39,32 +40,8 @@
 
 namespace game::testing {
 
-inline void resetGameStatics() {
-  GameManagement::UserTurn = false;
-  GameManagement::AutoPlayPlayer = false;
-  MatchResults::Last.reset();
-  MatchResults::Finished.clear();
-  CardGenerator::UseCard.clear();
-  TurnHandOver::Passed.clear();
-  TurnHandOver::resetCounts();
-  CardGenerator::Instance.reset();
-  UIManager::Instance.reset();
-  TurnManager::Instance.reset();
-  GameLevel::instance.reset();
-  HomeUI::instance.reset();
-  UnLockScript::instance.reset();
-  UpgrationScript::Instance.reset();
-  UpgradeScript::instance.reset();
-  TowerGenerator::Instance.reset();
-  EnemyTowerGenerator::Instance.reset();
-  CombinedHealthBar::Instance.reset();
-  CameraShake::instance.reset();
-  VibrationController::instance.reset();
-  AudioManager::instance.reset();
-  MobileNotificationManager::Instance.reset();
-  MobileNotificationManager::IsNotifiationManagerAvailable = false;
-  MobileNotificationManager::onAppFromByNotification.clear();
-}
+// Every static of the game registered its reset where it is declared.
+inline void resetGameStatics() { platform::StaticRegistry::resetAll(); }
 
 inline platform::EngineConfig headlessConfig(uint64_t seed) {
   platform::EngineConfig config;

@@ -75,11 +75,11 @@ int runBattleSession(platform::Engine& engine, const Options& options) {
   game::GameManagement::AutoPlayPlayer = options.autoplay;
 
   std::optional<game::MatchResult> pending;
-  const int subscription = 0;
-  game::MatchResults::Finished.subscribe(&subscription, [&pending](const game::MatchResult& r) { pending = r; });
+  const platform::Connection finished =
+      game::MatchResults::Finished.subscribe([&pending](const game::MatchResult& r) { pending = r; });
 
   FiringCounts fired;
-  game::BoxFired.subscribe(&fired, [&fired](int box, bool isEnemy) { fired.add(box, isEnemy); });
+  const platform::Connection firings = game::BoxFired.subscribe([&fired](int box, bool isEnemy) { fired.add(box, isEnemy); });
 
   engine.loadSceneNow(scenes::kBattleScene);
   // --seconds bounds each match, so that a long run of --matches is not cut short by the
@@ -117,8 +117,6 @@ int runBattleSession(platform::Engine& engine, const Options& options) {
       engine.frame(options.frameTime);
     }
   }
-  game::MatchResults::Finished.clear();
-  game::BoxFired.unsubscribe(&fired);
   // The store logged why; a run that lost progress must not look like a sound one.
   if (!engine.store().save() && exitCode == 0) exitCode = 1;
   return exitCode;

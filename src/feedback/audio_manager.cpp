@@ -1,6 +1,6 @@
 #include "feedback/audio_manager.h"
 
-#include "feedback/home_icons_refresh.h"
+#include "feedback/settings_changed.h"
 #include "feedback/vibration_controller.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/node.h"
@@ -29,17 +29,14 @@ void AudioManager::onCreate() {
 
 void AudioManager::onEnable() {
   // A copy on its way out must not answer the events: it would start a second track.
-  if (!registered_ || subscribed_) return;
-  OnSoundValueChange.subscribe(this, [this] { SoundValueChanged(); });
-  OnMusicValueChange.subscribe(this, [this] { MusicValueChanged(); });
-  subscribed_ = true;
+  if (!registered_ || soundChange_.connected()) return;
+  soundChange_ = OnSoundValueChange.subscribe([this] { SoundValueChanged(); });
+  musicChange_ = OnMusicValueChange.subscribe([this] { MusicValueChanged(); });
 }
 
 void AudioManager::onDisable() {
-  if (!subscribed_) return;
-  OnSoundValueChange.unsubscribe(this);
-  OnMusicValueChange.unsubscribe(this);
-  subscribed_ = false;
+  soundChange_.disconnect();
+  musicChange_.disconnect();
 }
 
 void AudioManager::onDestroy() {
@@ -88,7 +85,7 @@ void AudioManager::ChangeAudioValue(int val) {
     store->setInt(AudioPrefs, val);
     store->save();
   }
-  refreshHomeSoundIcons();
+  SettingsChanged.raise();
   OnSoundValueChange.raise();
 }
 
@@ -97,7 +94,7 @@ void AudioManager::ChangeMusicValue(int val) {
     store->setInt(MusicPrefs, val);
     store->save();
   }
-  refreshHomeSoundIcons();
+  SettingsChanged.raise();
   OnMusicValueChange.raise();
 }
 

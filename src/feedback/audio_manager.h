@@ -8,6 +8,7 @@
 // they work before the manager exists and without it (tests, tools).
 #pragma once
 
+#include "platform/core/statics.h"
 #include "platform/audio/sound_clip.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
@@ -22,10 +23,10 @@ namespace game {
 class AudioManager : public platform::Component {
  public:
   // The registered manager, set at the creation step; empty once it is gone.
-  static inline platform::Ref<AudioManager> instance;
+  static inline platform::StaticRef<AudioManager, platform::StaticLife::Process> instance;
   // Raised after the sound / music setting changed.
-  static inline platform::Event<> OnSoundValueChange;
-  static inline platform::Event<> OnMusicValueChange;
+  static inline platform::StaticEvent<> OnSoundValueChange;
+  static inline platform::StaticEvent<> OnMusicValueChange;
 
   static constexpr const char* AudioPrefs = "audioprefs";
   static constexpr const char* MusicPrefs = "musicprefs";
@@ -77,7 +78,8 @@ class AudioManager : public platform::Component {
 
  private:
   bool registered_ = false;  // this copy is the registered one (a later copy is not)
-  bool subscribed_ = false;
+  platform::Connection soundChange_;
+  platform::Connection musicChange_;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // position in the frame the shake runs out. A new shake replaces the one in progress.
 #pragma once
 
+#include "platform/core/statics.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
@@ -12,7 +13,7 @@ namespace game {
 class CameraShake : public platform::Component {
  public:
   // Registered at the start step; empty once its node is gone.
-  static inline platform::Ref<CameraShake> instance;
+  static inline platform::StaticRef<CameraShake> instance;
 
   // The camera's node; its local position is what the shake moves. Empty: this node.
   platform::NodeRef camera;

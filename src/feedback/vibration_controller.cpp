@@ -1,6 +1,6 @@
 #include "feedback/vibration_controller.h"
 
-#include "feedback/home_icons_refresh.h"
+#include "feedback/settings_changed.h"
 #include "platform/core/node.h"
 #include "platform/core/world.h"
 #include "platform/engine/engine.h"
@@ -48,7 +48,7 @@ void VibrationController::SetVibrationVal(bool isOn) {
   if (!e) return;
   e->store().setInt(VibrationPrefs, isOn ? 1 : 0);
   e->store().save();
-  refreshHomeSoundIcons();
+  SettingsChanged.raise();
 }
 
 void VibrationController::InvertHapticVal() { SetVibrationVal(GetVibrationVal() == 0); }

@@ -3,6 +3,7 @@
 // it survives scene loads, and a copy that a later scene brings destroys itself.
 #pragma once
 
+#include "platform/core/statics.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/services/haptics.h"
@@ -12,7 +13,7 @@ namespace game {
 class VibrationController : public platform::Component {
  public:
   // The registered controller; empty before the first one is created and after it is gone.
-  static inline platform::Ref<VibrationController> instance;
+  static inline platform::StaticRef<VibrationController, platform::StaticLife::Process> instance;
 
   // Key and default of the setting in the key-value store: 1 on, anything else off.
   static constexpr const char* VibrationPrefs = "vibrationprefs";

@@ -1,5 +1,6 @@
 #include "home/home_ui.h"
 
+#include "feedback/settings_changed.h"
 #include "feedback/vibration_controller.h"
 #include "home/home_screen_img_hover.h"
 #include "match/game_management.h"
@@ -11,7 +12,7 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
-#include "scenes/game_scenes.h"
+#include "match/scene_ids.h"
 
 #include <memory>
 #include <string>
@@ -44,6 +45,8 @@ void HomeUI::onStart() {
     return;
   }
   instance = ref<HomeUI>();
+  coins_ = GameManagement::CoinBalanceChanged.subscribe([](int coins) { ShowCoins(coins); });
+  settings_ = SettingsChanged.subscribe([this] { UpdateSoundIcons(); });
   engine().setTargetFrameRate(120);
   InitializeGame();
   const auto self = ref<HomeUI>();
@@ -150,7 +153,7 @@ platform::Routine HomeUI::PlayGame() {
   // Polled a frame at a time: a WaitUntil temporary holding a capturing lambda is destroyed
   // twice by this compiler's coroutines.
   while (!*faded) co_await platform::WaitFrame{};
-  engine().loadScene(scenes::kBattleScene);
+  engine().loadScene(kBattleScene);
 }
 
 void HomeUI::SetBlackImageAlpha(float alpha) {

@@ -2,7 +2,9 @@
 // balance, the play button that leads into the battle, and the settings marks.
 #pragma once
 
+#include "platform/core/statics.h"
 #include "platform/core/component.h"
+#include "platform/core/event.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
 
@@ -21,7 +23,7 @@ class HomeScreenImgHover;
 
 class HomeUI : public platform::Component {
  public:
-  static inline platform::Ref<HomeUI> instance;
+  static inline platform::StaticRef<HomeUI> instance;
 
   platform::Ref<HomeScreenImgHover> homescreenimghover;
   platform::NodeRef PlayerObj;
@@ -61,6 +63,8 @@ class HomeUI : public platform::Component {
  private:
   void playPortal();
   bool playing_ = false;
+  platform::Connection coins_;
+  platform::Connection settings_;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // cards that the won level brings, in a small centred arrangement.
 #pragma once
 
+#include "platform/core/statics.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
@@ -26,7 +27,7 @@ struct Carddatas {
 
 class UnLockScript : public platform::Component {
  public:
-  static inline platform::Ref<UnLockScript> instance;
+  static inline platform::StaticRef<UnLockScript> instance;
 
   Carddatas levelDatas;
   platform::NodeRef CardShowParent;  // positioned from its centre

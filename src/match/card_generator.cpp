@@ -14,10 +14,7 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
-#include "towers/combined_health_bar.h"
-#include "towers/common_details_box.h"
-#include "towers/enemy_tower_generator.h"
-#include "towers/tower_generator.h"
+#include "match/match_tower.h"
 
 #include <fmt/format.h>
 
@@ -39,22 +36,14 @@ std::optional<int> parseId(const std::string& token) {
   return value;
 }
 
-template <typename Floors>
-float sumHealth(const Floors& floors) {
-  float total = 0;
-  for (const auto& f : floors)
-    if (auto* box = f.get()) total += box->currentHealth();
-  return total;
-}
-
 // A missing tower generator (a board tested on its own) counts as a tower that stands.
 bool playerTowerEmpty() {
-  auto* g = TowerGenerator::Instance.get();
-  return g && g->OwnFloor.empty();
+  auto* t = MatchTower::Player.get();
+  return t && t->hasNoFloor();
 }
 bool enemyTowerEmpty() {
-  auto* g = EnemyTowerGenerator::Instance.get();
-  return g && g->EnemyFloor.empty();
+  auto* t = MatchTower::Enemy.get();
+  return t && t->hasNoFloor();
 }
 
 }  // namespace
@@ -74,13 +63,13 @@ void CardGenerator::endOfMatch() {
 }
 
 float CardGenerator::PlayerTotalHealth() {
-  auto* g = TowerGenerator::Instance.get();
-  return g ? sumHealth(g->OwnFloor) : 0.0f;
+  auto* t = MatchTower::Player.get();
+  return t ? t->totalHealth() : 0.0f;
 }
 
 float CardGenerator::EnemyTotalHealth() {
-  auto* g = EnemyTowerGenerator::Instance.get();
-  return g ? sumHealth(g->EnemyFloor) : 0.0f;
+  auto* t = MatchTower::Enemy.get();
+  return t ? t->totalHealth() : 0.0f;
 }
 
 void CardGenerator::onCreate() { Instance = ref<CardGenerator>(); }
@@ -378,14 +367,14 @@ void CardGenerator::checkeTurn(bool IsUserTurn) {
   }
 
   if (IsUserTurn) {
-    if (auto* g = TowerGenerator::Instance.get()) g->SelectedFloor();
-    if (auto* g = EnemyTowerGenerator::Instance.get()) g->UnselectedFloor();
+    if (auto* t = MatchTower::Player.get()) t->SelectedFloor();
+    if (auto* t = MatchTower::Enemy.get()) t->UnselectedFloor();
     PlayerCardColorSet();
     showBanner(0, "PLAYER TURN");
     if (GameManagement::AutoPlayPlayer) startPick(true);
   } else {
-    if (auto* g = TowerGenerator::Instance.get()) g->UnselectedFloor();
-    if (auto* g = EnemyTowerGenerator::Instance.get()) g->SelectedFloor();
+    if (auto* t = MatchTower::Player.get()) t->UnselectedFloor();
+    if (auto* t = MatchTower::Enemy.get()) t->SelectedFloor();
     EnemyCardColorSet();
     showBanner(1, "ENEMY TURN");
     engine().log().info("This is enemy's turn");
@@ -424,10 +413,7 @@ platform::Routine CardGenerator::ChecktowerHealth() {
   const float enemy = EnemyTotalHealth();
   engine().log().info(fmt::format("check Player Total: = {}", player));
   engine().log().info(fmt::format("check Enemy Total: = {}", enemy));
-  if (auto* bar = CombinedHealthBar::Instance.get()) {
-    bar->playerTargetHealth = player;
-    bar->enemyTargetHealth = enemy;
-  }
+  HealthChecked.raise(player, enemy);
 }
 
 void CardGenerator::checkwinlosscondition() { startRoutine(CheckWinandLossCondition()); }

@@ -8,6 +8,7 @@
 // on an empty board within that second neither lay out two sets nor skip one.
 #pragma once
 
+#include "platform/core/statics.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
 #include "platform/core/math.h"
@@ -31,9 +32,12 @@ class CardScript;
 
 class CardGenerator : public platform::Component {
  public:
-  static inline platform::Ref<CardGenerator> Instance;
+  static inline platform::StaticRef<CardGenerator> Instance;
   // (unique id of the played card, true when the player plays it)
-  static inline platform::Event<const std::string&, bool> UseCard;
+  static inline platform::StaticEvent<const std::string&, bool> UseCard;
+  // (player's total, enemy's total), one second after every turn opening: the health bar
+  // takes them as its targets.
+  static inline platform::StaticEvent<float, float> HealthChecked;
 
   platform::Template cardTemplate;
   platform::Ref<platform::UiRect> parentPanel;

@@ -11,8 +11,7 @@
 #include "platform/tween/tween_runner.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_text.h"
-#include "towers/enemy_tower_generator.h"
-#include "towers/tower_generator.h"
+#include "match/match_tower.h"
 
 #include <fmt/format.h>
 
@@ -25,10 +24,10 @@ CardScript* cardOf(platform::Collider& other) { return other.node().getInParent<
 }  // namespace
 
 void CardScript::onEnable() {
-  CardGenerator::UseCard.subscribe(this, [this](const std::string& id, bool isPlayer) { PowerCheck(id, isPlayer); });
+  useCard_ = CardGenerator::UseCard.subscribe([this](const std::string& id, bool isPlayer) { PowerCheck(id, isPlayer); });
 }
 
-void CardScript::onDisable() { CardGenerator::UseCard.unsubscribe(this); }
+void CardScript::onDisable() { useCard_.disconnect(); }
 
 void CardScript::onStart() {
   uniqueID = engine().random().guid();
@@ -97,9 +96,9 @@ void CardScript::PowerCheck(const std::string& id, bool IsPlayer) {
     VibrationController::TriggerWarning();
     log.info("IDs match. Executing PowerCheck logic...");
     if (IsPlayer) {
-      if (auto* g = TowerGenerator::Instance.get()) g->AttackFromPlayer(CardId);
+      if (auto* t = MatchTower::Player.get()) t->playCard(CardId);
     } else {
-      if (auto* g = EnemyTowerGenerator::Instance.get()) g->AttackFromEnemy(CardId);
+      if (auto* t = MatchTower::Enemy.get()) t->playCard(CardId);
     }
     played_ = true;
     if (board) {

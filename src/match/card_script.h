@@ -3,6 +3,8 @@
 // when the board's UseCard event names its unique id.
 #pragma once
 
+#include "platform/core/event.h"
+
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
@@ -43,6 +45,7 @@ class CardScript : public platform::Component {
  private:
   void setBlocked(bool blocked);
   bool played_ = false;
+  platform::Connection useCard_;
 };
 
 }  // namespace game

@@ -7,9 +7,7 @@
 #include "platform/core/log_text.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/ui_text.h"
-#include "scenes/tuning/match.h"
-#include "towers/enemy_tower_generator.h"
-#include "towers/tower_generator.h"
+#include "match/match_tower.h"
 
 #include <fmt/format.h>
 
@@ -55,7 +53,7 @@ void GameLevel::LoadGameData() {
   }
 
   const auto index =
-      tableIndexForLevel(n, static_cast<int>(levelData.levels.size()), scenes::tuning::match::kLoopFromLevel);
+      tableIndexForLevel(n, static_cast<int>(levelData.levels.size()), loopFromLevel);
   if (!index) {
     log.error("Level table: the table has no playable level; no match is built.");
     tableFailed_ = true;
@@ -72,8 +70,6 @@ void GameLevel::LoadGameData() {
   if (!enemy) log.error("GameLevel: the enemy's tower generator is missing.");
   if (!board) log.error("GameLevel: the card board is missing.");
 
-  if (player) player->FloorNumber = cleanFloorString(level.PlayerTowerFloor);
-  if (enemy) enemy->FloorNumber = cleanFloorString(level.EnemyTowerFloor);
   if (board) {
     board->CardNumber1 = cleanCardString(level.CardNumber1);
     board->CardNumber2 = cleanCardString(level.CardNumber2);
@@ -81,8 +77,8 @@ void GameLevel::LoadGameData() {
     board->CardNumber4 = cleanCardString(level.CardNumber4);
     board->CardNumber5 = cleanCardString(level.CardNumber5);
   }
-  if (player) player->GenerateTower();
-  if (enemy) enemy->GenerateFloor();
+  if (player) player->buildFrom(cleanFloorString(level.PlayerTowerFloor));
+  if (enemy) enemy->buildFrom(cleanFloorString(level.EnemyTowerFloor));
   if (board) board->NextCardSet(false);
   if (auto* b = CardGenerator::Instance.get()) b->settotalCard();
 }

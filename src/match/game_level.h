@@ -15,24 +15,26 @@
 // to the last, in turn), while the label and the reports keep the real number.
 #pragma once
 
+#include "platform/core/statics.h"
 #include "match/level_data.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
 namespace game {
 
-class TowerGenerator;
-class EnemyTowerGenerator;
+class MatchTower;
 class CardGenerator;
 
 class GameLevel : public platform::Component {
  public:
-  static inline platform::Ref<GameLevel> instance;
+  static inline platform::StaticRef<GameLevel> instance;
 
   LevelData levelData;
   int SetLevel = 0;
-  platform::Ref<TowerGenerator> towerGenerator;
-  platform::Ref<EnemyTowerGenerator> enemyTowerGenerator;
+  // Saved levels beyond the table replay the table's levels from this one to the last.
+  int loopFromLevel = 1;
+  platform::Ref<MatchTower> towerGenerator;       // the TowerGenerator
+  platform::Ref<MatchTower> enemyTowerGenerator;  // the EnemyTowerGenerator
   platform::Ref<CardGenerator> cardGenerator;
 
   void onStart() override;

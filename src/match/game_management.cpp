@@ -1,6 +1,5 @@
 #include "match/game_management.h"
 
-#include "home/home_ui.h"
 #include "platform/engine/engine.h"
 
 #include <fmt/format.h>
@@ -13,10 +12,11 @@ namespace game {
 
 namespace {
 // A static helper has no component to ask for the engine; outside a running engine (a
-// unit test of pure logic) the store reads as empty and writes go nowhere.
+// unit test of pure logic) the store reads as empty and writes go nowhere. Like every game
+// file, it reaches the store only through Engine::store().
 platform::KeyValueStore* store() {
   auto* engine = platform::Engine::current();
-  return engine ? engine->services().store.get() : nullptr;
+  return engine ? &engine->store() : nullptr;
 }
 }  // namespace
 
@@ -68,7 +68,7 @@ bool GameManagement::MinusCoins(int value) {
     s->setInt(CurrentCoinsKey, balance - value);
     s->save();
   }
-  HomeUI::ShowCoins(balance - value);
+  CoinBalanceChanged.raise(balance - value);
   return true;
 }
 

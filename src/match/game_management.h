@@ -2,6 +2,10 @@
 // A static class: it reaches the store through the running engine.
 #pragma once
 
+#include "platform/core/event.h"
+
+#include "platform/core/statics.h"
+
 #include <string>
 
 namespace game {
@@ -18,6 +22,10 @@ class GameManagement {
   // enemy's, through the board's tap path. Off in the real game.
   static inline bool AutoPlayPlayer = false;
 
+  static inline const int statics_ =
+      platform::StaticRegistry::add(platform::StaticLife::Scene, [] { UserTurn = false; }) +
+      platform::StaticRegistry::add(platform::StaticLife::Process, [] { AutoPlayPlayer = false; });
+
   static inline const std::string FirstTimeKey = "FirstTimePlaying";
   static inline const std::string CurrentLevelNumber = "CurrentLevel";
   static inline const std::string CurrentCoinsKey = "Coins";
@@ -26,6 +34,9 @@ class GameManagement {
   // there with a warning instead of wrapping round to a negative number.
   static constexpr int kMaxCoins = 2147483647;
   static constexpr int kMaxLevel = 2147483647;
+
+  // The new balance after a payment; the home screen shows it.
+  static inline platform::StaticEvent<int> CoinBalanceChanged;
 
   static int GetCurrentLevel();
   // The level after `level`, kMaxLevel at most.

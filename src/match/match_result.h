@@ -2,6 +2,7 @@
 // win or loss screen fills this when it opens. Nothing in the game reads it back.
 #pragma once
 
+#include "platform/core/statics.h"
 #include "platform/core/event.h"
 
 #include <optional>
@@ -20,9 +21,10 @@ class MatchResults {
  public:
   MatchResults() = delete;
   // Raised once per match, when its first result screen opens.
-  static inline platform::Event<const MatchResult&> Finished;
+  static inline platform::StaticEvent<const MatchResult&> Finished;
   // The latest result; cleared by the start of every match.
   static inline std::optional<MatchResult> Last;
+  static inline const int statics_ = platform::StaticRegistry::add(platform::StaticLife::Process, [] { Last.reset(); });
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // tower when they start; a board tested on its own has none.
 #pragma once
 
+#include "platform/core/statics.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
@@ -12,8 +13,8 @@ namespace game {
 
 class MatchTower : public platform::Component {
  public:
-  static inline platform::Ref<MatchTower> Player;
-  static inline platform::Ref<MatchTower> Enemy;
+  static inline platform::StaticRef<MatchTower> Player;
+  static inline platform::StaticRef<MatchTower> Enemy;
 
   [[nodiscard]] virtual bool hasNoFloor() const = 0;
   // The sum of the floors' health slider values.

@@ -5,6 +5,7 @@
 // see all of them, and raised as an event for diagnostics and tests.
 #pragma once
 
+#include "platform/core/statics.h"
 #include "platform/core/event.h"
 
 #include <array>
@@ -30,7 +31,7 @@ class TurnHandOver {
   TurnHandOver() = delete;
 
   // (IsUserTurn of the turn being opened, the kind of action that ended)
-  static inline platform::Event<bool, HandOverKind> Passed;
+  static inline platform::StaticEvent<bool, HandOverKind> Passed;
 
   // Counts, raises Passed, then opens the turn: CardGenerator::Instance->checkeTurn(isUserTurn).
   // Without a card board in the scene it logs a warning and opens nothing.
@@ -41,6 +42,7 @@ class TurnHandOver {
 
  private:
   static inline HandOverCounts counts_{};
+  static inline const int statics_ = platform::StaticRegistry::add(platform::StaticLife::Process, [] { resetCounts(); });
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // the turn passes to the other side without a card.
 #pragma once
 
+#include "platform/core/statics.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
@@ -16,7 +17,7 @@ namespace game {
 
 class TurnManager : public platform::Component {
  public:
-  static inline platform::Ref<TurnManager> Instance;
+  static inline platform::StaticRef<TurnManager> Instance;
 
   float turnTime = 20;                     // seconds
   platform::Ref<platform::UiText> timerText;  // may be missing: the timer then runs unseen

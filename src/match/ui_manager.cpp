@@ -11,7 +11,7 @@
 #include "platform/tween/tween_runner.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_text.h"
-#include "scenes/game_scenes.h"
+#include "match/scene_ids.h"
 
 #include <algorithm>
 #include <string>
@@ -110,18 +110,18 @@ void UIManager::LossCanvasOpen() {
 
 void UIManager::RestartGame() {
   buttonSound();
-  engine().loadScene(scenes::kBattleScene);
+  engine().loadScene(kBattleScene);
 }
 
 void UIManager::NextLevel() {
   buttonSound();
   if (auto* level = GameLevel::instance.get()) GameManagement::SetCurrentLevel(GameManagement::NextLevel(level->SetLevel));
-  engine().loadScene(scenes::kBattleScene);
+  engine().loadScene(kBattleScene);
 }
 
 void UIManager::HomeMenu() {
   buttonSound();
-  engine().loadScene(scenes::kHomeScene);
+  engine().loadScene(kHomeScene);
 }
 
 void UIManager::PauseMenuOpen() {

@@ -2,6 +2,7 @@
 // next level and the scene changes of the in-match buttons.
 #pragma once
 
+#include "platform/core/statics.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
@@ -16,7 +17,7 @@ namespace game {
 
 class UIManager : public platform::Component {
  public:
-  static inline platform::Ref<UIManager> Instance;
+  static inline platform::StaticRef<UIManager> Instance;
 
   platform::NodeRef WinCanvas;
   platform::NodeRef LossCanvas;

@@ -23,15 +23,12 @@ void MobileNotificationManager::onCreate() {
 }
 
 void MobileNotificationManager::onEnable() {
-  if (!registered_ || subscribed_) return;
-  engine().services().lifecycle.backgroundChanged.subscribe(this, [this](bool pause) { OnApplicationPause(pause); });
-  subscribed_ = true;
+  if (!registered_ || background_.connected()) return;
+  background_ = engine().services().lifecycle.backgroundChanged.subscribe([this](bool pause) { OnApplicationPause(pause); });
 }
 
 void MobileNotificationManager::onDisable() {
-  if (!subscribed_) return;
-  engine().services().lifecycle.backgroundChanged.unsubscribe(this);
-  subscribed_ = false;
+  background_.disconnect();
 }
 
 void MobileNotificationManager::onDestroy() {

@@ -6,6 +6,7 @@
 // whether a tap on one of its notifications opened the app.
 #pragma once
 
+#include "platform/core/statics.h"
 #include "notifications/abstract_mobile_notification.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
@@ -23,11 +24,13 @@ class MobileNotificationManager : public platform::Component {
   using NotificationData = AbstractMobileNotification::NotificationData;
 
   // The registered manager, set at the creation step; empty once it is gone.
-  static inline platform::Ref<MobileNotificationManager> Instance;
+  static inline platform::StaticRef<MobileNotificationManager, platform::StaticLife::Process> Instance;
   // True once Init() has set up a back end.
   static inline bool IsNotifiationManagerAvailable = false;
+  static inline const int statics_ =
+      platform::StaticRegistry::add(platform::StaticLife::Process, [] { IsNotifiationManagerAvailable = false; });
   // Raised with the intent data (with its "data:" prefix) of the notification that opened the app.
-  static inline platform::Event<std::string> onAppFromByNotification;
+  static inline platform::StaticEvent<std::string> onAppFromByNotification;
 
   platform::Ref<AbstractMobileNotification> _abstractMobileNotification;  // none until Init()
   // Scheduled at the next trip to the background; none until Init().
@@ -61,7 +64,7 @@ class MobileNotificationManager : public platform::Component {
   [[nodiscard]] bool backEndInitialized() const;
 
   bool registered_ = false;   // this copy is the registered one
-  bool subscribed_ = false;
+  platform::Connection background_;
   bool setUpBackEnd_ = false;  // this copy's Init() made IsNotifiationManagerAvailable true
 };
 

@@ -17,8 +17,7 @@ void NotificationContentData::onCreate() {
 }
 
 void NotificationContentData::onDestroy() {
-  if (subscribed_) MobileNotificationManager::onAppFromByNotification.unsubscribe(this);
-  subscribed_ = false;
+  opened_.disconnect();
 }
 
 MobileNotificationManager* NotificationContentData::manager() const {
@@ -28,9 +27,8 @@ MobileNotificationManager* NotificationContentData::manager() const {
 }
 
 platform::Routine NotificationContentData::startUp() {
-  MobileNotificationManager::onAppFromByNotification.subscribe(
-      this, [this](const std::string& obj) { MobileNotificationManager_onAppFromByNotification(obj); });
-  subscribed_ = true;
+  opened_ = MobileNotificationManager::onAppFromByNotification.subscribe(
+      [this](const std::string& obj) { MobileNotificationManager_onAppFromByNotification(obj); });
   if (MobileNotificationManager* m = manager()) m->Init();
   while (true) {
     co_await platform::WaitSeconds{1.0f};

@@ -40,7 +40,7 @@ class NotificationContentData : public platform::Component {
   platform::Routine startUp();
   // The scene's manager, or the registered one when the scene's copy gave way to it.
   [[nodiscard]] MobileNotificationManager* manager() const;
-  bool subscribed_ = false;
+  platform::Connection opened_;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "scenes/battle_scene.h"
 
+#include "scenes/tuning/match.h"
+
 #include "match/game_level.h"
 #include "platform/core/node.h"
 #include "platform/core/world.h"
@@ -29,6 +31,7 @@ void buildBattleScene(platform::World& world) {
   level.towerGenerator = towers.player;
   level.enemyTowerGenerator = towers.enemy;
   level.cardGenerator = board;
+  level.loopFromLevel = tuning::match::kLoopFromLevel;
 }
 
 }  // namespace scenes

@@ -8,7 +8,7 @@
 #include "scenes/palette.h"
 #include "scenes/tuning/weapons.h"
 #include "weapons/canon_box.h"
-#include "weapons/damage_common_script.h"
+#include "towers/damage_common_script.h"
 
 namespace scenes {
 

@@ -1,6 +1,7 @@
-// The game's build list of scenes: 0 the start scene (loads the home scene once it has
-// run), 1 the home scene, 2 the battle scene; plus a small sample scene for the engine.
+// Registers a builder for every scene of the build list (match/scene_ids.h).
 #pragma once
+
+#include "match/scene_ids.h"
 
 namespace platform {
 class Engine;
@@ -8,10 +9,10 @@ class Engine;
 
 namespace scenes {
 
-inline constexpr int kStartScene = 0;
-inline constexpr int kHomeScene = 1;
-inline constexpr int kBattleScene = 2;
-inline constexpr int kSampleScene = 3;
+using game::kBattleScene;
+using game::kHomeScene;
+using game::kSampleScene;
+using game::kStartScene;
 
 void registerGameScenes(platform::Engine& engine);
 

@@ -3,6 +3,7 @@
 #include "platform/draw/sprite.h"
 #include "platform/physics/circle_collider.h"
 #include "platform/physics/physics_body.h"
+#include "scenes/battle_layout.h"
 #include "scenes/box_parts.h"
 #include "scenes/floor_templates.h"
 #include "scenes/palette.h"
@@ -24,6 +25,7 @@ platform::Template mortarBoxTemplate(bool isEnemy) {
                        {.image = "box/mortar", .boxNumber = tw::kMortarBoxNumber, .totalHealth = tw::kMortarHealth,
                         .preFireClip = "prefire", .fireClip = "launch", .isEnemy = isEnemy});
             box.fireAngle = tw::kMortarFireAngle;
+            box.groundY = layout::kGroundY;
             box.cooldownTime = tw::kMortarCooldown;
             box.delayBetweenShots = tw::kMortarDelayBetweenShots;
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/core/ref.h"
-#include "weapons/damage_common_script.h"
+#include "towers/damage_common_script.h"
 
 namespace game {
 

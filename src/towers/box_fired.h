@@ -3,10 +3,11 @@
 // statistics line.
 #pragma once
 
+#include "platform/core/statics.h"
 #include "platform/core/event.h"
 
 namespace game {
 
-inline platform::Event<int, bool> BoxFired;
+inline platform::StaticEvent<int, bool> BoxFired;
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "towers/combined_health_bar.h"
 
+#include "match/card_generator.h"
+
 #include "platform/core/node.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
@@ -9,7 +11,13 @@
 
 namespace game {
 
-void CombinedHealthBar::onStart() { Instance = ref<CombinedHealthBar>(); }
+void CombinedHealthBar::onStart() {
+  Instance = ref<CombinedHealthBar>();
+  healthChecked_ = CardGenerator::HealthChecked.subscribe([this](float player, float enemy) {
+    playerTargetHealth = player;
+    enemyTargetHealth = enemy;
+  });
+}
 
 void CombinedHealthBar::SetPlayerHealth(float newHealth) { playerTargetHealth = newHealth; }
 

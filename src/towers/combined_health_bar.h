@@ -4,7 +4,9 @@
 // shown totals glide towards them every frame.
 #pragma once
 
+#include "platform/core/statics.h"
 #include "platform/core/component.h"
+#include "platform/core/event.h"
 #include "platform/core/ref.h"
 
 namespace platform {
@@ -16,7 +18,7 @@ namespace game {
 
 class CombinedHealthBar : public platform::Component {
  public:
-  static inline platform::Ref<CombinedHealthBar> Instance;
+  static inline platform::StaticRef<CombinedHealthBar> Instance;
 
   platform::Ref<platform::UiImage> playerHealthBar;  // fill amount = player's fraction
   platform::Ref<platform::UiImage> enemyHealthBar;   // fill amount = enemy's fraction
@@ -44,6 +46,7 @@ class CombinedHealthBar : public platform::Component {
   [[nodiscard]] float enemyFill() const { return enemyFill_; }
 
  private:
+  platform::Connection healthChecked_;  // the board's health totals
   float playerFill_ = 0.5f;
   float enemyFill_ = 0.5f;
 };

@@ -8,7 +8,7 @@
 #include "towers/enemy_tower_generator.h"
 #include "towers/widgets.h"
 #include "towers/tower_generator.h"
-#include "weapons/damage_common_script.h"
+#include "towers/damage_common_script.h"
 
 #include <algorithm>
 

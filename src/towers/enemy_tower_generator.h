@@ -4,6 +4,7 @@
 // TargetEnemyFloor.
 #pragma once
 
+#include "platform/core/statics.h"
 #include "towers/tower_side.h"
 
 namespace game {
@@ -14,7 +15,7 @@ class TowerGenerator;
 
 class EnemyTowerGenerator : public TowerSide {
  public:
-  static inline platform::Ref<EnemyTowerGenerator> Instance;
+  static inline platform::StaticRef<EnemyTowerGenerator> Instance;
 
   FloorList& EnemyFloor = floors_;
   platform::Ref<TowerGenerator> playerTowerGenerator;

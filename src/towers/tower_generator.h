@@ -6,6 +6,7 @@
 // manager's TargetEnemyFloor is floor i's node.
 #pragma once
 
+#include "platform/core/statics.h"
 #include "towers/tower_side.h"
 
 namespace game {
@@ -16,7 +17,7 @@ class GroundUnitSpawner;
 
 class TowerGenerator : public TowerSide {
  public:
-  static inline platform::Ref<TowerGenerator> Instance;
+  static inline platform::StaticRef<TowerGenerator> Instance;
 
   FloorList& OwnFloor = floors_;
   platform::Ref<EnemyTowerGenerator> opposingTowerGenerator;

@@ -1,6 +1,7 @@
 // The archer hero: stands on the player's tower and follows its top.
 #pragma once
 
+#include "platform/core/statics.h"
 #include "platform/tween/tween_handle.h"
 #include "units/hero_common_details.h"
 
@@ -8,7 +9,7 @@ namespace game {
 
 class CyberArcher : public HeroCommonDetails {
  public:
-  static inline platform::Ref<CyberArcher> Instance;
+  static inline platform::StaticRef<CyberArcher> Instance;
 
   float hoverDistance = 0.2f;
   float hoverDuration = 1;

@@ -1,6 +1,7 @@
 // The enemy's side ground: where the enemy's ground units set out (cards 7, 8, 9).
 #pragma once
 
+#include "platform/core/statics.h"
 #include "platform/core/routine.h"
 #include "towers/tower_links.h"
 #include "units/ground_strike_manager.h"
@@ -9,7 +10,7 @@ namespace game {
 
 class EnemySideGround : public GroundStrikeManager, public GroundUnitSpawner {
  public:
-  static inline platform::Ref<EnemySideGround> Instance;
+  static inline platform::StaticRef<EnemySideGround> Instance;
 
   void onStart() override;
   void SpawnRobots() override;

@@ -2,6 +2,7 @@
 // tell it when the tower grows (MoveUp) or has shifted (StopHoverAndMove).
 #pragma once
 
+#include "platform/core/statics.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
@@ -11,7 +12,7 @@ namespace game {
 
 class HeroCommonDetails : public platform::Component, public TowerHero {
  public:
-  static inline platform::Ref<HeroCommonDetails> Instance;
+  static inline platform::StaticRef<HeroCommonDetails> Instance;
 
   platform::NodeRef SkeletonAnimation;  // the figure's animation player, if any
 

@@ -1,6 +1,7 @@
 // The wizard hero: stands on the enemy's tower and follows its top.
 #pragma once
 
+#include "platform/core/statics.h"
 #include "platform/tween/tween_handle.h"
 #include "units/hero_common_details.h"
 
@@ -8,7 +9,7 @@ namespace game {
 
 class PlasmaWizard : public HeroCommonDetails {
  public:
-  static inline platform::Ref<PlasmaWizard> Instance;
+  static inline platform::StaticRef<PlasmaWizard> Instance;
 
   float hoverDistance = 0.05f;
   float hoverDuration = 1;

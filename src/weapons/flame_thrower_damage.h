@@ -2,7 +2,7 @@
 // the log line only shows up if a template makes it a one-off hit.
 #pragma once
 
-#include "weapons/damage_common_script.h"
+#include "towers/damage_common_script.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "platform/core/math.h"
 #include "platform/core/routine.h"
-#include "weapons/damage_common_script.h"
+#include "towers/damage_common_script.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // every floor it crosses and hurts each of them.
 #pragma once
 
-#include "weapons/damage_common_script.h"
+#include "towers/damage_common_script.h"
 
 namespace game {
 

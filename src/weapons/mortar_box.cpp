@@ -3,7 +3,6 @@
 #include "platform/core/node.h"
 #include "platform/engine/engine.h"
 #include "platform/tween/tween_runner.h"
-#include "scenes/battle_layout.h"
 #include "towers/enemy_tower_generator.h"
 #include "towers/tower_generator.h"
 #include "weapons/weapon_fx.h"
@@ -125,7 +124,7 @@ platform::Routine MortarBox::StopProjectileAtTarget(platform::Ref<platform::Phys
     const platform::Vec3 b = ball->position();
     const platform::Vec3 p = t->position();
     const float distance = std::hypot(b.x - p.x, b.y - p.y);
-    if (distance <= kArrivalDistance || b.y < scenes::layout::kGroundY - kLostBelowGround) {
+    if (distance <= kArrivalDistance || b.y < groundY - kLostBelowGround) {
       fx::setVelocity(rb, {0, 0});
       fx::setKind(rb, fx::BodyKind::Static);
       fx::show(sp, false);

@@ -24,6 +24,7 @@ class MortarBox : public CommonDetailsBox {
  public:
   std::vector<platform::Ref<platform::Sprite>> spriteball;        // visible ball of each shot
   std::vector<platform::Ref<platform::PhysicsBody>> ballBodies;  // one per shot of a volley
+  float groundY = 0;  // world y of the battle ground: a ball that falls far below it is lost
   float fireAngle = 45;          // elevation of every shot, degrees
   float cooldownTime = 2;        // after the last shot's wait, before the turn passes
   float delayBetweenShots = 0.5f;

@@ -130,13 +130,9 @@ TEST_F(AudioManagerTest, ChangingASettingRaisesItsEventOnly) {
   load();
   // Counters that outlive the test, as the events are static.
   static int sound = 0, musicChanges = 0;
-  static int key = 0;
   const int sound0 = sound, music0 = musicChanges;
-  if (AudioManager::OnSoundValueChange.subscriberCount() == 0 || key == 0) {
-    key = 1;
-    AudioManager::OnSoundValueChange.subscribe(&key, [] { ++sound; });
-    AudioManager::OnMusicValueChange.subscribe(&key, [] { ++musicChanges; });
-  }
+  const platform::Connection soundChange = AudioManager::OnSoundValueChange.subscribe([] { ++sound; });
+  const platform::Connection musicChange = AudioManager::OnMusicValueChange.subscribe([] { ++musicChanges; });
   manager->ChangeAudioValue(0);
   manager->ChangeAudioValue(1);
   manager->ChangeMusicValue(1);

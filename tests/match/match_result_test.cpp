@@ -113,7 +113,7 @@ TEST_F(MatchResultTest, TheFirstResultIsFinal) {
   store().setInt("Coins", 100);
   load({50}, {});
   int finished = 0;
-  MatchResults::Finished.subscribe(this, [&finished](const MatchResult&) { ++finished; });
+  const platform::Connection counted = MatchResults::Finished.subscribe([&finished](const MatchResult&) { ++finished; });
   ui().WinCanvasOpen();
   const int paid = GameManagement::GetCurrentCoins() - 100;
   EXPECT_GE(paid, 10);

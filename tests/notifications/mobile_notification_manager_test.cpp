@@ -144,7 +144,8 @@ TEST_F(MobileNotificationManagerTest, ClearListEmptiesWhatTheNextDeparturePosts)
 TEST_F(MobileNotificationManagerTest, OpeningIntentIsReportedAtStartAndAtEachReturnWhileThePlatformKeepsIt) {
   service().setOpenedIntent("data:reminder_battle");
   std::vector<std::string> heard;
-  MobileNotificationManager::onAppFromByNotification.subscribe(&heard, [&](const std::string& d) { heard.push_back(d); });
+  const platform::Connection listening =
+      MobileNotificationManager::onAppFromByNotification.subscribe([&](const std::string& d) { heard.push_back(d); });
 
   startManager();
   ASSERT_EQ(heard, std::vector<std::string>{"data:reminder_battle"});
@@ -160,13 +161,12 @@ TEST_F(MobileNotificationManagerTest, OpeningIntentIsReportedAtStartAndAtEachRet
   comeBack();
   runFor(1.05);
   EXPECT_EQ(heard.size(), 2u);
-  MobileNotificationManager::onAppFromByNotification.unsubscribe(&heard);
 }
 
 TEST_F(MobileNotificationManagerTest, AListenerThatFailsIsLoggedAndLaterReturnsStillCancel) {
   service().setOpenedIntent("data:x");
   int calls = 0;
-  MobileNotificationManager::onAppFromByNotification.subscribe(&calls, [&](const std::string&) {
+  const platform::Connection listening = MobileNotificationManager::onAppFromByNotification.subscribe([&](const std::string&) {
     ++calls;
     throw std::runtime_error("listener broke");
   });
@@ -181,7 +181,6 @@ TEST_F(MobileNotificationManagerTest, AListenerThatFailsIsLoggedAndLaterReturnsS
     EXPECT_TRUE(manager.cr.isNull());
   }
   EXPECT_EQ(calls, 3);
-  MobileNotificationManager::onAppFromByNotification.unsubscribe(&calls);
 }
 
 TEST_F(MobileNotificationManagerTest, AReceivedNotificationIsLoggedWithItsFields) {

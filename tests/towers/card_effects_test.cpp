@@ -152,13 +152,12 @@ class HandOverKindTest : public SpecialCardTest, public ::testing::WithParamInte
 TEST_P(HandOverKindTest, TheActionHandsOverOnceThroughTheCountedPlace) {
   const HandOverCase c = GetParam();
   std::vector<game::HandOverKind> seen;
-  game::TurnHandOver::Passed.subscribe(&seen, [&seen](bool isUserTurn, game::HandOverKind kind) {
+  const platform::Connection passed = game::TurnHandOver::Passed.subscribe([&seen](bool isUserTurn, game::HandOverKind kind) {
     EXPECT_FALSE(isUserTurn) << "the player's action opens the enemy's turn";
     seen.push_back(kind);
   });
   player->AttackFromPlayer(c.cardId);
   run(c.seconds);
-  game::TurnHandOver::Passed.unsubscribe(&seen);
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0], c.kind);
   EXPECT_EQ(game::TurnHandOver::counts().of(c.kind), 1);

@@ -4,6 +4,8 @@
 // test hero that records what the generator asks of it.
 #pragma once
 
+#include "platform/core/statics.h"
+
 #include "feedback/audio_manager.h"
 #include "feedback/camera_shake.h"
 #include "feedback/vibration_controller.h"
@@ -25,7 +27,7 @@
 #include "units/hero_common_details.h"
 #include "units/plasma_wizard.h"
 #include "units/player_side_ground.h"
-#include "weapons/damage_common_script.h"
+#include "towers/damage_common_script.h"
 #include "tower_widgets_for_tests.h"
 
 #include <gtest/gtest.h>
@@ -86,24 +88,7 @@ inline platform::Template ballTemplate(std::string tag, float damage, bool conti
 
 // Registered instances outlive a test's engine; a stale one would point into a world that
 // is gone, so every test starts and ends without them.
-inline void resetInstances() {
-  game::TowerGenerator::Instance = {};
-  game::EnemyTowerGenerator::Instance = {};
-  game::CombinedHealthBar::Instance = {};
-  game::CardGenerator::Instance = {};
-  game::UIManager::Instance = {};
-  game::CameraShake::instance = {};
-  game::HeroCommonDetails::Instance = {};
-  game::CyberArcher::Instance = {};
-  game::PlasmaWizard::Instance = {};
-  game::PlayerSideGround::Instance = {};
-  game::EnemySideGround::Instance = {};
-  game::TurnManager::Instance = {};
-  game::GameLevel::instance = {};
-  game::AudioManager::instance = {};
-  game::VibrationController::instance = {};
-  game::GameManagement::UserTurn = false;
-}
+inline void resetInstances() { platform::StaticRegistry::resetAll(); }
 
 class TowerFixture : public ::testing::Test {
  protected:

@@ -3,7 +3,7 @@
 #include "platform/draw/sprite.h"
 #include "platform/physics/circle_collider.h"
 #include "platform/physics/physics_body.h"
-#include "weapons/damage_common_script.h"
+#include "towers/damage_common_script.h"
 #include "weapons/drone_bomb_damage.h"
 #include "weapons/flame_thrower_damage.h"
 #include "weapons/laser_damage.h"

@@ -1,4 +1,4 @@
-#include "weapons/damage_common_script.h"
+#include "towers/damage_common_script.h"
 #include "weapons/missile_box.h"
 #include "weapons_fixture.h"
 

@@ -70,13 +70,13 @@ class WeaponsFixture : public ::testing::Test {
     Node& enemyTower = w.createNode("EnemyTower");
     enemy = &enemyTower.add<game::EnemyTowerGenerator>();
     handovers.clear();
-    game::TurnHandOver::Passed.subscribe(this, [this](bool isUserTurn, game::HandOverKind) {
+    handOvers_ = game::TurnHandOver::Passed.subscribe([this](bool isUserTurn, game::HandOverKind) {
       handovers.push_back({engine->clock().time() - t0, isUserTurn});
     });
     engine->runFor(kFrame, kFrame);  // start steps: the generators register
   }
   void TearDown() override {
-    game::TurnHandOver::Passed.clear();
+    handOvers_.disconnect();
     engine.reset();
     game::testing::resetGameStatics();
   }
@@ -129,6 +129,7 @@ class WeaponsFixture : public ::testing::Test {
   game::TowerGenerator* player = nullptr;
   game::EnemyTowerGenerator* enemy = nullptr;
   std::vector<HandOver> handovers;
+  platform::Connection handOvers_;
   double t0 = 0;
 };
 

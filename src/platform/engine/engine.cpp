@@ -1,5 +1,7 @@
 #include "platform/engine/engine.h"
 
+#include "platform/core/statics.h"
+
 #include "platform/audio/audio_output.h"
 #include "platform/physics/physics_world.h"
 #include "platform/tween/tween_runner.h"
@@ -69,6 +71,7 @@ void Engine::performSceneLoad(int index) {
     return;
   }
   world_->destroyScene();
+  StaticRegistry::resetScene();
   tweens_->clear();
   physics_->clear();
   activeScene_ = index;

@@ -1,6 +1,6 @@
 // Whether the app is in front of the player. The window (or the phone) reports going to the
 // background and coming back; components that must act on it subscribe to `backgroundChanged`
-// (keyed by their address, as every Event) and unsubscribe when they are disabled.
+// and keep the connection for as long as they listen.
 #pragma once
 
 #include "platform/core/event.h"
