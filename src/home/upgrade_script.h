@@ -3,6 +3,7 @@
 // coins, and nothing else in the game reads it.
 #pragma once
 
+#include "platform/core/statics.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/core/template.h"
@@ -17,7 +18,7 @@ class CardDetails;
 
 class UpgradeScript : public platform::Component {
  public:
-  static inline platform::Ref<UpgradeScript> instance;
+  static inline platform::StaticRef<UpgradeScript> instance;
   static constexpr std::array<int, 5> CardUpgradationPrices{200, 400, 600, 800, 1000};  // by counter
 
   platform::Template entryTemplate;  // carries a CardDetails on its root

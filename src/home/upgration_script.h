@@ -2,6 +2,7 @@
 // picture, stars and next price; the player selects an entry and buys its next level.
 #pragma once
 
+#include "platform/core/statics.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/core/template.h"
@@ -19,7 +20,7 @@ class CardUpGradeScript;
 
 class UpgrationScript : public platform::Component {
  public:
-  static inline platform::Ref<UpgrationScript> Instance;
+  static inline platform::StaticRef<UpgrationScript> Instance;
   static constexpr int maxLevel = 5;
 
   std::vector<std::string> sprites;  // card pictures by card id; entry 0 is not listed

@@ -36,7 +36,6 @@ class Node {
   [[nodiscard]] const std::string& tag() const { return tag_; }
   void setTag(std::string tag) { tag_ = std::move(tag); }
   [[nodiscard]] bool compareTag(std::string_view tag) const { return tag_ == tag; }
-  // Free-form layer for drawing and sorting; the game does not use it for physics.
   [[nodiscard]] bool persistent() const { return persistent_; }
 
   // --- activation ---
