@@ -14,9 +14,9 @@
 // bar, and the floor keeps only part of the earlier one (its bar restarts from what it
 // shows). Measured against towers of 1 / 3 / 5 floors of plenty of health:
 //   mortar      3 balls x 22, 0.5 s apart, on or near the top floor   at most 66 a firing;
-//               in autoplayed matches (levels 1-40, seeds 1-120, 245 firings) it dealt
-//               47 on average: all three balls in half of the firings, nothing in one of
-//               ten, with no clear change between 3 floors (38) and 5 floors (40)
+//               in autoplayed matches (levels 1-40, seeds 1-120, 252 firings) it dealt
+//               46 on average: all three balls in half of the firings, nothing in one of
+//               ten; 50 against 3 floors, 39 against 5 (few firings each)
 //   missile     4 x 20, 0.15 s apart: overlapping hits on one floor,
 //               but every floor crossed is hurt                        ~38 / ~70 / ~85
 //   laser       40 on each floor the burning point enters at the beam's
