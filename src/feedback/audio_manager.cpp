@@ -1,5 +1,6 @@
 #include "feedback/audio_manager.h"
 
+#include "feedback/persistent_instance.h"
 #include "feedback/settings_changed.h"
 #include "feedback/vibration_controller.h"
 #include "platform/audio/sound_source.h"
@@ -17,13 +18,8 @@ platform::KeyValueStore* currentStore() {
 }  // namespace
 
 void AudioManager::onCreate() {
-  if (instance.get() != nullptr) {
-    world().destroy(node());
-    return;
-  }
-  instance = selfRef(this);
+  if (!claimPersistentInstance(*this, instance)) return;
   registered_ = true;
-  world().markPersistent(node());
   PlayBgMusic();
 }
 

@@ -1,5 +1,6 @@
 #include "feedback/vibration_controller.h"
 
+#include "feedback/persistent_instance.h"
 #include "feedback/settings_changed.h"
 #include "platform/core/node.h"
 #include "platform/core/world.h"
@@ -13,13 +14,8 @@ platform::Engine* currentEngine() { return platform::Engine::current(); }
 }  // namespace
 
 void VibrationController::onCreate() {
-  if (instance.get() != nullptr) {
-    world().destroy(node());
-    return;
-  }
-  instance = selfRef(this);
+  if (!claimPersistentInstance(*this, instance)) return;
   registered_ = true;
-  world().markPersistent(node());
   if (auto& haptics = engine().services().haptics) haptics->initialize();
 }
 
