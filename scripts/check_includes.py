@@ -8,7 +8,8 @@ Every #include of every .h / .cpp file under the root is checked:
   - only platform/sdl includes SDL, and only platform/sdl and app/ include platform/sdl/ headers;
   - only platform/physics includes Box2D;
   - a private header (given with --private, relative to the root: the build passes the ones
-    it keeps off each module's public include root) is included only from its own folder.
+    it keeps off each module's public include root) is included only from its own folder;
+  - no quoted include climbs with '..' (that would step around the include roots).
 The build catches most of these too (each layer sees only the include roots of what it links),
 but system headers such as SDL's and Box2D's are always on the search path, and a relative
 include ("../physics/...") bypasses include roots; this check sees both.
@@ -65,6 +66,8 @@ def faults_of(root, path, private):
                 out.append(f"{where}: only platform/sdl includes SDL")
             if spelled.startswith("box2d/") and layer != "platform/physics":
                 out.append(f"{where}: only platform/physics includes Box2D")
+            if kind == '"' and ".." in spelled.split("/"):
+                out.append(f"{where}: spell includes from the source root, never with '..'")
             target = resolve(root, path, spelled) if kind == '"' else None
             if target is None:
                 continue
