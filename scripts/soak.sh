@@ -7,11 +7,14 @@
 #   SOAK_LEVELS=40 SOAK_SECONDS=900 SOAK_JOBS=$(nproc) scripts/soak.sh 200
 #   SOAK_LOGS=DIR keeps each match's log (DIR/SEED.log) and writes DIR/results.txt, one
 #   "SEED RESULT ..." line per seed, to compare two builds seed by seed.
+#   SOAK_LEVEL_LIST="3 5 6 8" scripts/soak.sh 200   (cycle through these levels instead)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 matches=${1:-200}
 binary=${2:-build/stackfire}
 levels=${SOAK_LEVELS:-40}
+level_list=${SOAK_LEVEL_LIST:-}
+[[ "$level_list" =~ ^[0-9\ ]*$ ]] || { echo "soak: SOAK_LEVEL_LIST takes level numbers and spaces" >&2; exit 2; }
 seconds=${SOAK_SECONDS:-900}
 jobs=${SOAK_JOBS:-$(nproc)}
 # Error lines that a sound match may write: a floor destroyed twice in its last moments.
@@ -28,6 +31,7 @@ fi
 
 seq 1 "$matches" | xargs -P "$jobs" -I{} bash -c '
   seed={}; level=$(( (seed - 1) % '"$levels"' + 1 ))
+  list=('"$level_list"'); [ ${#list[@]} -gt 0 ] && level=${list[$(( (seed - 1) % ${#list[@]} ))]}
   "'"$binary"'" --headless --scene battle --memory-store --autoplay --level "$level" --seed "$seed" \
     --seconds '"$seconds"' > "'"$out"'/$seed.log" 2>&1; echo $? > "'"$out"'/$seed.rc"' 
 
@@ -79,6 +83,15 @@ cat "$out"/*.log | grep '^FIRED ' | awk '
 cat "$out"/*.log | grep '^HANDOVERS ' | awk '
   { for (i = 2; i <= NF; ++i) { split($i, kv, "="); if (!(kv[1] in n)) order[++k] = kv[1]; n[kv[1]] += kv[2] } }
   END { line = "hand-overs:"; for (i = 1; i <= k; ++i) line = line " " order[i] " " n[order[i]]; if (k) print line }'
+# Ground units by kind, summed over every match: plays, damage per play, share destroyed by
+# a hero.
+cat "$out"/*.log | grep '^UNITS ' | awk '
+  { kind = ""; for (i = 2; i <= NF; ++i) { if ($i !~ /=/) { kind = $i; if (!(kind in seen)) { seen[kind] = 1; order[++k] = kind } continue }
+      split($i, kv, "="); n[kind, kv[1]] += kv[2] } }
+  END { for (i = 1; i <= k; ++i) { u = order[i]; p = n[u, "plays"];
+          printf "units %s: plays %d  shots %d  hits %d  damage %d (%.1f per play)  destroyed by a hero %d (%.0f%%)\n",
+                 u, p, n[u, "shots"], n[u, "hits"], n[u, "damage"], p ? n[u, "damage"] / p : 0, n[u, "hero_kills"],
+                 p ? 100 * n[u, "hero_kills"] / p : 0 } }'
 if [ -n "$errors" ]; then
   echo "error lines (count, text):"
   echo "$errors"

@@ -10,6 +10,7 @@
 #include "platform/ui/ui_input.h"
 #include "scenes/game_scenes.h"
 #include "towers/box_fired.h"
+#include "units/ground_unit_stats.h"
 
 #include <fmt/format.h>
 
@@ -68,6 +69,20 @@ void printHandOvers(const game::HandOverCounts& counts) {
   std::printf("%s\n", line.c_str());
 }
 
+// What each kind of ground unit did in the match: "UNITS robot plays=2 shots=14 hits=12
+// damage=72 hero_kills=2 tesla ... lasertank ...". Damage counts the hits' points as the
+// floors take them.
+void printUnitStats() {
+  std::string line = "UNITS";
+  for (std::size_t k = 0; k < game::kGroundUnitKinds; ++k) {
+    const auto kind = static_cast<game::GroundUnitKind>(k);
+    const game::GroundUnitTally& t = game::GroundUnitStats::of(kind);
+    line += fmt::format(" {} plays={} shots={} hits={} damage={} hero_kills={}", game::groundUnitName(kind), t.plays,
+                        t.shots, t.hits, t.damage, t.heroKills);
+  }
+  std::printf("%s\n", line.c_str());
+}
+
 }  // namespace
 
 int runBattleSession(platform::Engine& engine, const Options& options) {
@@ -89,6 +104,7 @@ int runBattleSession(platform::Engine& engine, const Options& options) {
     const double start = engine.clock().time();
     pending.reset();
     game::TurnHandOver::resetCounts();
+    game::GroundUnitStats::reset();
     engine.runFor(options.seconds, options.frameTime, [&pending] { return pending.has_value(); });
     if (!pending) {
       std::printf("RESULT none: no result after %g seconds\n", options.seconds);
@@ -98,6 +114,7 @@ int runBattleSession(platform::Engine& engine, const Options& options) {
     printResult(*pending, pending->gameTime - start);
     fired.print();
     printHandOvers(game::TurnHandOver::counts());
+    printUnitStats();
     fired = {};
     if (match == options.matches) break;
 

@@ -42,7 +42,7 @@ platform::Template vibrationControllerTemplate();
 // Names: "tap" (button click), "upgrade", "win", "lose", "confetti", "card_play",
 // "prefire" (charge before a shot), "launch" (mortar ball, missile leaving), "cannon",
 // "laser", "flame", "gear", "explosion" (floor destroyed, bomb), "hit" (projectile impact),
-// "zap" (tesla coil, shock wave), "engine" (looping tank motor), "wings" (looping drone
+// "zap" (tesla coil, shock wave), "blaster" (robot shot), "engine" (looping tank motor), "wings" (looping drone
 // buzz), "bomb" (bomb drop whistle), "heal", "music" (the background loop).
 platform::ClipRef soundClip(std::string_view name);
 // Every name that soundClip knows, in the order above.

@@ -142,6 +142,8 @@ std::map<std::string, platform::ClipRef, std::less<>> buildClips() {
   put(layered("zap", {{tone(W::Noise, 5000, 0, 0.35f, 0.25f, kPluck, 0.5f, 81)},
                       {tone(W::Saw, 70, 0, 0.35f, 0.3f, kPluck)},
                       {tone(W::Square, 1200, 1500, 0.3f, 0.12f, kPluck, 0.1f)}}));
+  put(layered("blaster", {{tone(W::Square, 1500, 380, 0.12f, 0.3f, kPluck, 0.25f)},
+                          {tone(W::Noise, 3000, 800, 0.08f, 0.18f, kBlip, 0.5f, 85)}}));
   // Loops: whole seconds of a steady sound, played with loop on by the units and drones.
   put(layered("engine", {{tone(W::Saw, 55, 0, 1.0f, 0.25f, kLoop)},
                          {tone(W::Square, 82.5f, 0, 1.0f, 0.1f, kLoop, 0.3f)}}));
@@ -170,7 +172,7 @@ platform::ClipRef soundClip(std::string_view name) {
 const std::vector<std::string_view>& soundClipNames() {
   static const std::vector<std::string_view> names{
       "tap",  "upgrade", "win", "lose", "confetti", "card_play", "prefire", "launch", "cannon", "laser",
-      "flame", "gear",   "explosion", "hit", "zap", "engine", "wings", "bomb", "heal", "music"};
+      "flame", "gear",   "explosion", "hit", "zap", "blaster", "engine", "wings", "bomb", "heal", "music"};
   return names;
 }
 

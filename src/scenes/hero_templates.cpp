@@ -1,42 +1,87 @@
+// The tower heroes: a posed figure standing on the top floor, its reach (a trigger area that
+// reaches down in front of its tower to the other side's stopping points) and the point its
+// projectiles leave from. The root grows in from nothing to the hero's scale, so every local
+// size here is a world size divided by that scale.
 #include "platform/core/node.h"
-#include "platform/draw/sprite.h"
+#include "platform/core/world.h"
+#include "platform/draw/particle_effect.h"
+#include "platform/draw/skeleton_animation.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/circle_collider.h"
+#include "scenes/box_parts.h"
 #include "scenes/palette.h"
-#include "scenes/tower_parts.h"
-#include "scenes/tuning/towers.h"
+#include "scenes/tuning/units.h"
+#include "scenes/unit_templates.h"
 #include "units/cyber_archer.h"
 #include "units/plasma_wizard.h"
 
 namespace scenes {
 
-namespace tt = tuning::towers;
+namespace tu = tuning::units;
+using platform::Vec2;
+using platform::Vec3;
 
 namespace {
-// The figure is drawn at the size it has once the generator has grown it to `scale`.
-void figure(platform::Node& root, const std::string& image, platform::Color color, float scale) {
-  root.setLocalScale(platform::Vec3(0));  // grows in from nothing
-  auto& sprite = root.add<platform::Sprite>();
-  sprite.image = image;
-  sprite.color = color;
-  const float h = tt::kHeroHeight / scale;
-  sprite.size = {h * 0.7f, h};
-  // The standing point lies 1.3 above the top floor's centre, about a figure's height over
-  // the floor's top: hang the figure from it so that its feet touch the floor.
-  sprite.pivot = {0.5f, 1.0f};
-  sprite.sortingOrder = 6;
+
+// The figure's drawing is 1.1 of its node's units tall, standing on its node's origin.
+constexpr float kFigureHeight = 1.1f;
+// The standing point lies 1.3 above the top floor's centre; the floor's top is 0.47 above it.
+constexpr float kFeetBelowStandingPoint = 0.83f;
+
+void figure(platform::Node& root, game::DefendingHero& hero, const std::string& image, float scale) {
+  root.setLocalScale(Vec3(0));  // grows in from nothing
+  platform::Node& n = root.world().createNode("Figure", &root);
+  n.setLocalPosition({0, -kFeetBelowStandingPoint / scale, 0});
+  n.setLocalScale(Vec3(tu::kHeroHeight / kFigureHeight / scale));
+  auto& skeleton = n.add<platform::SkeletonAnimation>();
+  skeleton.figure = image;
+  skeleton.sortingOrder = 6;
+  skeleton.setAnimation("animation", true);
+  hero.SkeletonAnimation = skeleton.ref<platform::SkeletonAnimation>();
+
+  // The reach, ahead of the hero towards the other tower (local +x; the enemy's hero is
+  // turned half about the vertical axis, so its reach mirrors with it).
+  const Vec2 size{(tu::kReachBehind + tu::kReachAhead) / scale, (tu::kReachAbove + tu::kReachBelow) / scale};
+  const Vec2 centre{(tu::kReachAhead - tu::kReachBehind) * 0.5f / scale,
+                    (tu::kReachAbove - tu::kReachBelow) * 0.5f / scale};
+  root.add<platform::BoxCollider>(size, true).setOffset(centre);
+
+  platform::Node& muzzle = root.world().createNode("FirePoint", &root);
+  muzzle.setLocalPosition({0.3f / scale, -0.3f / scale, 0});
+  hero.firePoint = muzzle.ref();
 }
+
+platform::Template heroBall(const char* name, const std::string& image, platform::Color color) {
+  return {name, [image, color](platform::Node& root) {
+            boxparts::part(root, "Shot", {0, 0, -0.02f}, image, {2 * tu::kHeroBallRadius + 0.1f, 2 * tu::kHeroBallRadius},
+                           color, 8);
+            boxparts::effect(root, "Trail", {0, 0, 0.01f}, boxparts::Fx::Trail, color).settings.playOnAwake = true;
+            // No body: the hero's tween carries it, and it passes through what it touches.
+            root.add<platform::CircleCollider>(tu::kHeroBallRadius, true);
+          }};
+}
+
 }  // namespace
+
+platform::Template archerBallTemplate() { return heroBall("ArcherBall", "projectile/arrow", palette::kPlayerLight); }
+
+platform::Template wizardBallTemplate() { return heroBall("WizardBall", "projectile/plasma", palette::kEnemyLight); }
 
 platform::Template archerTemplate() {
   return {"CyberArcher", [](platform::Node& root) {
-            figure(root, "hero/archer", palette::kPlayerLight, tt::kArcherScale);
-            root.add<game::CyberArcher>();
+            auto& archer = root.add<game::CyberArcher>();
+            archer.fireRate = tu::kArcherFireRate;
+            archer.projectileTemplate = archerBallTemplate();
+            figure(root, archer, "hero/archer", tu::kArcherScale);
           }};
 }
 
 platform::Template wizardTemplate() {
   return {"PlasmaWizard", [](platform::Node& root) {
-            figure(root, "hero/wizard", palette::kEnemyLight, tt::kWizardScale);
-            root.add<game::PlasmaWizard>();
+            auto& wizard = root.add<game::PlasmaWizard>();
+            wizard.fireRate = tu::kWizardFireRate;
+            wizard.projectileTemplate = wizardBallTemplate();
+            figure(root, wizard, "hero/wizard", tu::kWizardScale);
           }};
 }
 

@@ -12,6 +12,7 @@
 #include "scenes/palette.h"
 #include "scenes/tower_parts.h"
 #include "scenes/tuning/towers.h"
+#include "scenes/tuning/units.h"
 #include "strikes/air_strike_manager.h"
 #include "strikes/enemy_strike_manager.h"
 #include "towers/widgets.h"
@@ -76,7 +77,7 @@ Node& placeNode(platform::World& world, const std::string& name, Vec3 position, 
 template <typename Ground>
 Ground& addSideGround(platform::World& world, const std::string& name, bool isEnemy) {
   const float side = isEnemy ? 1.0f : -1.0f;
-  Node& n = placeNode(world, name, {side * tt::kSideGroundX, tt::kSideGroundY, 0});
+  Node& n = placeNode(world, name, {side * tuning::units::kSideGroundX, tuning::units::kSideGroundY, 0});
   auto& g = n.add<Ground>();
   g.Robots = robotTemplate(isEnemy);
   g.TeslaCoil = teslaCoilTemplate(isEnemy);

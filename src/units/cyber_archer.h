@@ -1,27 +1,15 @@
-// The archer hero: stands on the player's tower and follows its top.
+// The archer hero: fires from the player's tower at the enemy's ground units.
 #pragma once
 
-#include "platform/core/statics.h"
-#include "platform/tween/tween_handle.h"
-#include "units/hero_common_details.h"
+#include "units/defending_hero.h"
 
 namespace game {
 
-class CyberArcher : public HeroCommonDetails {
+class CyberArcher : public RegisteredHero<CyberArcher> {
  public:
-  static inline platform::StaticRef<CyberArcher> Instance;
-
-  float hoverDistance = 0.2f;
-  float hoverDuration = 1;
-  float moveAmount = 0.7f;
-  platform::TweenHandle hoverTween;  // the running hover swing, if any
-  bool IsEnemy = false;
-
-  void onCreate() override;
-  void onStart() override;
-  void StartHoverEffect();
-  void MoveUp() override;
-  void StopHoverAndMove(platform::Vec3 newposition) override;
+  CyberArcher()
+      : RegisteredHero({.onEnemyTower = false, .targetTag = "EnemyObj", .ballTag = "ArcherBall", .grownScale = 0.16f,
+                        .logsMoves = true}) {}
 };
 
 }  // namespace game

@@ -1,23 +1,10 @@
-// The enemy's side ground: where the enemy's ground units set out (cards 7, 8, 9).
+// The enemy's side ground: where the enemy's ground units set out, marked as the enemy's.
 #pragma once
 
-#include "platform/core/statics.h"
-#include "platform/core/routine.h"
-#include "towers/tower_links.h"
 #include "units/ground_strike_manager.h"
 
 namespace game {
 
-class EnemySideGround : public GroundStrikeManager, public GroundUnitSpawner {
- public:
-  static inline platform::StaticRef<EnemySideGround> Instance;
-
-  void onStart() override;
-  void SpawnRobots() override;
-  platform::Routine BotSpawn();
-  void SpawnTeslaCoil() override;
-  void SpawnLaserTank() override;
-  void SpawnDroneHive();
-};
+class EnemySideGround : public SideGround<EnemySideGround, true> {};
 
 }  // namespace game

@@ -2,19 +2,23 @@
 // tell it when the tower grows (MoveUp) or has shifted (StopHoverAndMove).
 #pragma once
 
-#include "platform/core/statics.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
+#include "platform/core/statics.h"
 #include "towers/tower_links.h"
+
+namespace platform {
+class SkeletonAnimation;
+}
 
 namespace game {
 
 class HeroCommonDetails : public platform::Component, public TowerHero {
  public:
-  static inline platform::StaticRef<HeroCommonDetails> Instance;
+  static inline platform::StaticRef<HeroCommonDetails> Instance;  // a plain HeroCommonDetails, at creation
 
-  platform::NodeRef SkeletonAnimation;  // the figure's animation player, if any
+  platform::Ref<platform::SkeletonAnimation> SkeletonAnimation;  // the figure's animation player, if any
 
   void onCreate() override;
 
@@ -22,8 +26,8 @@ class HeroCommonDetails : public platform::Component, public TowerHero {
   virtual void MoveDown() {}
   // newposition: world position of the standing point.
   void StopHoverAndMove(platform::Vec3 newposition) override {}
-  // Sets IsEnemy on the archer or the wizard.
-  void standOnEnemyTower() override;
+  // A plain hero has no side; the archer and the wizard set their IsEnemy.
+  void standOnEnemyTower() override {}
 };
 
 }  // namespace game

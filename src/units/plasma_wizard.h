@@ -1,27 +1,18 @@
-// The wizard hero: stands on the enemy's tower and follows its top.
+// The wizard hero: fires from the enemy's tower at the player's ground units, playing its
+// "Fire" animation while it shoots.
 #pragma once
 
-#include "platform/core/statics.h"
-#include "platform/tween/tween_handle.h"
-#include "units/hero_common_details.h"
+#include "units/defending_hero.h"
 
 namespace game {
 
-class PlasmaWizard : public HeroCommonDetails {
+class PlasmaWizard : public RegisteredHero<PlasmaWizard> {
  public:
-  static inline platform::StaticRef<PlasmaWizard> Instance;
-
-  float hoverDistance = 0.05f;
-  float hoverDuration = 1;
-  float moveAmount = 0.7f;
-  platform::TweenHandle hoverTween;  // the running hover swing, if any
-  bool IsEnemy = false;
-
-  void onCreate() override;
-  void onStart() override;
-  void StartHoverEffect();
-  void MoveUp() override;
-  void StopHoverAndMove(platform::Vec3 newposition) override;
+  PlasmaWizard()
+      : RegisteredHero({.onEnemyTower = true, .targetTag = "PlayerObj", .ballTag = "WizardBall", .grownScale = 0.055f,
+                        .animatesShots = true}) {
+    hoverDistance = 0.05f;
+  }
 };
 
 }  // namespace game

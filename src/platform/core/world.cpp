@@ -422,6 +422,7 @@ void World::compactComponents() {
 }
 
 void World::destroyScene() {
+  unloadingScene_ = true;
   std::vector<Node*> doomed;
   for (Node* r : roots_)
     if (!r->persistent_) doomed.push_back(r);
@@ -437,6 +438,7 @@ void World::destroyScene() {
       if (Node* n = resolve(id)) destroyNow(*n);
   }
   compactComponents();
+  unloadingScene_ = false;
 }
 
 void World::markPersistent(Node& node) {

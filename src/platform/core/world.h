@@ -54,6 +54,9 @@ class World {
   void destroy(const NodeRef& node, float delaySeconds = 0);
   // Destroys every node that is not persistent, at once (scene unload).
   void destroyScene();
+  // True while destroyScene runs: a destroy step can tell a scene going away from a node
+  // removed in play, and skip what only makes sense in a live scene.
+  [[nodiscard]] bool unloadingScene() const { return unloadingScene_; }
   // Marks a root node (re-parented to the root if needed) to survive scene loads.
   void markPersistent(Node& node);
   // Called with every node id whose destruction takes effect, after its onDestroy steps.
@@ -136,6 +139,7 @@ class World {
   int batchDepth_ = 0;
   int nextListenerId_ = 1;
   bool componentsDirty_ = false;
+  bool unloadingScene_ = false;
 };
 
 }  // namespace platform

@@ -1,5 +1,5 @@
-// Tuning of the towers, their heroes and the stand-in units and air strikes, in one place
-// for a designer. World units (a floor is 1 unit tall, the ground line is y = 0); seconds.
+// Tuning of the towers, where their heroes appear, and the air strikes, in one place for a
+// designer (the heroes and ground units themselves: tuning/units.h). World units (a floor is 1 unit tall, the ground line is y = 0); seconds.
 #pragma once
 
 #include "platform/core/math.h"
@@ -20,18 +20,7 @@ inline constexpr int kFloorSlots = 16;
 // --- heroes (archer on the player's tower, wizard on the enemy's) ---
 inline constexpr bool kPlayerArcher = true;
 inline constexpr bool kEnemyWizard = true;
-inline constexpr float kHeroSpawnY = 7.5f;     // heroes drop in from above the towers
-inline constexpr float kHeroHeight = 0.8f;     // world units once grown in
-inline constexpr float kArcherScale = 0.16f;   // the generator grows the archer to this
-inline constexpr float kWizardScale = 0.055f;  // and the wizard to this
-
-// --- side grounds and stand-in ground units ---
-inline constexpr float kSideGroundX = 4.6f;  // the player's at -x, the enemy's at +x
-inline constexpr float kSideGroundY = 0.35f;
-inline constexpr float kUnitHeight = 0.7f;
-// Health per second of the stand-in robot (its own default is 1, plus 10 a second from a
-// hero that the stand-in heroes do not fire).
-inline constexpr float kStandInRobotDecay = 11.0f;
+inline constexpr float kHeroSpawnY = 7.5f;  // heroes drop in from above the towers
 
 // --- strike managers ---
 inline constexpr platform::Vec3 kStrikeStart{7.0f, 7.5f, 0.0f};  // mirrored in x for the player
