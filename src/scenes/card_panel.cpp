@@ -23,8 +23,9 @@ platform::Ref<game::CardGenerator> addCardPanel(platform::World& world, platform
   // The panel is a backdrop: taps between cards fall through to nothing.
   panel.setRaycastTarget(false);
 
+  // Inside the panel's top edge, clear of the ground line where the units drive.
   platform::UiText& setLabel = ui::text(world, canvas, "CardWave", "Cards 0/0", 44,
-                                        layout::kCardPanelCentre + platform::Vec2{0, layout::kCardPanelSize.y * 0.5f + 40},
+                                        layout::kCardPanelCentre + platform::Vec2{0, layout::kCardPanelSize.y * 0.5f - 36},
                                         {400, 64});
 
   auto& board = panel.node().add<game::CardGenerator>();

@@ -17,8 +17,8 @@ platform::Template droneHiveTemplate(bool isEnemy) {
             auto& hive = root.add<game::DroneHive>();
             hive.moveDuration = tu::kDroneHiveMoveDuration;
             unitparts::setUpRoot(root, {11, 8});
-            constexpr float ground = -tu::kSideGroundY / tu::kUnitScale;
-            boxparts::part(root, "Hull", {0, 0, 0}, "unit/dronehive", {11, 8}, unitparts::hullColor(isEnemy), 4);
+            constexpr float ground = -tu::kUnitRootHeight;
+            boxparts::part(root, "Hull", {0, 0, 0}, "unit/dronehive-hull", {11, 8}, unitparts::hullColor(isEnemy), 4);
             hive.Wheel1 = unitparts::wheel(root, "Wheel1", {-3.2f, ground + 1.6f}, 1.6f).ref();
             hive.Wheel2 = unitparts::wheel(root, "Wheel2", {3.2f, ground + 1.6f}, 1.6f).ref();
             auto& dust = boxparts::effect(root, "MovementParticle", {-5, ground + 0.6f, -0.1f}, boxparts::Fx::Trail,

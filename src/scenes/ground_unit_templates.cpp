@@ -28,7 +28,7 @@ using platform::Vec3;
 namespace {
 
 // The ground line, in local units below the root (which stands at the side ground's height).
-constexpr float kGround = -tu::kSideGroundY / tu::kUnitScale;
+constexpr float kGround = -tu::kUnitRootHeight;
 
 platform::Ref<platform::ParticleEffect> ref(platform::ParticleEffect& e) { return e.ref<platform::ParticleEffect>(); }
 
@@ -63,12 +63,13 @@ platform::Template robotTemplate(bool isEnemy) {
             robot.projectileTemplate = robotBulletTemplate(isEnemy);
             unitparts::setUpRoot(root, {8, 9.5f}, {0, -0.2f});
 
-            part(root, "Hull", {0, -0.6f, 0}, "unit/robot", {8, 8}, unitparts::hullColor(isEnemy), 4);
+            part(root, "Hull", {0, -0.6f, 0}, "unit/robot-hull", {8, 8}, unitparts::hullColor(isEnemy), 4);
             robot.Wheel1 = unitparts::wheel(root, "Wheel1", {-2.4f, kGround + 1.6f}, 1.6f).ref();
             robot.Wheel2 = unitparts::wheel(root, "Wheel2", {2.4f, kGround + 1.6f}, 1.6f).ref();
             // The blaster on the robot's shoulders: it turns to aim and kicks back with each
             // shot. Drawn the same above and below its axis, so it reads right at any angle.
-            platform::Node& body = part(root, "Body", {0, 2.6f, -0.05f}, "unit/robot-gun", {7, 2.8f}, platform::kWhite, 5);
+            platform::Node& body =
+                part(root, "Body", {0, 1.2f, -0.05f}, "unit/robot-gun", {7, 2.8f}, unitparts::hullColor(isEnemy), 5);
             body.get<platform::Sprite>()->pivot = {0.3f, 0.5f};
             robot.Body = body.ref();
             platform::Node& muzzle = root.world().createNode("FirePoint", &body);
@@ -92,12 +93,12 @@ platform::Template teslaCoilTemplate(bool isEnemy) {
             coil.projectileTemplate = teslaBulletTemplate(isEnemy);
             unitparts::setUpRoot(root, {9, 11}, {0, 0.5f});
 
-            part(root, "Hull", {0, -0.4f, 0}, "unit/tesla", {9, 8.5f}, unitparts::hullColor(isEnemy), 4);
+            part(root, "Hull", {0, -0.4f, 0}, "unit/tesla-base", {9, 8.5f}, unitparts::hullColor(isEnemy), 4);
             coil.Wheel1 = unitparts::wheel(root, "Wheel1", {-2.8f, kGround + 1.5f}, 1.5f).ref();
             coil.Wheel2 = unitparts::wheel(root, "Wheel2", {2.8f, kGround + 1.5f}, 1.5f).ref();
             // The ringed emitter arm on top of the pylon; its head slides out with each bolt.
-            platform::Node& body = part(root, "Body", {0, 3.4f, -0.05f}, "unit/tesla-arm", {6.5f, 2.6f},
-                                        platform::kWhite, 5);
+            platform::Node& body = part(root, "Body", {0, 2.8f, -0.05f}, "unit/tesla-arm", {6.5f, 2.6f},
+                                        unitparts::hullColor(isEnemy), 5);
             body.get<platform::Sprite>()->pivot = {0.2f, 0.5f};
             coil.Body = body.ref();
             platform::Node& head = part(body, "PreFireMove", {4.8f, 0, -0.02f}, "unit/tesla-head", {3, 3},
@@ -111,7 +112,7 @@ platform::Template teslaCoilTemplate(bool isEnemy) {
 
             commonParts(root, coil, "zap", 7.4f, 8);
             // Sparks crackle round the coil while it drives.
-            auto& sparks = effect(root, "MovementParticle", {0, 3.4f, -0.1f}, Fx::Charge, palette::kElectric);
+            auto& sparks = effect(root, "MovementParticle", {0, 2.8f, -0.1f}, Fx::Charge, palette::kElectric);
             coil.MovementParticle = ref(sparks);
             coil.DamageParticle = ref(effect(root, "DamageParticle", {0, 0, -0.2f}, Fx::Impact, palette::kFire));
           }};
@@ -129,12 +130,12 @@ platform::Template laserTankTemplate(bool isEnemy) {
             tank.projectileTemplate = laserTankBulletTemplate(isEnemy);
             unitparts::setUpRoot(root, {13, 7.5f}, {0, -1.2f});
 
-            part(root, "Hull", {0, -1.4f, 0}, "unit/lasertank", {14, 5.5f}, unitparts::hullColor(isEnemy), 4);
+            part(root, "Hull", {0, -2.0f, 0}, "unit/lasertank-hull", {14, 6}, unitparts::hullColor(isEnemy), 4);
             tank.Wheel1 = unitparts::wheel(root, "Wheel1", {-4.4f, kGround + 1.4f}, 1.4f).ref();
             tank.Wheel2 = unitparts::wheel(root, "Wheel2", {0, kGround + 1.4f}, 1.4f).ref();
             tank.Wheel3 = unitparts::wheel(root, "Wheel3", {4.4f, kGround + 1.4f}, 1.4f).ref();
             platform::Node& body = part(root, "Body", {-0.5f, 1.4f, -0.05f}, "unit/laser-turret", {9, 3.2f},
-                                        platform::kWhite, 5);
+                                        unitparts::hullColor(isEnemy), 5);
             body.get<platform::Sprite>()->pivot = {0.25f, 0.5f};
             tank.Body = body.ref();
             platform::Node& muzzle = root.world().createNode("FirePoint", &body);

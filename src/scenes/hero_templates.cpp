@@ -15,6 +15,8 @@
 #include "units/cyber_archer.h"
 #include "units/plasma_wizard.h"
 
+#include <fmt/format.h>
+
 namespace scenes {
 
 namespace tu = tuning::units;
@@ -23,18 +25,21 @@ using platform::Vec3;
 
 namespace {
 
+int channel(float c) { return static_cast<int>(c * 255.0f + 0.5f); }
+
 // The figure's drawing is 1.1 of its node's units tall, standing on its node's origin.
 constexpr float kFigureHeight = 1.1f;
 // The standing point lies 1.3 above the top floor's centre; the floor's top is 0.47 above it.
 constexpr float kFeetBelowStandingPoint = 0.83f;
 
-void figure(platform::Node& root, game::DefendingHero& hero, const std::string& image, float scale) {
+void figure(platform::Node& root, game::DefendingHero& hero, const std::string& image, platform::Color side, float scale) {
   root.setLocalScale(Vec3(0));  // grows in from nothing
   platform::Node& n = root.world().createNode("Figure", &root);
   n.setLocalPosition({0, -kFeetBelowStandingPoint / scale, 0});
   n.setLocalScale(Vec3(tu::kHeroHeight / kFigureHeight / scale));
   auto& skeleton = n.add<platform::SkeletonAnimation>();
-  skeleton.figure = image;
+  // The figure has no tint of its own: its image carries the side's colour.
+  skeleton.figure = fmt::format("{}#{:02X}{:02X}{:02X}", image, channel(side.r), channel(side.g), channel(side.b));
   skeleton.sortingOrder = 6;
   skeleton.setAnimation("animation", true);
   hero.SkeletonAnimation = skeleton.ref<platform::SkeletonAnimation>();
@@ -53,8 +58,7 @@ void figure(platform::Node& root, game::DefendingHero& hero, const std::string& 
 
 platform::Template heroBall(const char* name, const std::string& image, platform::Color color) {
   return {name, [image, color](platform::Node& root) {
-            boxparts::part(root, "Shot", {0, 0, -0.02f}, image, {2 * tu::kHeroBallRadius + 0.1f, 2 * tu::kHeroBallRadius},
-                           color, 8);
+            boxparts::part(root, "Shot", {0, 0, -0.02f}, image, {3 * tu::kHeroBallRadius, 2 * tu::kHeroBallRadius}, color, 8);
             boxparts::effect(root, "Trail", {0, 0, 0.01f}, boxparts::Fx::Trail, color).settings.playOnAwake = true;
             // No body: the hero's tween carries it, and it passes through what it touches.
             root.add<platform::CircleCollider>(tu::kHeroBallRadius, true);
@@ -72,7 +76,7 @@ platform::Template archerTemplate() {
             auto& archer = root.add<game::CyberArcher>();
             archer.fireRate = tu::kArcherFireRate;
             archer.projectileTemplate = archerBallTemplate();
-            figure(root, archer, "hero/archer", tu::kArcherScale);
+            figure(root, archer, "hero/archer", palette::kPlayerLight, tu::kArcherScale);
           }};
 }
 
@@ -81,7 +85,7 @@ platform::Template wizardTemplate() {
             auto& wizard = root.add<game::PlasmaWizard>();
             wizard.fireRate = tu::kWizardFireRate;
             wizard.projectileTemplate = wizardBallTemplate();
-            figure(root, wizard, "hero/wizard", tu::kWizardScale);
+            figure(root, wizard, "hero/wizard", palette::kEnemyLight, tu::kWizardScale);
           }};
 }
 

@@ -47,7 +47,7 @@ platform::Template robotBulletTemplate(bool isEnemy) {
             auto& bullet = root.add<game::RobotBullet>();
             bullet.Damage = tu::kRobotBulletDamage;
             bullet.IsContinueDamage = false;
-            part(root, "Shot", {0, 0, -0.02f}, "projectile/robot-shot", {0.26f, 0.26f}, unitparts::shotColor(isEnemy), 7);
+            part(root, "Shot", {0, 0, -0.02f}, "projectile/robot-shot", {0.3f, 0.3f}, unitparts::shotColor(isEnemy), 7);
             effect(root, "Trail", {0, 0, 0.01f}, Fx::Trail, unitparts::shotColor(isEnemy)).settings.playOnAwake = true;
             bullet.DamageParticle =
                 effect(root, "DamageParticle", {0, 0, -0.05f}, Fx::Impact, palette::kFire).ref<platform::ParticleEffect>();
@@ -60,7 +60,7 @@ platform::Template teslaBulletTemplate(bool isEnemy) {
             auto& bullet = root.add<game::TeslaBullet>();
             bullet.Damage = tu::kTeslaBulletDamage;
             bullet.IsContinueDamage = false;
-            part(root, "Bolt", {0, 0, -0.02f}, "projectile/tesla-bolt", {0.42f, 0.42f}, palette::kElectric, 7);
+            part(root, "Bolt", {0, 0, -0.02f}, "projectile/tesla-bolt", {0.46f, 0.46f}, palette::kElectric, 7);
             auto& crackle = effect(root, "Crackle", {0, 0, 0.01f}, Fx::Charge, unitparts::shotColor(isEnemy));
             crackle.settings.playOnAwake = true;
             bullet.DamageParticle = impactNode(root, Fx::Electric, palette::kElectric);

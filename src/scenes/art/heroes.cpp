@@ -45,11 +45,38 @@ Image heroWizard() {
   return img;
 }
 
+// The archer's energy arrow: a bright dart with a glowing head, pointing right.
+Image projectileArrow() {
+  Image img{Raster(80, 56), Raster(80, 56), 0};
+  img.tinted.fill(capsule({10, 28}, {70, 28}, 16), Color{1, 1, 1, 0.3f});
+  img.tinted.fill(polygon({{46, 12}, {76, 28}, {46, 44}}), kWhiteTone);
+  Raster& o = *img.overlay;
+  o.fill(capsule({8, 28}, {56, 28}, 4), kArtOutline);
+  o.fill(capsule({10, 28}, {56, 28}, 2), kWhiteTone);
+  o.fill(border(polygon({{46, 12}, {76, 28}, {46, 44}}), 3), kArtOutline);
+  for (float y : {18.0f, 38.0f}) o.fill(capsule({6, y}, {18, 28}, 2.5f), kArtOutline);
+  return img;
+}
+
+// The wizard's plasma orb: a hot core in a glowing shell.
+Image projectilePlasma() {
+  Image img{Raster(64, 48), Raster(64, 48), 0};
+  img.tinted.fill(circle({32, 24}, 23), Color{1, 1, 1, 0.35f});
+  img.tinted.fill(circle({32, 24}, 15), kWhiteTone);
+  Raster& o = *img.overlay;
+  o.fill(ring({32, 24}, 16, 3), kArtOutline);
+  o.fill(circle({32, 24}, 8), Color::rgb(255, 60, 200));
+  o.fill(circle({29, 21}, 3), kWhiteTone);
+  return img;
+}
+
 }  // namespace
 
 void registerHeroArt(platform::ImageLibrary& library) {
   library.add("hero/archer", heroArcher);
   library.add("hero/wizard", heroWizard);
+  library.add("projectile/arrow", projectileArrow);
+  library.add("projectile/plasma", projectilePlasma);
 }
 
 }  // namespace scenes::art

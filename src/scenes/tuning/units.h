@@ -7,13 +7,15 @@
 
 namespace scenes::tuning::units {
 
-// --- side grounds: just off screen on either side, the units' centre height ---
-inline constexpr float kSideGroundX = 4.6f;  // the player's at -x, the enemy's at +x
-inline constexpr float kSideGroundY = 0.5f;
-
 // Units are built in unit-local units and scaled by this: the shot animations move parts by
-// a few local units (the robot's recoil of 0.6, the coil's emitter between 4 and 5).
-inline constexpr float kUnitScale = 0.1f;
+// a few local units (the robot's recoil of 0.6, the coil's emitter between 4 and 5). A unit's
+// root stands kUnitRootHeight local units above the ground line.
+inline constexpr float kUnitScale = 0.12f;
+inline constexpr float kUnitRootHeight = 5;
+
+// --- side grounds: just off screen on either side, at the units' root height ---
+inline constexpr float kSideGroundX = 4.7f;  // the player's at -x, the enemy's at +x
+inline constexpr float kSideGroundY = kUnitRootHeight * kUnitScale;
 
 // --- robot (card 7) ---
 inline constexpr float kRobotMoveDuration = 3;
@@ -46,7 +48,7 @@ inline constexpr float kLaserBulletDamage = 14;
 inline constexpr float kDroneHiveMoveDuration = 3;
 
 // --- heroes (archer on the player's tower, wizard on the enemy's) ---
-inline constexpr float kHeroHeight = 0.9f;      // world units once grown in
+inline constexpr float kHeroHeight = 1.05f;     // world units once grown in
 inline constexpr float kArcherScale = 0.16f;   // each hero grows to its scale when created
 inline constexpr float kWizardScale = 0.055f;
 inline constexpr float kArcherFireRate = 1;
@@ -58,6 +60,6 @@ inline constexpr float kReachBehind = 1.0f;
 inline constexpr float kReachAhead = 4.6f;
 inline constexpr float kReachAbove = 1.0f;
 inline constexpr float kReachBelow = 16.0f;
-inline constexpr float kHeroBallRadius = 0.14f;
+inline constexpr float kHeroBallRadius = 0.16f;
 
 }  // namespace scenes::tuning::units
