@@ -19,6 +19,7 @@ bool Node::activeInHierarchy() const { return activeInHierarchy_; }
 void Node::setActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  world_->noteLayoutChange();
   const bool before = activeInHierarchy_;
   updateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
   if (before != activeInHierarchy_) world_->onActiveChanged(*this);
@@ -77,6 +78,7 @@ void Node::setSiblingIndex(int index) {
   std::erase(list, this);
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, this);
+  world_->noteLayoutChange();
 }
 
 void Node::setParent(Node* parent, bool keepWorldPose) {
@@ -107,6 +109,7 @@ void Node::setParent(Node* parent, bool keepWorldPose) {
 }
 
 void Node::setLocalPosition(Vec3 p) {
+  if (layoutWatched_ && (p.x != localPosition_.x || p.y != localPosition_.y)) world_->noteLayoutChange();
   localPosition_ = p;
   markTransformDirty();
 }
@@ -181,6 +184,7 @@ void Node::attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.node_ = this;
   components_.push_back(std::move(component));
+  lookups_.clear();
   world_->onComponentAttached(*this, c);
 }
 

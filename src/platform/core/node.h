@@ -98,11 +98,12 @@ class Node {
     attach(std::move(owned));
     return c;
   }
+  // The first component that is a T. Lookups are remembered per type (a node's components
+  // are only ever added to), so a repeated search costs a short scan of type keys instead of
+  // a dynamic_cast of every component.
   template <typename T>
   [[nodiscard]] T* get() const {
-    for (const auto& c : components_)
-      if (auto* p = dynamic_cast<T*>(c.get())) return p;
-    return nullptr;
+    return static_cast<T*>(lookup<T>().first);
   }
   template <typename T>
   [[nodiscard]] Ref<T> getRef() const {
@@ -121,8 +122,13 @@ class Node {
   template <typename T>
   void collectInChildren(std::vector<T*>& out, bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy()) return;
-    for (const auto& c : components_)
-      if (auto* p = dynamic_cast<T*>(c.get())) out.push_back(p);
+    const TypeLookup& found = lookup<T>();
+    if (found.count == 1) {
+      out.push_back(static_cast<T*>(found.first));
+    } else if (found.count > 1) {
+      for (const auto& c : components_)
+        if (auto* p = dynamic_cast<T*>(c.get())) out.push_back(p);
+    }
     for (Node* child : children_) child->collectInChildren(out, includeInactive);
   }
   template <typename T>
@@ -138,9 +144,35 @@ class Node {
     return nullptr;
   }
   [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // A laid-out node (one with a layout rectangle): its direct moves count as layout changes.
+  void setLayoutWatched() { layoutWatched_ = true; }
 
  private:
   friend class World;
+  struct TypeLookup {
+    const void* key;
+    void* first;  // the T* itself, so a cast back needs no offset
+    int count;
+  };
+  template <typename T>
+  static const void* typeKey() {
+    static const char key = 0;
+    return &key;
+  }
+  template <typename T>
+  const TypeLookup& lookup() const {
+    const void* key = typeKey<T>();
+    for (const TypeLookup& l : lookups_)
+      if (l.key == key) return l;
+    TypeLookup l{key, nullptr, 0};
+    for (const auto& c : components_)
+      if (auto* p = dynamic_cast<T*>(c.get())) {
+        if (!l.first) l.first = const_cast<std::remove_cv_t<T>*>(p);
+        ++l.count;
+      }
+    lookups_.push_back(l);
+    return lookups_.back();
+  }
   void attach(std::unique_ptr<Component> component);
   void markTransformDirty();
   void markWorldDirty();
@@ -155,6 +187,7 @@ class Node {
   bool destroying_ = false;
   bool persistent_ = false;
   bool created_ = false;  // the world has run the creation steps of this node
+  bool layoutWatched_ = false;
 
   Node* parent_ = nullptr;
   std::vector<Node*> children_;
@@ -168,6 +201,7 @@ class Node {
   mutable bool worldDirty_ = true;
 
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<TypeLookup> lookups_;  // cleared whenever a component is attached
 };
 
 }  // namespace platform

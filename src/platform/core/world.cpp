@@ -78,6 +78,7 @@ Engine& World::engine() const {
 // --- creation -----------------------------------------------------------------------
 
 Node& World::allocate(std::string name) {
+  noteLayoutChange();
   uint32_t index;
   if (!freeSlots_.empty()) {
     index = freeSlots_.back();
@@ -159,6 +160,7 @@ void World::awaken(Node& root) {
 }
 
 void World::onComponentAttached(Node& node, Component& c) {
+  noteLayoutChange();
   components_.push_back(&c);
   if (node.created_ && node.activeInHierarchy_ && !node.destroying_) {
     createComponent(c);
@@ -209,6 +211,7 @@ void World::deliverDeactivation(Node& node) {
 }
 
 void World::onActiveChanged(Node& node) {
+  noteLayoutChange();
   if (!node.created_) return;
   std::vector<Node*> nodes;
   collectSubtree(node, nodes);
@@ -222,6 +225,7 @@ void World::onActiveChanged(Node& node) {
 }
 
 void World::onEnabledChanged(Component& c) {
+  noteLayoutChange();
   Node& node = *c.node_;
   if (!node.created_ || !node.activeInHierarchy_ || node.destroying_) return;
   if (c.enabled_ && !c.enableDelivered_) {
@@ -236,6 +240,7 @@ void World::onEnabledChanged(Component& c) {
 }
 
 void World::onRootsChanged(Node& node, Node* oldParent, Node* newParent) {
+  noteLayoutChange();
   if (!oldParent) std::erase(roots_, &node);
   if (!newParent) roots_.push_back(&node);
 }
@@ -371,6 +376,7 @@ void World::flushDestroyed() {
 }
 
 void World::destroyNow(Node& node) {
+  noteLayoutChange();
   std::vector<Node*> nodes;
   collectSubtree(node, nodes);
   for (Node* n : nodes) n->destroying_ = true;

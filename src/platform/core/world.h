@@ -93,6 +93,12 @@ class World {
   void runFrameSteps(float dt);
   void flushDestroyed();
 
+  // Counts changes that can alter an interface layout: nodes made, destroyed, moved in the
+  // hierarchy, (de)activated, components added or (dis)abled, and moves of nodes that are
+  // laid out. The layout pass runs again only when it changed.
+  [[nodiscard]] uint64_t layoutEpoch() const { return layoutEpoch_; }
+  void noteLayoutChange() { ++layoutEpoch_; }
+
   // Internal hooks for Node and Component.
   void onComponentAttached(Node& node, Component& component);
   void onActiveChanged(Node& node);
@@ -140,6 +146,7 @@ class World {
   int nextListenerId_ = 1;
   bool componentsDirty_ = false;
   bool unloadingScene_ = false;
+  uint64_t layoutEpoch_ = 1;
 };
 
 }  // namespace platform

@@ -154,16 +154,18 @@ void Space::destroyProxy(int32_t index) {
 
 // --- pairs ---------------------------------------------------------------------------------
 
+namespace {
+uint64_t pairKey(int32_t a, int32_t b) {
+  const auto lo = static_cast<uint32_t>(std::min(a, b));
+  const auto hi = static_cast<uint32_t>(std::max(a, b));
+  return (static_cast<uint64_t>(hi) << 32) | lo;
+}
+
+}  // namespace
+
 int32_t Space::findPair(int32_t a, int32_t b) const {
-  const ColliderSlot& ca = colliders[static_cast<size_t>(a)];
-  const ColliderSlot& cb = colliders[static_cast<size_t>(b)];
-  const ColliderSlot& fewer = ca.pairs.size() <= cb.pairs.size() ? ca : cb;
-  const int32_t partner = &fewer == &ca ? b : a;
-  for (int32_t p : fewer.pairs) {
-    const Pair& pair = pairs[static_cast<size_t>(p)];
-    if (pair.a == partner || pair.b == partner) return p;
-  }
-  return -1;
+  const auto it = pairIndex.find(pairKey(a, b));
+  return it == pairIndex.end() ? -1 : it->second;
 }
 
 void Space::considerPair(int32_t moving, int32_t other) {
@@ -201,13 +203,16 @@ void Space::considerPair(int32_t moving, int32_t other) {
   pair.fresh = true;
   m.pairs.push_back(index);
   o.pairs.push_back(index);
+  pairIndex.emplace(pairKey(moving, other), index);
 }
 
 void Space::removePair(int32_t index) {
   Pair& pair = pairs[static_cast<size_t>(index)];
   if (!pair.live) return;
+  // Kept in order: a removed collider hands out its exits in this order.
   std::erase(colliders[static_cast<size_t>(pair.a)].pairs, index);
   std::erase(colliders[static_cast<size_t>(pair.b)].pairs, index);
+  pairIndex.erase(pairKey(pair.a, pair.b));
   pair.live = false;
   ++pair.generation;
   freePairs.push_back(index);

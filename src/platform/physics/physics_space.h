@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/physics/node_frame.h"
@@ -105,6 +106,9 @@ class Space {
   std::vector<int32_t> freeColliders;
   std::vector<Pair> pairs;
   std::vector<int32_t> freePairs;
+  // Live pairs by their two colliders (lower index in the high half), so finding one does
+  // not scan a collider's pair list.
+  std::unordered_map<uint64_t, int32_t> pairIndex;
   std::vector<int32_t> moved;  // colliders whose fat box was re-inserted since the last search
   std::vector<Event> events;
   std::vector<int32_t> reshapedSolids;  // solid colliders whose Box2D fixture must be rebuilt

@@ -63,6 +63,32 @@ void layoutCanvas(World& world, Vec2 screenSize) {
   }
 }
 
+LayoutGate::CanvasState LayoutGate::stateOf(Canvas& canvas) {
+  return {&canvas, canvas.screenSize(), canvas.referenceSize, canvas.worldSpace, canvas.sortingOrder};
+}
+
+bool LayoutGate::unchanged(const World& world, Vec2 screenSize) const {
+  // The epoch moves whenever a node is destroyed, so the remembered canvases are alive here.
+  if (world_ != &world || epoch_ != world.layoutEpoch() || screenSize_ != screenSize) return false;
+  for (const CanvasState& state : canvases_)
+    if (!(stateOf(*state.canvas) == state)) return false;
+  return true;
+}
+
+bool LayoutGate::layout(World& world, Vec2 screenSize) {
+  if (unchanged(world, screenSize)) return false;
+  // Taken before the pass: when the pass itself moves something, the next frame lays out
+  // once more, as a pass every frame would, until a pass changes nothing.
+  const uint64_t epoch = world.layoutEpoch();
+  layoutCanvas(world, screenSize);
+  world_ = &world;
+  epoch_ = epoch;
+  screenSize_ = screenSize;
+  canvases_.clear();
+  for (Canvas* c : rootCanvases(world)) canvases_.push_back(stateOf(*c));
+  return true;
+}
+
 void layoutCanvas(World& world) {
   if (const auto& size = world.context().screenSize) {
     layoutCanvas(world, *size);

@@ -19,6 +19,7 @@
 #include "platform/core/math.h"
 #include "platform/ui/rect.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -69,6 +70,35 @@ class Canvas : public Component {
 // world has an engine, else each canvas's last one.
 void layoutCanvas(World& world, Vec2 screenSize);
 void layoutCanvas(World& world);
+
+// The layout pass of the frame loop: runs layoutCanvas(world, screenSize) only when
+// something it reads may have changed since its last run: the world's layout epoch (nodes
+// made, destroyed, moved in the hierarchy, (de)activated, components added or (dis)abled,
+// rect setters, direct moves of laid-out nodes), the screen size, or a root canvas's
+// settings. Layout container settings changed on a live container take effect with the
+// next such change, or at once with LayoutGroup::arrange().
+class LayoutGate {
+ public:
+  // True when the pass ran.
+  bool layout(World& world, Vec2 screenSize);
+
+ private:
+  struct CanvasState {
+    Canvas* canvas;
+    Vec2 screenSize;
+    Vec2 referenceSize;
+    bool worldSpace;
+    int sortingOrder;
+    bool operator==(const CanvasState&) const = default;
+  };
+  static CanvasState stateOf(Canvas& canvas);
+  [[nodiscard]] bool unchanged(const World& world, Vec2 screenSize) const;
+
+  const World* world_ = nullptr;
+  uint64_t epoch_ = 0;
+  Vec2 screenSize_{0, 0};
+  std::vector<CanvasState> canvases_;
+};
 
 // Active canvases that are not inside another canvas, screen-space ones first, each group
 // in drawing order (sortingOrder, then scene order).

@@ -7,7 +7,7 @@
 namespace platform {
 
 void UiInput::dispatch(Vec2 screenSize) {
-  layoutCanvas(world_, screenSize);
+  layout_.layout(world_, screenSize);
   // A handler may queue further taps; they wait for the next frame.
   std::vector<Tap> taps;
   taps.swap(taps_);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/core/math.h"
+#include "platform/ui/canvas.h"
 
 #include <vector>
 
@@ -23,7 +24,8 @@ class UiInput {
   void queueCanvasTap(Vec2 canvasPoint) { taps_.push_back({canvasPoint, true}); }
   [[nodiscard]] int pendingTaps() const { return static_cast<int>(taps_.size()); }
 
-  // Frame phase 1: lays out every canvas for this screen size, then each queued tap, in
+  // Frame phase 1: lays out every canvas for this screen size (when anything that the
+  // layout reads changed, see LayoutGate), then each queued tap, in
   // order, presses the topmost interactable button under it (see hit_test.h).
   void dispatch(Vec2 screenSize);
   // Taps delivered so far and how many of them pressed a button.
@@ -36,6 +38,7 @@ class UiInput {
     bool canvasSpace;
   };
   World& world_;
+  LayoutGate layout_;
   std::vector<Tap> taps_;
   int delivered_ = 0;
   int pressed_ = 0;

@@ -1,10 +1,18 @@
 #include "platform/ui/ui_rect.h"
 
 #include "platform/core/node.h"
+#include "platform/core/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/layout_group.h"
 
 namespace platform {
+
+void UiRect::onCreate() {
+  node().setLayoutWatched();
+  refresh();
+}
+
+void UiRect::changed() { node().world().noteLayoutChange(); }
 
 Vec2 UiRect::anchoredPosition() const {
   if (!written_) return anchoredPosition_;
@@ -13,18 +21,21 @@ Vec2 UiRect::anchoredPosition() const {
 }
 
 void UiRect::setAnchorMin(Vec2 v) {
+  changed();
   adoptNodeMove();
   anchorMin_ = v;
   refresh();
 }
 
 void UiRect::setAnchorMax(Vec2 v) {
+  changed();
   adoptNodeMove();
   anchorMax_ = v;
   refresh();
 }
 
 void UiRect::setAnchors(Vec2 min, Vec2 max) {
+  changed();
   adoptNodeMove();
   anchorMin_ = min;
   anchorMax_ = max;
@@ -32,18 +43,21 @@ void UiRect::setAnchors(Vec2 min, Vec2 max) {
 }
 
 void UiRect::setPivot(Vec2 v) {
+  changed();
   adoptNodeMove();
   pivot_ = v;
   refresh();
 }
 
 void UiRect::setAnchoredPosition(Vec2 v) {
+  changed();
   anchoredPosition_ = v;
   written_.reset();  // the new value wins over any direct move made since the last layout
   applySelf();       // children are placed relative to this node, so they do not move
 }
 
 void UiRect::setSizeDelta(Vec2 v) {
+  changed();
   adoptNodeMove();
   sizeDelta_ = v;
   refresh();

@@ -32,7 +32,7 @@ class Node;
 
 class UiRect : public Component {
  public:
-  void onCreate() override { refresh(); }
+  void onCreate() override;
 
   [[nodiscard]] Vec2 anchorMin() const { return anchorMin_; }
   [[nodiscard]] Vec2 anchorMax() const { return anchorMax_; }
@@ -72,6 +72,8 @@ class UiRect : public Component {
  private:
   void adoptNodeMove();
   void applySelf();
+  // A setter ran: a layout container above may place this rect differently now.
+  void changed();
 
   Vec2 anchorMin_{0.5f, 0.5f};
   Vec2 anchorMax_{0.5f, 0.5f};
