@@ -63,7 +63,7 @@ TEST(LayoutGate, SkipsUnchangedFramesAndLaysOutAfterEachKindOfChange) {
        [](Row& r) { r.cells[1]->node().setLocalPosition({500, 500, 0}); }, kScreen,
        [](Row& r, float before, float) { return Row::x(r.cells[1]) == before; }},
       {"wider screen", [](Row&) {}, {1080, 960}, edgeMoved},
-      {"canvas reference size", [](Row& r) { r.canvas.referenceSize = {540, 1920}; }, kScreen, edgeMoved},
+      {"canvas reference size", [](Row& r) { r.canvas.referenceSize = {2160, 1920}; }, kScreen, edgeMoved},
   };
   for (const Case& c : cases) {
     auto row = std::make_unique<Row>();
