@@ -1,5 +1,7 @@
 #include "app/battle_session.h"
 
+#include "app/replay_session.h"
+
 #include "match/game_management.h"
 #include "match/match_result.h"
 #include "match/turn_hand_over.h"
@@ -25,9 +27,7 @@ namespace {
 constexpr double kReadTime = 1.0;
 
 void printResult(const game::MatchResult& r, double matchSeconds) {
-  std::printf("%s\n", fmt::format("RESULT {} level {} player {:.1f} enemy {:.1f} time {:.2f}s", r.playerWon ? "win" : "loss",
-                                  r.level, r.playerHealth, r.enemyHealth, matchSeconds)
-                          .c_str());
+  std::printf("%s\n", resultLine(r, matchSeconds).c_str());
   std::fflush(stdout);
 }
 
@@ -85,6 +85,11 @@ void printUnitStats() {
 
 }  // namespace
 
+std::string resultLine(const game::MatchResult& r, double matchSeconds) {
+  return fmt::format("RESULT {} level {} player {:.1f} enemy {:.1f} time {:.2f}s", r.playerWon ? "win" : "loss", r.level,
+                     r.playerHealth, r.enemyHealth, matchSeconds);
+}
+
 int runBattleSession(platform::Engine& engine, const Options& options) {
   if (options.level) game::GameManagement::SetCurrentLevel(*options.level);
   game::GameManagement::AutoPlayPlayer = options.autoplay;
@@ -96,6 +101,8 @@ int runBattleSession(platform::Engine& engine, const Options& options) {
   FiringCounts fired;
   const platform::Connection firings = game::BoxFired.subscribe([&fired](int box, bool isEnemy) { fired.add(box, isEnemy); });
 
+  std::optional<ReplayRecorder> recorder;
+  if (!options.recordPath.empty()) recorder.emplace(engine, options);
   engine.loadSceneNow(scenes::kBattleScene);
   // --seconds bounds each match, so that a long run of --matches is not cut short by the
   // sum of sound matches.
@@ -112,6 +119,7 @@ int runBattleSession(platform::Engine& engine, const Options& options) {
       break;
     }
     printResult(*pending, pending->gameTime - start);
+    if (recorder && !recorder->finish(resultLine(*pending, pending->gameTime - start))) exitCode = 1;
     fired.print();
     printHandOvers(game::TurnHandOver::counts());
     printUnitStats();

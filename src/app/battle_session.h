@@ -4,8 +4,13 @@
 
 #include "app/options.h"
 
+#include <string>
+
 namespace platform {
 class Engine;
+}
+namespace game {
+struct MatchResult;
 }
 
 namespace app {
@@ -13,5 +18,8 @@ namespace app {
 // Exit code 0 when every match ended with a result, 2 when game time ran out first, 1 when
 // the progress could not be saved at the end.
 int runBattleSession(platform::Engine& engine, const Options& options);
+
+// "RESULT win level 3 player 412.0 enemy 0.0 time 95.32s"
+[[nodiscard]] std::string resultLine(const game::MatchResult& result, double matchSeconds);
 
 }  // namespace app

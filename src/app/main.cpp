@@ -1,6 +1,7 @@
 #include "app/headless_driver.h"
 #include "app/options.h"
 #include "app/paths.h"
+#include "app/replay_session.h"
 #include "app/window_driver.h"
 
 #include <cstdio>
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "stackfire: %s\n", problem->c_str());
     return 2;
   }
+  if (!options.replayPath.empty()) return app::runReplay(options);
   if (!options.screenshot.empty()) return app::runScreenshot(options);
   if (options.headless) return app::runHeadless(options);
   return app::runWindow(options);

@@ -78,6 +78,10 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
   cli.add_option("--press", presses,
                  "NAME@SECONDS: before --screenshot is taken, press the button of the node NAME at that game second "
                  "(repeatable; the first node of that name)");
+  cli.add_option("--record", out.recordPath, "Write the first match of a battle to this replay file")
+      ->check(kNotEmpty);
+  cli.add_option("--replay", out.replayPath, "Play this replay file again headless and check every turn")
+      ->check(kNotEmpty);
   try {
     cli.parse(argc, argv);
     for (const std::string& p : presses) {

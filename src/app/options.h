@@ -40,6 +40,8 @@ struct Options {
   std::vector<double> awayAt;
   double awayFor = 5;
   std::vector<Press> presses;  // in the order given
+  std::string recordPath;      // write the first match as a replay file
+  std::string replayPath;      // play this replay file again and check it
 };
 
 // Parses argv. Returns an exit code when the program should stop at once (--help, or bad

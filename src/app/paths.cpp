@@ -1,5 +1,7 @@
 #include "app/paths.h"
 
+#include "app/replay_file.h"
+
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -65,6 +67,19 @@ std::optional<std::string> pathProblem(const Options& options) {
   if (!options.screenshot.empty()) {
     if (auto problem = screenshotProblem(options.screenshot))
       return fmt::format("cannot write the screenshot {}: {}", options.screenshot, *problem);
+  }
+  if (!options.recordPath.empty()) {
+    if (auto problem = screenshotProblem(options.recordPath))
+      return fmt::format("cannot write the replay {}: {}", options.recordPath, *problem);
+    // A file the game did not write is the user's: a replay may only take the place of a replay.
+    std::error_code ec;
+    if (fs::exists(options.recordPath, ec) && !isReplayFile(options.recordPath))
+      return fmt::format("cannot write the replay {}: it is there and is not a replay file", options.recordPath);
+  }
+  if (!options.replayPath.empty()) {
+    std::error_code ec;
+    if (!fs::is_regular_file(options.replayPath, ec))
+      return fmt::format("cannot read the replay {}: it is not a file", options.replayPath);
   }
   return std::nullopt;
 }

@@ -12,6 +12,7 @@
 #include "platform/tween/tween_runner.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/ui_input.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
 #include "match/match_tower.h"
@@ -272,6 +273,7 @@ void CardGenerator::OnCardClicked(platform::UiButton& clickedButton, bool isPlay
     if (!GameManagement::UserTurn) return;
     GameManagement::UserTurn = false;
   }
+  if (isPlayer && PlayerPlayed.subscriberCount() > 0) PlayerPlayed.raise(positionOf(clickedButton.node()), card->CardId);
   RaiseUseCardEvent(card->uniqueID, isPlayer);
   ScaleDownButton(clickedButton);
   if (auto* timer = TurnManager::Instance.get()) timer->StopTurnTimer();
@@ -280,6 +282,19 @@ void CardGenerator::OnCardClicked(platform::UiButton& clickedButton, bool isPlay
 void CardGenerator::ScaleDownButton(platform::UiButton& button) {
   button.setInteractable(false);
   engine().tweens().scaleTo(button.node().ref(), 0.0f, 0.5f);
+}
+
+platform::Ref<platform::UiButton> CardGenerator::cardAt(int position) const {
+  if (position < 0 || position >= static_cast<int>(cardObjects.size())) return {};
+  auto* node = cardObjects[static_cast<std::size_t>(position)].get();
+  if (!node || node->destroying()) return {};
+  return node->getRef<platform::UiButton>();
+}
+
+int CardGenerator::positionOf(const platform::Node& card) const {
+  for (std::size_t i = 0; i < cardObjects.size(); ++i)
+    if (cardObjects[i].get() == &card) return static_cast<int>(i);
+  return -1;
 }
 
 platform::Ref<platform::UiButton> CardGenerator::GetInteractableButton() {
@@ -316,7 +331,18 @@ platform::Routine CardGenerator::AutoSelectAndClickForPlayer(float delay, int re
   for (int i = 0; i < retryCount; ++i) {
     if (!GameManagement::UserTurn) continue;
     if (auto button = GetInteractableButton()) {
-      OnCardClicked(*button, true);
+      if (PlayerTapsFromReplay) co_return;
+      // The automatic player taps like a player: the tap lands at the start of the next
+      // frame, the moment a recorded tap lands again when its match is replayed.
+      const platform::Vec3 at = button->node().position();
+      engine().input().queueCanvasTap({at.x, at.y});
+      co_await platform::WaitFrame{};
+      if (GameManagement::UserTurn) {
+        if (auto* b = button.get(); b && b->interactable()) {
+          engine().log().warning("The automatic player's tap missed its card; playing it directly.");
+          OnCardClicked(*b, true);
+        }
+      }
       co_return;
     }
     engine().log().info(fmt::format("Attempt {}: No interactable button found, retrying...", i + 1));

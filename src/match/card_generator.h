@@ -24,6 +24,7 @@ class UiButton;
 class UiImage;
 class UiText;
 class UiRect;
+class Node;
 }  // namespace platform
 
 namespace game {
@@ -38,6 +39,14 @@ class CardGenerator : public platform::Component {
   // (player's total, enemy's total), one second after every turn opening: the health bar
   // takes them as its targets.
   static inline platform::StaticEvent<float, float> HealthChecked;
+  // The player's card play, as a replay keeps it: (board position: the card's index in the
+  // set as laid out, card id). Raised when the play is accepted.
+  static inline platform::StaticEvent<int, int> PlayerPlayed;
+  // A replay taps the player's cards itself: the automatic player still makes its draws (so
+  // the random numbers stay the recorded ones) but leaves the tap to the replay.
+  static inline bool PlayerTapsFromReplay = false;
+  static inline const int replayStatics_ =
+      platform::StaticRegistry::add(platform::StaticLife::Process, [] { PlayerTapsFromReplay = false; });
 
   platform::Template cardTemplate;
   platform::Ref<platform::UiRect> parentPanel;
@@ -101,6 +110,11 @@ class CardGenerator : public platform::Component {
   // Headless autoplay of the player's turn: the enemy's pick, played through the player's
   // tap path (OnCardClicked with isPlayer true) while the player's turn lasts.
   platform::Routine AutoSelectAndClickForPlayer(float delay, int retryCount);
+
+  // The card laid out at this board position, while it is on the board.
+  [[nodiscard]] platform::Ref<platform::UiButton> cardAt(int position) const;
+  // The board position of the card on this node, or -1.
+  [[nodiscard]] int positionOf(const platform::Node& card) const;
 
   // True between a set request and its layout.
   [[nodiscard]] bool setPending() const;

@@ -80,7 +80,11 @@ void CardScript::OnCardClicked(bool isPlayer) {
     if (!GameManagement::UserTurn) return;
     GameManagement::UserTurn = false;
   }
-  if (auto* board = CardGenerator::Instance.get()) board->RaiseUseCardEvent(uniqueID, isPlayer);
+  if (auto* board = CardGenerator::Instance.get()) {
+    if (isPlayer && CardGenerator::PlayerPlayed.subscriberCount() > 0)
+      CardGenerator::PlayerPlayed.raise(board->positionOf(node()), CardId);
+    board->RaiseUseCardEvent(uniqueID, isPlayer);
+  }
   ScaleDownButton();
 }
 

@@ -61,7 +61,8 @@ void GameLevel::LoadGameData() {
   }
   if (*index != n) log.info(fmt::format("Level {} is beyond the level table; it plays the table's level {}.", n, *index));
   playedIndex_ = *index;
-  const Level& level = levelData.levels[*index];
+  playedEntry_ = EntryOverride ? *EntryOverride : levelData.levels[*index];
+  const Level& level = playedEntry_;
 
   auto* player = towerGenerator.get();
   auto* enemy = enemyTowerGenerator.get();

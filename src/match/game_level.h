@@ -17,6 +17,8 @@
 
 #include "platform/core/statics.h"
 #include "match/level_data.h"
+
+#include <optional>
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
@@ -37,8 +39,16 @@ class GameLevel : public platform::Component {
   platform::Ref<MatchTower> enemyTowerGenerator;  // the EnemyTowerGenerator
   platform::Ref<CardGenerator> cardGenerator;
 
+  // A replay plays the entry its match was recorded with, whatever the table says now.
+  static inline std::optional<Level> EntryOverride;
+  static inline const int statics_ =
+      platform::StaticRegistry::add(platform::StaticLife::Process, [] { EntryOverride.reset(); });
+
   void onStart() override;
   void LoadGameData();
+
+  // The entry this match plays (empty before LoadGameData found one).
+  [[nodiscard]] const Level& playedEntry() const { return playedEntry_; }
 
   // The table entry this match plays (-1 before LoadGameData found one).
   [[nodiscard]] int playedIndex() const { return playedIndex_; }
@@ -47,6 +57,7 @@ class GameLevel : public platform::Component {
 
  private:
   int playedIndex_ = -1;
+  Level playedEntry_;
   bool tableFailed_ = false;
 };
 

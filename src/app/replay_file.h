@@ -1,0 +1,68 @@
+// A recorded match as one JSON document: what it needs to start again exactly (level, seed,
+// frame time, the level-table entry it played, the card levels it was played with), every
+// tap of the player on a card, and the state hash after every turn and the result line.
+#pragma once
+
+#include "match/level_data.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+inline constexpr int kReplayFormatVersion = 1;
+inline constexpr const char* kGameVersion = "0.1.0";
+
+// A player's tap on a card: the frame it lands in, the card's board position (its index in
+// the set as laid out) and the id that position held.
+struct ReplayInput {
+  long frame = 0;
+  int position = 0;
+  int card = 0;
+};
+
+// The state a turn left, hashed by part so that a difference can be named.
+struct TurnHashes {
+  uint64_t healths = 0;    // floor healths and box numbers, per side
+  uint64_t positions = 0;  // floor positions, rounded
+  uint64_t board = 0;      // the board's card ids and places, and whose turn opens
+  long frame = 0;          // when the turn opened: a late action shows even where all else rests
+  [[nodiscard]] uint64_t whole() const;
+};
+
+struct ReplayTurn {
+  TurnHashes hashes;
+};
+
+struct Replay {
+  std::string gameVersion = kGameVersion;
+  int level = 1;
+  uint64_t seed = 1;
+  double frameTime = 1.0 / 120.0;
+  bool autoplay = false;
+  game::Level entry;
+  std::array<int, game::kLastCardId + 1> cardLevels{};  // index = card id; 0 unused
+  std::vector<ReplayInput> inputs;
+  std::vector<ReplayTurn> turns;
+  std::string result;
+};
+
+[[nodiscard]] std::string hashText(uint64_t hash);  // 16 lower-case hex digits
+
+[[nodiscard]] std::string writeReplay(const Replay& replay);
+
+// Either the replay or one line that says what is wrong with the document.
+struct ReplayParse {
+  std::optional<Replay> replay;
+  std::string error;
+};
+[[nodiscard]] ReplayParse parseReplay(std::string_view text);
+
+// A JSON document of this format (of any version) is at the path: a file the game wrote.
+[[nodiscard]] bool isReplayFile(const std::string& path);
+
+}  // namespace app

@@ -1,0 +1,220 @@
+// Replays: a recorded match plays again turn for turn, in this process and in a fresh one; a
+// tap moved by one frame, an edited tap and an edited turn are caught where they happen; a
+// changed level table cannot break an old replay; damaged files give one line, not a crash.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "app/battle_session.h"
+#include "app/headless_driver.h"
+#include "app/replay_file.h"
+#include "app/replay_session.h"
+#include "game_fixture.h"
+#include "platform/services/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::testing::TempDir;
+using platform::testing::writeFile;
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+app::Options battleOptions(int level, uint64_t seed) {
+  app::Options o;
+  o.headless = true;
+  o.scene = "battle";
+  o.level = level;
+  o.seed = seed;
+  o.autoplay = true;
+  o.memoryStore = true;
+  o.quiet = true;
+  return o;
+}
+
+// Plays one autoplay match in this process and returns its replay.
+app::Replay record(const fs::path& file, int level, uint64_t seed) {
+  game::testing::resetGameStatics();
+  app::Options o = battleOptions(level, seed);
+  o.recordPath = file.string();
+  {
+    platform::Engine engine(app::makeEngineConfig(o));
+    app::attachLogSinks(engine, o);
+    scenes::registerGameScenes(engine);
+    EXPECT_EQ(app::runBattleSession(engine, o), 0);
+  }
+  game::testing::resetGameStatics();
+  const app::ReplayParse parsed = app::parseReplay(readFile(file));
+  EXPECT_TRUE(parsed.replay) << parsed.error;
+  return parsed.replay.value_or(app::Replay{});
+}
+
+app::ReplayOutcome replay(const app::Replay& r) {
+  game::testing::resetGameStatics();
+  app::ReplayOutcome outcome = app::playReplay(r, battleOptions(r.level, r.seed));
+  game::testing::resetGameStatics();
+  return outcome;
+}
+
+struct ProgramRun {
+  int exitCode = -1;
+  std::string output;
+};
+
+ProgramRun stackfire(const std::string& arguments) {
+  ProgramRun run;
+  FILE* pipe = popen((std::string(STACKFIRE_BINARY) + " " + arguments + " 2>&1").c_str(), "r");
+  if (!pipe) return run;
+  char buffer[4096];
+  while (fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
+  const int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+class ReplayTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new TempDir;
+    recorded_ = new app::Replay(record(*dir_ / "level2.json", 2, 7));
+  }
+  static void TearDownTestSuite() {
+    delete recorded_;
+    delete dir_;
+  }
+  static inline TempDir* dir_ = nullptr;
+  static inline app::Replay* recorded_ = nullptr;
+};
+
+TEST_F(ReplayTest, ARecordedMatchReplaysWithEqualHashesAtEveryTurn) {
+  const app::Replay& r = *recorded_;
+  // A match the player took part in: taps to replay and turns to compare.
+  ASSERT_GT(r.inputs.size(), 2u);
+  ASSERT_GT(r.turns.size(), r.inputs.size());
+  EXPECT_EQ(r.result.rfind("RESULT ", 0), 0u) << r.result;
+  const app::ReplayOutcome outcome = replay(r);
+  EXPECT_EQ(outcome.status, app::ReplayOutcome::Status::Matches) << outcome.line;
+  EXPECT_EQ(outcome.line, "replay matches");
+}
+
+TEST_F(ReplayTest, AFreshProcessReplaysTheFileAndAProgramRecordingReplaysHere) {
+  const ProgramRun same = stackfire("--quiet --replay " + (*dir_ / "level2.json").string());
+  EXPECT_EQ(same.exitCode, 0) << same.output;
+  EXPECT_NE(same.output.find("replay matches"), std::string::npos) << same.output;
+
+  // A recording made by the program itself replays in this process too.
+  const fs::path file = *dir_ / "from_program.json";
+  const ProgramRun recorded = stackfire("--headless --scene battle --level 3 --seed 11 --autoplay --memory-store --quiet --record " +
+                                        file.string());
+  ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
+  const auto parsed = app::parseReplay(readFile(file));
+  ASSERT_TRUE(parsed.replay) << parsed.error;
+  EXPECT_EQ(replay(*parsed.replay).status, app::ReplayOutcome::Status::Matches);
+}
+
+TEST_F(ReplayTest, ATapMovedByOneFrameIsCaughtAtTheTurnItEnds) {
+  for (const std::size_t moved : {std::size_t{0}, recorded_->inputs.size() / 2}) {
+    app::Replay r = *recorded_;
+    r.inputs[moved].frame += 1;
+    std::size_t turnAfter = 0;  // the first turn that opens after the tap: its action ends it
+    while (turnAfter < r.turns.size() && r.turns[turnAfter].hashes.frame <= recorded_->inputs[moved].frame) ++turnAfter;
+    const app::ReplayOutcome outcome = replay(r);
+    EXPECT_EQ(outcome.status, app::ReplayOutcome::Status::Differs) << outcome.line;
+    EXPECT_EQ(outcome.turn, static_cast<int>(turnAfter + 1)) << outcome.line;
+    EXPECT_NE(outcome.line.find(app::hashText(recorded_->turns[turnAfter].hashes.whole())), std::string::npos)
+        << outcome.line;
+  }
+}
+
+TEST_F(ReplayTest, EditedTapsAndTurnsAreNamed) {
+  {
+    app::Replay r = *recorded_;
+    r.inputs[1].card = r.inputs[1].card == 13 ? 12 : r.inputs[1].card + 1;
+    const app::ReplayOutcome outcome = replay(r);
+    EXPECT_EQ(outcome.status, app::ReplayOutcome::Status::Differs);
+    EXPECT_NE(outcome.line.find("input 2"), std::string::npos) << outcome.line;
+  }
+  {
+    app::Replay r = *recorded_;
+    r.turns[3].hashes.healths ^= 1;
+    const app::ReplayOutcome outcome = replay(r);
+    EXPECT_EQ(outcome.turn, 4) << outcome.line;
+    EXPECT_NE(outcome.line.find("differs in floor healths"), std::string::npos) << outcome.line;
+  }
+}
+
+TEST(ReplayLevelTableTest, AReplayRecordedBeforeATableChangeStillMatches) {
+  TempDir dir;
+  // The table as it was: level 1 with other floors and cards than the shipped one.
+  fs::create_directories(dir / "assets");
+  nlohmann::json table = nlohmann::json::parse(readFile(fs::path(STACKFIRE_ASSETS_DIR) / "levels.json"));
+  table["levels"][1]["EnemyTowerFloor"] = "1111";
+  table["levels"][1]["CardNumber1"] = "1 1 2 2 3";
+  writeFile(dir / "assets" / "levels.json", table.dump());
+  ASSERT_EQ(::setenv("STACKFIRE_ASSETS", (dir / "assets").c_str(), 1), 0);
+  const app::Replay r = record(dir / "old.json", 1, 5);
+  ::unsetenv("STACKFIRE_ASSETS");
+  EXPECT_EQ(r.entry.EnemyTowerFloor, "1111");
+  EXPECT_EQ(replay(r).status, app::ReplayOutcome::Status::Matches);
+}
+
+TEST_F(ReplayTest, DamagedFilesGiveOneLineEach) {
+  const std::string good = readFile(*dir_ / "level2.json");
+  auto edited = [&good](const std::function<void(nlohmann::json&)>& edit) {
+    nlohmann::json doc = nlohmann::json::parse(good);
+    edit(doc);
+    return doc.dump();
+  };
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"truncated", good.substr(0, good.size() / 2), "truncated"},
+      {"empty", "", "truncated"},
+      {"wrong version", edited([](auto& d) { d["version"] = 99; }), "format version 99"},
+      {"not a replay", edited([](auto& d) { d["format"] = "levels"; }), "not a replay"},
+      {"frame out of order", edited([](auto& d) { d["inputs"][2]["frame"] = d["inputs"][1]["frame"]; }), "out of order"},
+      {"card id out of range", edited([](auto& d) { d["inputs"][0]["card"] = 40; }), "input 1 card"},
+      {"negative position", edited([](auto& d) { d["inputs"][0]["position"] = -1; }), "input 1 position"},
+      {"hash edited", edited([](auto& d) { d["turns"][0]["hash"] = "0000000000000000"; }), "turn 1 hash"},
+      {"hash not hex", edited([](auto& d) { d["turns"][0]["board"] = "zz"; }), "turn 1 board"},
+      {"seed negative", edited([](auto& d) { d["seed"] = -3; }), "seed"},
+      {"huge frame", edited([](auto& d) { d["inputs"][0]["frame"] = 18446744073709551615ull; }), "input 1 frame"},
+      {"bad entry", edited([](auto& d) { d["entry"]["CardNumber1"] = "1  x"; }), "entry CardNumber1"},
+      {"missing result", edited([](auto& d) { d.erase("result"); }), "\"result\" is missing"},
+  };
+  for (const Case& c : cases) {
+    const app::ReplayParse parsed = app::parseReplay(c.text);
+    EXPECT_FALSE(parsed.replay) << c.name;
+    EXPECT_NE(parsed.error.find(c.says), std::string::npos) << c.name << ": " << parsed.error;
+    EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << c.name;
+  }
+  // And through the program: exit code 2 and the one line.
+  writeFile(*dir_ / "cut.json", good.substr(0, good.size() - 10));
+  const ProgramRun run = stackfire("--replay " + (*dir_ / "cut.json").string());
+  EXPECT_EQ(run.exitCode, 2) << run.output;
+  EXPECT_NE(run.output.find("stackfire: replay"), std::string::npos) << run.output;
+}
+
+TEST_F(ReplayTest, RecordingNeverOverwritesAFileTheGameDidNotWrite) {
+  writeFile(*dir_ / "notes.txt", "mine");
+  const ProgramRun run =
+      stackfire("--headless --scene battle --autoplay --memory-store --seconds 1 --record " + (*dir_ / "notes.txt").string());
+  EXPECT_EQ(run.exitCode, 2) << run.output;
+  EXPECT_EQ(readFile(*dir_ / "notes.txt"), "mine");
+}
+
+}  // namespace
