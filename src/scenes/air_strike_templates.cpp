@@ -65,7 +65,7 @@ std::vector<std::string> frames(const std::string& image) { return {image + "-0"
 Node& addBomb(Node& drone, int index, Vec3 at) {
   Node& bomb = drone.world().createNode("Bomb" + std::to_string(index), &drone);
   bomb.setLocalPosition(at);
-  auto& sprite = picture(bomb, "strike/bomb", palette::kMetalDark, {2 * ts::kDroneBombRadius + 0.06f, 2 * ts::kDroneBombRadius + 0.1f},
+  auto& sprite = picture(bomb, "strike/bomb", platform::kWhite, {2 * ts::kDroneBombRadius + 0.06f, 2 * ts::kDroneBombRadius + 0.1f},
                          kAirOrder - 1);
   auto& body = bomb.add<platform::PhysicsBody>(platform::BodyType::Static);
   body.setFixedRotation(true);
@@ -88,7 +88,7 @@ Node& addBomb(Node& drone, int index, Vec3 at) {
 
 platform::Template attackDroneTemplate(bool isEnemy) {
   return {"AttackDrone", [isEnemy](Node& root) {
-            auto& body = picture(root, "strike/drone-0", sideColor(isEnemy), {1.2f, 0.6f});
+            auto& body = picture(root, "strike/drone-0", sideColor(isEnemy), {1.4f, 0.7f});
             auto& drone = root.add<game::DroneScript>();
             drone.spriteRenderer = body.ref<platform::Sprite>();
             drone.sprites = frames("strike/drone");
@@ -147,7 +147,7 @@ platform::Template bomberTemplate(bool isEnemy) {
 platform::Template healDroneTemplate(bool isEnemy) {
   return {"HealDrone", [isEnemy](Node& root) {
             auto& body = picture(root, "strike/heal-drone-0", isEnemy ? palette::kEnemyLight : palette::kPlayerLight,
-                                 {1.0f, 0.55f});
+                                 {1.2f, 0.6f});
             auto& drone = root.add<game::HealDrone>();
             drone.spriteRenderer = body.ref<platform::Sprite>();
             drone.sprites = frames("strike/heal-drone");

@@ -13,8 +13,9 @@
 namespace scenes::tuning::strikes {
 
 // --- where the air units of a side start and drop (the player's side mirrored in x) ---
-// Off screen, high on the own side: every air unit flies in.
-inline constexpr platform::Vec3 kStart{7.0f, 7.5f, 0.0f};
+// High on the own side, just past the edge of a 9:16 screen (which shows x from -4.5 to
+// 4.5): the drones fly in, and the bomber is on screen while it fires its salvo.
+inline constexpr platform::Vec3 kStart{5.5f, 7.5f, 0.0f};
 // The attack drone's drop place: just on the own side of the middle, above both towers,
 // so that its swings (at one floor above the chosen floor) never touch the target tower.
 inline constexpr platform::Vec2 kBombDrop{0.3f, 6.5f};
