@@ -17,22 +17,20 @@ using platform::Vec3;
 
 namespace {
 
-Node& place(platform::World& world, const std::string& name, Vec3 position, Vec3 euler) {
-  Node& n = world.createNode(name);
-  n.setPosition(position);
-  n.setEuler(euler);
-  return n;
-}
-
 template <typename Manager>
 Manager& addManager(platform::World& world, const std::string& name, bool isEnemy) {
   // The player's side is on the left: its units start at -x and drop at the middle's
   // left, towards the enemy's tower.
   const float side = isEnemy ? 1.0f : -1.0f;
   auto& m = world.createNode(name).add<Manager>();
-  const Vec3 start{side * ts::kStart.x, ts::kStart.y, ts::kStart.z};
-  m.Startingposition = place(world, name + "Start", start, {0, isEnemy ? 180.0f : 0.0f, 0}).ref();
-  m.BombDropPlace = place(world, name + "BombDrop", {side * ts::kBombDrop.x, ts::kBombDrop.y, 0}, {0, 0, 0}).ref();
+  // The enemy's units start turned half about y, so that they face the player's side.
+  Node& start = world.createNode(name + "Start");
+  start.setPosition({side * ts::kStart.x, ts::kStart.y, ts::kStart.z});
+  start.setEuler({0, isEnemy ? 180.0f : 0.0f, 0});
+  m.Startingposition = start.ref();
+  Node& drop = world.createNode(name + "BombDrop");
+  drop.setPosition({side * ts::kBombDrop.x, ts::kBombDrop.y, 0});
+  m.BombDropPlace = drop.ref();
   m.DroneTemplate = attackDroneTemplate(isEnemy);
   m.PlaneTemplate = bomberTemplate(isEnemy);
   m.HealDroneTemplate = healDroneTemplate(isEnemy);

@@ -130,7 +130,9 @@ TEST_P(HealTroubleTest, TheTurnPassesAndTheHealIsNotLostWhereAFloorIsLeft) {
   EXPECT_NEAR(handovers[0].time, c.handOver, 3 * kFrame);
   EXPECT_FALSE(handovers[0].isUserTurn);
   EXPECT_EQ(restored, c.restored);
-  if (c.trouble == Trouble::TargetDestroyedOnTheWay) EXPECT_FLOAT_EQ(health(other), 90);
+  if (c.trouble == Trouble::TargetDestroyedOnTheWay) {
+    EXPECT_FLOAT_EQ(health(other), 90);
+  }
   EXPECT_EQ(engine->log().count("HealLight SpriteRenderer is not assigned."), c.trouble == Trouble::NoHealLight ? 1 : 0);
   run(2.0);
   EXPECT_EQ(self.get(), nullptr);
@@ -174,10 +176,14 @@ TEST_P(DroneSoundTest, SoundOffSilencesTheDroneForItsWholeLife) {
   }
   if (c.soundOn) {
     EXPECT_GE(rec->count("wings"), 1);
-    if (c.healDrone) EXPECT_EQ(rec->count("heal"), 1);
+    if (c.healDrone) {
+      EXPECT_EQ(rec->count("heal"), 1);
+    }
   } else {
     EXPECT_TRUE(rec->records().empty()) << rec->records().front().clip;
-    if (!c.healDrone) EXPECT_FALSE(anySourceOn);
+    if (!c.healDrone) {
+      EXPECT_FALSE(anySourceOn);
+    }
   }
 }
 
