@@ -114,7 +114,7 @@ TEST_P(DroneBombingTest, EveryBombSwingsToTheOnlyFloorAndHitsIt) {
   std::vector<float> releaseHeights;
   std::vector<bool> released(bombs.size(), false);
   int hits = 0;
-  game::DroneBombHit.subscribe(this, [&hits](int) { ++hits; });
+  const platform::Connection counting = game::DroneBombHit.subscribe([&hits](int) { ++hits; });
   while (handovers.empty() && now() < 20) {
     run(kFrame);
     for (size_t i = 0; i < bombs.size(); ++i) {
@@ -133,7 +133,6 @@ TEST_P(DroneBombingTest, EveryBombSwingsToTheOnlyFloorAndHitsIt) {
   ASSERT_EQ(releaseHeights.size(), 3u);
   for (float y : releaseHeights) EXPECT_NEAR(y, target->node().position().y + 1, 1e-3f);
   run(1.0);
-  game::DroneBombHit.unsubscribe(this);
   EXPECT_EQ(hits, 3);
   EXPECT_FLOAT_EQ(health(target), 1000 - 3 * 28);
   run(2.0);

@@ -12,11 +12,7 @@ class HealDroneTest : public StrikesFixture {
  protected:
   void SetUp() override {
     StrikesFixture::SetUp();
-    game::HealRestored.subscribe(this, [this](int health) { restored.push_back(health); });
-  }
-  void TearDown() override {
-    game::HealRestored.unsubscribe(this);
-    StrikesFixture::TearDown();
+    listening = game::HealRestored.subscribe([this](int health) { restored.push_back(health); });
   }
   game::CommonDetailsBox* ownFloor(bool isEnemy, float health) {
     auto* box = floor(isEnemy, 100);
@@ -24,6 +20,7 @@ class HealDroneTest : public StrikesFixture {
     return box;
   }
   std::vector<int> restored;
+  platform::Connection listening;
 };
 
 struct HealCase {
