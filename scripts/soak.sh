@@ -16,7 +16,7 @@ levels=${SOAK_LEVELS:-40}
 level_list=${SOAK_LEVEL_LIST:-}
 [[ "$level_list" =~ ^[0-9\ ]*$ ]] || { echo "soak: SOAK_LEVEL_LIST takes level numbers and spaces" >&2; exit 2; }
 seconds=${SOAK_SECONDS:-900}
-jobs=${SOAK_JOBS:-$(nproc)}
+jobs=${SOAK_JOBS:-${STACKFIRE_JOBS:-$(nproc)}}
 # Error lines that a sound match may write: a floor destroyed twice in its last moments.
 allowed='The specified floor does not exist\.'
 
@@ -92,6 +92,16 @@ cat "$out"/*.log | grep '^UNITS ' | awk '
           printf "units %s: plays %d  shots %d  hits %d  damage %d (%.1f per play)  destroyed by a hero %d (%.0f%%)\n",
                  u, p, n[u, "shots"], n[u, "hits"], n[u, "damage"], p ? n[u, "damage"] / p : 0, n[u, "hero_kills"],
                  p ? 100 * n[u, "hero_kills"] / p : 0 } }'
+# Air strikes, summed over every match: plays, and per play the damage the hits dealt
+# (drone bombs, bomber missiles) and the health the heal drones gave back.
+cat "$out"/*.log | grep '^STRIKES ' | awk '
+  function mean(sum, plays) { return plays ? sprintf("%.1f", sum / plays) : "-" }
+  { unit = ""; for (i = 2; i <= NF; ++i) { if ($i !~ /=/) { unit = $i; continue } split($i, kv, "="); n[unit, kv[1]] += kv[2] } }
+  END { if (NR == 0) exit
+        printf "air strikes: drone %d plays, %d hits, %s damage a play; bomber %d plays, %d hits, %s damage a play; heal %d plays, %s health a play\n",
+          n["drone", "plays"], n["drone", "hits"], mean(n["drone", "damage"], n["drone", "plays"]),
+          n["bomber", "plays"], n["bomber", "hits"], mean(n["bomber", "damage"], n["bomber", "plays"]),
+          n["heal", "plays"], mean(n["heal", "restored"], n["heal", "plays"]) }'
 if [ -n "$errors" ]; then
   echo "error lines (count, text):"
   echo "$errors"

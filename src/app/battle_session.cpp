@@ -11,13 +11,16 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_input.h"
 #include "scenes/game_scenes.h"
+#include "strikes/strike_events.h"
 #include "towers/box_fired.h"
 #include "units/ground_unit_stats.h"
+#include "weapons/drone_bomb_damage.h"
 
 #include <fmt/format.h>
 
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 namespace app {
 
@@ -83,6 +86,39 @@ void printUnitStats() {
   std::printf("%s\n", line.c_str());
 }
 
+// What the air strikes did in the match: "STRIKES drone plays=2 hits=5 damage=140 bomber
+// plays=1 hits=7 damage=84 heal plays=1 restored=30". Damage is what the hits dealt, in
+// whole points as the floors took them; restored is the health the heal drones gave back.
+struct StrikeCounts {
+  int dronePlays = 0, droneHits = 0, droneDamage = 0;
+  int bomberPlays = 0, bomberHits = 0, bomberDamage = 0;
+  int healPlays = 0, healed = 0;
+
+  // The counts listen for as long as the returned connections live.
+  [[nodiscard]] std::vector<platform::Connection> listen() {
+    std::vector<platform::Connection> c;
+    c.push_back(game::StrikeLaunched.subscribe([this](game::HandOverKind kind) {
+      if (kind == game::HandOverKind::AttackDrone) ++dronePlays;
+      if (kind == game::HandOverKind::Bomber) ++bomberPlays;
+      if (kind == game::HandOverKind::HealDrone) ++healPlays;
+    }));
+    c.push_back(game::DroneBombHit.subscribe([this](int damage) { ++droneHits, droneDamage += damage; }));
+    c.push_back(game::MissileHit.subscribe([this](int damage) { ++bomberHits, bomberDamage += damage; }));
+    c.push_back(game::HealRestored.subscribe([this](int health) { healed += health; }));
+    return c;
+  }
+  void print() const {
+    std::printf("%s\n", fmt::format("STRIKES drone plays={} hits={} damage={} bomber plays={} hits={} damage={} heal "
+                                     "plays={} restored={}",
+                                     dronePlays, droneHits, droneDamage, bomberPlays, bomberHits, bomberDamage,
+                                     healPlays, healed)
+                            .c_str());
+  }
+  void reset() {
+    dronePlays = droneHits = droneDamage = bomberPlays = bomberHits = bomberDamage = healPlays = healed = 0;
+  }
+};
+
 }  // namespace
 
 std::string resultLine(const game::MatchResult& r, double matchSeconds) {
@@ -100,6 +136,9 @@ int runBattleSession(platform::Engine& engine, const Options& options) {
 
   FiringCounts fired;
   const platform::Connection firings = game::BoxFired.subscribe([&fired](int box, bool isEnemy) { fired.add(box, isEnemy); });
+
+  StrikeCounts strikes;
+  const std::vector<platform::Connection> strikeConnections = strikes.listen();
 
   std::optional<ReplayRecorder> recorder;
   if (!options.recordPath.empty()) recorder.emplace(engine, options);
@@ -123,7 +162,9 @@ int runBattleSession(platform::Engine& engine, const Options& options) {
     fired.print();
     printHandOvers(game::TurnHandOver::counts());
     printUnitStats();
+    strikes.print();
     fired = {};
+    strikes.reset();
     if (match == options.matches) break;
 
     // On through the result screen, as a player would: next level after a win, restart

@@ -10,6 +10,7 @@
 #include "scenes/feedback_content.h"
 #include "scenes/floor_templates.h"
 #include "scenes/palette.h"
+#include "scenes/strike_content.h"
 #include "scenes/tower_parts.h"
 #include "scenes/tuning/towers.h"
 #include "scenes/tuning/units.h"
@@ -86,22 +87,6 @@ Ground& addSideGround(platform::World& world, const std::string& name, bool isEn
   return g;
 }
 
-template <typename Manager>
-Manager& addStrikeManager(platform::World& world, const std::string& name, bool isEnemy) {
-  const float side = isEnemy ? 1.0f : -1.0f;
-  Node& n = world.createNode(name);
-  auto& m = n.add<Manager>();
-  Vec3 start = tt::kStrikeStart;
-  start.x *= side;
-  m.Startingposition = placeNode(world, name + "Start", start, {0, isEnemy ? 180.0f : 0.0f, 0}).ref();
-  // Each side's drone drops its bombs over the other side's tower.
-  m.BombDropPlace = placeNode(world, name + "BombDrop", {-side * tt::kTowerX, tt::kBombDropY, 0}).ref();
-  m.DroneTemplate = attackDroneTemplate(isEnemy);
-  m.PlaneTemplate = bomberTemplate(isEnemy);
-  m.HealDroneTemplate = healDroneTemplate(isEnemy);
-  return m;
-}
-
 platform::Ref<game::CombinedHealthBar> addHealthBar(platform::World& world, Node& canvas) {
   Node& frame = world.createNode("CombinedHealthBar", &canvas);
   auto& rect = frame.add<platform::UiRect>();
@@ -163,36 +148,35 @@ TowerContent addTowers(platform::World& world, Node& canvas) {
 
   auto& playerGround = addSideGround<game::PlayerSideGround>(world, "PlayerSideGround", false);
   auto& enemyGround = addSideGround<game::EnemySideGround>(world, "EnemySideGround", true);
-  auto& airStrikes = addStrikeManager<game::AirStrikeManager>(world, "AirStrikeManager", false);
-  auto& enemyStrikes = addStrikeManager<game::EnemyStrikeManager>(world, "EnemyStrikeManager", true);
+  const StrikeContent strikes = addStrikeManagers(world);
 
   player.floorHeight = tt::kFloorHeight;
   player.delayBetweenFloors = tt::kDelayBetweenFloors;
   player.TotalFloor = floorTemplates(false);
   player.floorposition = floorSlots(player.floorHeight);
   player.opposingTowerGenerator = enemy.ref<game::EnemyTowerGenerator>();
-  player.enemyStrikeManager = enemyStrikes.ref<game::EnemyStrikeManager>();
+  player.enemyStrikeManager = strikes.enemy;
   player.IsArcher = tt::kPlayerArcher;
   player.ArcherHeros = archerTemplate();
   player.WizardHeros = wizardTemplate();
   player.HeroSpawnerPlace = placeNode(world, "HeroSpawnerPlace", {-tt::kTowerX, tt::kHeroSpawnY, 0}).ref();
   player.ElectroShockWave = addShockWave(world, playerNode);
   player.playerSideGround = playerGround.ref<game::PlayerSideGround>();
-  player.airStrikeManager = airStrikes.ref<game::AirStrikeManager>();
+  player.airStrikeManager = strikes.player;
 
   enemy.floorHeight = tt::kFloorHeight;
   enemy.delayBetweenFloors = tt::kDelayBetweenFloors;
   enemy.TotalFloor = floorTemplates(true);
   enemy.floorposition = floorSlots(enemy.floorHeight);
   enemy.playerTowerGenerator = player.ref<game::TowerGenerator>();
-  enemy.PlayerAirStrikeManager = airStrikes.ref<game::AirStrikeManager>();
+  enemy.PlayerAirStrikeManager = strikes.player;
   enemy.IsWizard = tt::kEnemyWizard;
   enemy.WizardHeros = wizardTemplate();
   enemy.ArcherHeros = archerTemplate();
   enemy.EnemyHeroSpawnerPlace = placeNode(world, "EnemyHeroSpawnerPlace", {tt::kTowerX, tt::kHeroSpawnY, 0}).ref();
   enemy.ElectroShockWave = addShockWave(world, enemyNode);
   enemy.enemySideGround = enemyGround.ref<game::EnemySideGround>();
-  enemy.enemyairStrikeManager = enemyStrikes.ref<game::EnemyStrikeManager>();
+  enemy.enemyairStrikeManager = strikes.enemy;
 
   return {player.ref<game::TowerGenerator>(), enemy.ref<game::EnemyTowerGenerator>(), addHealthBar(world, canvas)};
 }

@@ -1,15 +1,17 @@
 // The bomber plane (card 11): flies straight across, fires a salvo of five missiles at the
 // opposing floors in turn, one every 0.1 s, and 3 seconds after it was created hands the
 // turn to the other side and goes. `targets` is the launching manager's target list itself
-// (not a copy), so floors destroyed or added during the flight change the later aims.
+// (shared, not a copy), so floors destroyed or added during the flight change the later
+// aims.
 #pragma once
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
 #include "platform/core/template.h"
+#include "strikes/strike_manager.h"
 
-#include <vector>
+#include <memory>
 
 namespace game {
 
@@ -19,7 +21,7 @@ class AirstrikeBomber : public platform::Component {
   float speed = 5;
   platform::Template missileTemplate;  // carries a Missile
   platform::NodeRef missileSpawnPoint;
-  std::vector<platform::NodeRef>* targets = nullptr;
+  std::shared_ptr<StrikeTargets> targets;  // the manager's list itself; null: no target
   float planeMoveDistance = 100;
   int currentTargetIndex = 0;
 

@@ -4,6 +4,7 @@
 #include "platform/core/world.h"
 #include "platform/engine/engine.h"
 #include "platform/tween/tween_runner.h"
+#include "strikes/strike_events.h"
 
 #include <cmath>
 #include <numbers>
@@ -13,7 +14,10 @@ namespace game {
 void Missile::SetTarget(platform::NodeRef newTarget) {
   target = newTarget;
   const platform::Node* aim = target.get();
-  if (!aim) return;
+  if (!aim) {
+    DestroyMissile();
+    return;
+  }
   const platform::Vec3 from = node().position();
   const platform::Vec3 to = aim->position();
   const platform::Vec3 d = to - from;
@@ -26,5 +30,7 @@ void Missile::SetTarget(platform::NodeRef newTarget) {
 }
 
 void Missile::DestroyMissile() { world().destroy(node()); }
+
+void Missile::DamageMethod() { MissileHit.raise(static_cast<int>(Damage)); }
 
 }  // namespace game

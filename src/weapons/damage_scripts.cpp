@@ -43,6 +43,10 @@ void DroneBombDamage::DamageMethod() {
   fx::setKind(rb, fx::BodyKind::Static);
   fx::play(BombParticle);
   world().destroy(node(), 2.0f);
+  // Spent, it waits hidden for its removal: without its side tag it cannot hurt a floor
+  // that slides into it meanwhile, nor a second floor touched in the same physics step.
+  node().setTag("Untagged");
+  DroneBombHit.raise(static_cast<int>(Damage));
 }
 
 void LaserDamage::onCreate() { initialScale = node().localScale(); }

@@ -2,6 +2,7 @@
 // only when sound effects are on), freezes it in place and removes it 2 seconds later.
 #pragma once
 
+#include "platform/core/statics.h"
 #include "platform/core/ref.h"
 #include "towers/damage_common_script.h"
 
@@ -13,6 +14,10 @@ class SoundSource;
 }  // namespace platform
 
 namespace game {
+
+// Raised on every hit of a drone bomb with the damage it deals (whole points, as the floor
+// takes it), for the headless statistics; the game itself does not listen.
+inline platform::StaticEvent<int> DroneBombHit;
 
 class DroneBombDamage : public DamageCommonScript {
  public:

@@ -88,7 +88,7 @@ TEST_F(SpecialCardTest, BomberSharesTheTargetListAndHandsOverAfterThreeSeconds) 
   step();
   auto* plane = engine.world().findComponent<game::AirstrikeBomber>();
   ASSERT_NE(plane, nullptr);
-  EXPECT_EQ(plane->targets, &airStrikes->TargetEnemyFloor) << "the list itself, not a copy";
+  EXPECT_EQ(plane->targets.get(), &airStrikes->TargetEnemyFloor) << "the list itself, not a copy";
   run(2.9);
   EXPECT_EQ(logCount("check enemy Dire"), 0);
   run(0.2);
@@ -123,8 +123,9 @@ TEST_F(SpecialCardTest, HealDroneGoesToTheWeakestOwnFloor) {
   setHealth(player->OwnFloor[1], 40);
   player->AttackFromPlayer(13);
   EXPECT_EQ(airStrikes->Minvalue.get(), &player->OwnFloor[1]->node());
-  run(3.0);
+  run(3.1);  // arrives after 2.5 s, the heal shows over 0.5 s
   EXPECT_NEAR(health(player->OwnFloor[1]), 70.0f, 1e-3);
+  run(1.5);
   EXPECT_EQ(logCount("check enemy Dire"), 1);
 }
 

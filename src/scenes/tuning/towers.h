@@ -1,4 +1,4 @@
-// Tuning of the towers, where their heroes appear, and the air strikes, in one place for a
+// Tuning of the towers, where their heroes appear, in one place for a
 // designer (the heroes and ground units themselves: tuning/units.h). World units (a floor is 1 unit tall, the ground line is y = 0); seconds.
 #pragma once
 
@@ -21,12 +21,6 @@ inline constexpr int kFloorSlots = 16;
 inline constexpr bool kPlayerArcher = true;
 inline constexpr bool kEnemyWizard = true;
 inline constexpr float kHeroSpawnY = 7.5f;  // heroes drop in from above the towers
-
-// --- strike managers ---
-inline constexpr platform::Vec3 kStrikeStart{7.0f, 7.5f, 0.0f};  // mirrored in x for the player
-inline constexpr float kBombDropY = 8.0f;                        // above the opposing tower
-inline constexpr float kBomberMissileDamage = 12;  // one-off, on every floor it crosses
-inline constexpr float kBomberMissileSpeed = 10;   // world units per second
 
 // --- health bar (canvas reference pixels) ---
 inline constexpr platform::Vec2 kHealthBarSize{760, 44};
