@@ -2,6 +2,8 @@
 // the audio unlock on phones.
 (function () {
   'use strict';
+  // Under node (headless runs of the same build) the command line is the program's own.
+  if (typeof window === 'undefined') return;
   const STORE_DIR = '/persist';
   const params = new URLSearchParams(window.location.search);
 
