@@ -40,3 +40,11 @@ function(stackfire_web_page target)
     "SHELL:--preload-file ${STACKFIRE_WEB_FONTS}/DejaVuSans-Bold.ttf@${STACKFIRE_WEB_FONTS}/DejaVuSans-Bold.ttf")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/shell.html ${web}/pre.js)
 endfunction()
+
+# The optimised browser build (-O2) corrupts the mortar volley's launch: the barrel's tween calls
+# the launch with references that read as alive but point at garbage ("memory access out of
+# bounds" in setVelocity, level 5 seeds 1 and 7). The same file at -O1 runs those matches to
+# their end, as does the native build; adding a print inside the volley routine also hides it,
+# which points at the optimiser's handling of that coroutine rather than at the game's logic.
+# Until the cause is pinned down, that one file builds at -O1.
+set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/src/weapons/mortar_box.cpp PROPERTIES COMPILE_OPTIONS -O1)
