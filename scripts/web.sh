@@ -47,7 +47,8 @@ fetch_sources() {
   local list=/etc/apt/sources.list.d/stackfire-web-src.sources
   local codename
   codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
-  # The source entry lives in its own file and goes away again, leaving apt as it was.
+  # The source entry lives in its own file and goes away again, leaving apt as it was. apt checks
+  # the files against the signed archive index; dpkg-source checks them against the .dsc.
   $sudo tee "$list" >/dev/null <<EOF
 Types: deb-src
 URIs: http://deb.debian.org/debian
@@ -70,7 +71,7 @@ unpack() {
   dsc=$(ls "$src/dl/${name}_"*.dsc 2>/dev/null | head -1)
   [ -n "$dsc" ] || { echo "web.sh: no source package for $name" >&2; exit 1; }
   if [ ! -d "$src/$name" ]; then
-    dpkg-source --no-check -x "$dsc" "$src/$name" >/dev/null
+    dpkg-source -x "$dsc" "$src/$name" >/dev/null
   fi
   echo "$src/$name"
 }
