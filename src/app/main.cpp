@@ -17,5 +17,9 @@ int main(int argc, char** argv) {
   if (!options.replayPath.empty()) return app::runReplay(options);
   if (!options.screenshot.empty()) return app::runScreenshot(options);
   if (options.headless) return app::runHeadless(options);
+#ifdef __EMSCRIPTEN__
+  return app::runBrowser(options);
+#else
   return app::runWindow(options);
+#endif
 }

@@ -2,6 +2,7 @@
 
 #include "app/headless_driver.h"
 #include "app/notification_hooks.h"
+#include "app/paths.h"
 #include "match/game_management.h"
 #include "platform/core/node.h"
 #include "platform/core/world.h"
@@ -10,13 +11,23 @@
 #include "scenes/game_scenes.h"
 
 #ifdef STACKFIRE_HAS_SDL
+#include "platform/sdl/browser_loop.h"
 #include "platform/sdl/game_window.h"
 #include "platform/sdl/mixer_audio_output.h"
 #include "platform/sdl/offscreen_renderer.h"
 #include "platform/sdl/sdl_video.h"
 #endif
 
+#include "platform/services/browser_storage.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_rect.h"
+
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -157,7 +168,99 @@ int runScreenshot(const Options& options) {
   return 0;
 }
 
+namespace {
+
+// The running page's engine, for the page's checks (stackfire_probe).
+platform::Engine* browserEngine = nullptr;
+
+void collectTappable(platform::Engine& engine, platform::Node& node, std::string_view prefix, nlohmann::json& out) {
+  if (!node.activeInHierarchy()) return;
+  if (node.name().starts_with(prefix)) {
+    auto* button = node.get<platform::UiButton>();
+    auto* rect = node.get<platform::UiRect>();
+    if (button && rect) {
+      platform::Vec2 centre{0, 0};
+      for (const auto& corner : rect->worldCorners()) centre += platform::Vec2{corner.x, corner.y} * 0.25f;
+      const platform::Vec2 screen = platform::canvasToScreen(centre, engine.screenSize());
+      out.push_back({{"name", node.name()}, {"x", screen.x}, {"y", screen.y}, {"tappable", button->acceptsTaps()}});
+    }
+  }
+  for (platform::Node* child : node.children()) collectTappable(engine, *child, prefix, out);
+}
+
+}  // namespace
+
+// What the page's checks read: the buttons whose names start with `prefix`, where they are in
+// drawable pixels and whether a tap would press them, and a few store values. JSON text,
+// valid until the next call.
+extern "C" const char* stackfire_probe(const char* prefix) {
+  static std::string text;
+  nlohmann::json out = nlohmann::json::object();
+  if (browserEngine) {
+    platform::Engine& engine = *browserEngine;
+    nlohmann::json buttons = nlohmann::json::array();
+    for (platform::Node* root : engine.world().roots()) collectTappable(engine, *root, prefix ? prefix : "", buttons);
+    out["buttons"] = std::move(buttons);
+    out["screen"] = {engine.screenSize().x, engine.screenSize().y};
+    out["time"] = engine.clock().time();
+  }
+  text = out.dump();
+  return text.c_str();
+}
+
+int runBrowser(const Options& options) {
+  // The browser runs the frames after main returns: what they use lives as long as the page.
+  std::string audioNote;
+  platform::EngineConfig config = makeEngineConfig(options);
+  config.audioOutput = platform::sdl::makeDeviceAudioOutput(&audioNote);
+  auto* engine = new platform::Engine(std::move(config));
+  if (!audioNote.empty()) engine->log().warning(audioNote);
+
+  platform::sdl::WindowSettings settings;
+  settings.width = options.width;
+  settings.height = options.height;
+  settings.fontPath = options.fontPath;
+  std::string error;
+  platform::sdl::GameWindow* window = platform::sdl::GameWindow::open(settings, &engine->log(), &error).release();
+  if (!window) {
+    std::fprintf(stderr, "stackfire: cannot draw in this page (%s)\n", error.c_str());
+    return 1;
+  }
+  int w = 0, h = 0;
+  window->drawableSize(w, h);
+  engine->setScreenSize({static_cast<float>(w), static_cast<float>(h)});
+  if (!prepareEngine(*engine, options)) return 2;
+  browserEngine = engine;
+
+  auto* storage = new platform::BrowserStorage(storeFile(options));
+  auto* hooks = new platform::sdl::WindowHooks();
+  hooks->onBack = [engine] { pressBack(*engine); };
+  hooks->onClose = [engine, storage] {
+    engine->store().save();
+    storage->persistNow();
+  };
+  hooks->onBackground = [engine, storage](bool away) {
+    engine->services().lifecycle.setInBackground(away);
+    // A hidden page may never come back: what the player has is kept now.
+    if (away) {
+      engine->store().save();
+      storage->persistNow();
+    }
+  };
+  hooks->onTick = [engine, storage] {
+    deliverDueNotifications(*engine);
+    storage->poll();
+  };
+  if (platform::FileNotifications* notifications = engine->services().fileNotifications) {
+    notifications->setPresenter([window](const platform::Notification& n) { window->showReminder(n.title, n.text); });
+  }
+  platform::sdl::runInBrowser(*window, *engine, *hooks);
+  return 0;
+}
+
 #else
+
+int runBrowser(const Options& options) { return runWindow(options); }
 
 int runWindow(const Options& options) {
   return playHeadlessInstead(options, "This build has no window");

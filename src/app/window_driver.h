@@ -10,5 +10,8 @@ namespace app {
 int runWindow(const Options& options);
 // Renders the frame at --at seconds into --screenshot and exits.
 int runScreenshot(const Options& options);
+// In a web page: the window fills the page's canvas and the browser runs the frames after this
+// returns (see platform/sdl/browser_loop.h). Progress lives in the page's stored folder.
+int runBrowser(const Options& options);
 
 }  // namespace app

@@ -16,7 +16,7 @@ void Routine::promise_type::unhandled_exception() {
   std::fputs("stackfire: a routine ended with an exception\n", stderr);
 }
 
-std::coroutine_handle<> Routine::await_suspend(std::coroutine_handle<> awaiting) noexcept {
+coro::coroutine_handle<> Routine::await_suspend(coro::coroutine_handle<> awaiting) noexcept {
   handle_.promise().continuation = awaiting;
   handle_.promise().state = currentRoutineState();
   return handle_;
@@ -30,21 +30,21 @@ RoutineState* stateFor(const char* what) {
 }
 }  // namespace
 
-void WaitSeconds::await_suspend(std::coroutine_handle<> h) const {
+void WaitSeconds::await_suspend(coro::coroutine_handle<> h) const {
   if (RoutineState* s = stateFor("WaitSeconds")) {
     s->wait = {RoutineWait::Kind::Seconds, s->now + Clock::toTicks(seconds), 0, {}};
     s->resumePoint = h;
   }
 }
 
-void WaitFrame::await_suspend(std::coroutine_handle<> h) const {
+void WaitFrame::await_suspend(coro::coroutine_handle<> h) const {
   if (RoutineState* s = stateFor("WaitFrame")) {
     s->wait = {RoutineWait::Kind::Frame, 0, s->frame + 1, {}};
     s->resumePoint = h;
   }
 }
 
-void suspendUntil(std::coroutine_handle<> h, std::function<bool()> condition) {
+void suspendUntil(coro::coroutine_handle<> h, std::function<bool()> condition) {
   if (RoutineState* s = stateFor("WaitUntil")) {
     s->wait = {RoutineWait::Kind::Until, 0, 0, std::move(condition)};
     s->resumePoint = h;

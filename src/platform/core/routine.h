@@ -11,7 +11,7 @@
 
 #include "platform/core/clock.h"
 
-#include <coroutine>
+#include "platform/core/coroutine.h"
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -23,16 +23,16 @@ struct RoutineState;
 class Routine {
  public:
   struct promise_type {
-    std::coroutine_handle<> continuation;  // the routine that awaits this one, if any
+    coro::coroutine_handle<> continuation;  // the routine that awaits this one, if any
     RoutineState* state = nullptr;         // scheduler bookkeeping of the top-level routine
 
-    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }
-      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+      coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
         auto next = h.promise().continuation;
-        return next ? next : std::noop_coroutine();
+        return next ? next : coro::noop_coroutine();
       }
       void await_resume() noexcept {}
     };
@@ -40,7 +40,7 @@ class Routine {
     void return_void() {}
     void unhandled_exception();
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine() = default;
   explicit Routine(Handle h) : handle_(h) {}
@@ -62,7 +62,7 @@ class Routine {
 
   // Awaiting a routine runs it as a nested step of the awaiting one.
   bool await_ready() const noexcept { return done(); }
-  std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting) noexcept;
+  coro::coroutine_handle<> await_suspend(coro::coroutine_handle<> awaiting) noexcept;
   void await_resume() const noexcept {}
 
  private:
@@ -83,7 +83,7 @@ struct RoutineWait {
 
 struct RoutineState {
   RoutineWait wait;
-  std::coroutine_handle<> resumePoint;  // where to resume: the innermost suspended coroutine
+  coro::coroutine_handle<> resumePoint;  // where to resume: the innermost suspended coroutine
   Ticks now = 0;                        // game time and frame of the current resume
   long frame = 0;
 };
@@ -95,18 +95,18 @@ void setCurrentRoutineState(RoutineState* state);
 struct WaitSeconds {
   float seconds;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<> h) const;
+  void await_suspend(coro::coroutine_handle<> h) const;
   void await_resume() const noexcept {}
 };
 
 struct WaitFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<> h) const;
+  void await_suspend(coro::coroutine_handle<> h) const;
   void await_resume() const noexcept {}
 };
 
 // Records an until-wait for the running routine; WaitUntil's suspension calls it.
-void suspendUntil(std::coroutine_handle<> h, std::function<bool()> condition);
+void suspendUntil(coro::coroutine_handle<> h, std::function<bool()> condition);
 
 // The condition may capture only `this` and plain values: g++ 12 destroys the temporaries of
 // a co_await expression twice, which is harmless only for trivially destructible ones. The
@@ -117,7 +117,7 @@ struct WaitUntil {
                 "WaitUntil conditions may capture only `this` and plain values");
   F condition;
   bool await_ready() const noexcept { return false; }  // checked from the next frame on
-  void await_suspend(std::coroutine_handle<> h) const { suspendUntil(h, std::function<bool()>(condition)); }
+  void await_suspend(coro::coroutine_handle<> h) const { suspendUntil(h, std::function<bool()>(condition)); }
   void await_resume() const noexcept {}
 };
 template <typename F>

@@ -1,0 +1,85 @@
+#include "platform/sdl/browser_loop.h"
+
+#include "platform/engine/engine.h"
+#include "platform/sdl/game_window.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+#include <SDL.h>
+
+namespace platform::sdl {
+
+#ifdef __EMSCRIPTEN__
+
+namespace {
+
+struct BrowserLoop {
+  GameWindow* window;
+  Engine* engine;
+  const WindowHooks* hooks;
+  double lastSeconds = 0;
+  bool drawnOnce = false;
+};
+
+void frameStep(void* arg) {
+  auto& loop = *static_cast<BrowserLoop*>(arg);
+  const double now = emscripten_get_now() / 1000.0;
+  // The browser gives no frames to a hidden tab; that time is not game time.
+  const double dt = loop.window->paused() ? 0.0 : now - loop.lastSeconds;
+  loop.lastSeconds = now;
+  const bool wasPaused = loop.window->paused();
+  const bool running = loop.window->step(*loop.engine, *loop.hooks, dt);
+  if (loop.hooks->onTick) loop.hooks->onTick();
+  if (!running) {
+    emscripten_cancel_main_loop();
+    if (loop.hooks->onClose) loop.hooks->onClose();
+    return;
+  }
+  if (wasPaused) return;
+  const double spentMs = emscripten_get_now() - now * 1000.0;
+  // clang-format off
+  EM_ASM({
+    const frames = Module.frameMs || (Module.frameMs = []);
+    if (frames.length < 1000000) frames.push($0);
+  }, spentMs);
+  if (!loop.drawnOnce) {
+    loop.drawnOnce = true;
+    EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
+  }
+  // clang-format on
+}
+
+// SDL queues the tab's hidden and shown events, and a hidden tab gets no frame to read the
+// queue: handle them as they are sent, so the game goes to the background right away, and
+// keep them out of the queue (0), so they are not handled twice.
+int filterVisibility(void* arg, SDL_Event* event) {
+  auto& loop = *static_cast<BrowserLoop*>(arg);
+  if (event->type == SDL_WINDOWEVENT &&
+      (event->window.event == SDL_WINDOWEVENT_HIDDEN || event->window.event == SDL_WINDOWEVENT_SHOWN)) {
+    loop.window->handleEvent(*loop.engine, *loop.hooks, *event);
+    if (event->window.event == SDL_WINDOWEVENT_SHOWN) loop.lastSeconds = emscripten_get_now() / 1000.0;
+    return 0;
+  }
+  return 1;
+}
+
+}  // namespace
+
+void runInBrowser(GameWindow& window, Engine& engine, const WindowHooks& hooks) {
+  auto* loop = new BrowserLoop{&window, &engine, &hooks};  // lives as long as the page
+  loop->lastSeconds = emscripten_get_now() / 1000.0;
+  SDL_SetEventFilter(filterVisibility, loop);
+  // 0 frames per second: the browser's animation frames. No simulated infinite loop, so
+  // main returns and its caller's objects must already be on the heap.
+  emscripten_set_main_loop_arg(frameStep, loop, 0, 0);
+}
+
+#else
+
+void runInBrowser(GameWindow& window, Engine& engine, const WindowHooks& hooks) { window.run(engine, hooks); }
+
+#endif
+
+}  // namespace platform::sdl

@@ -1,0 +1,199 @@
+#!/usr/bin/env python3
+"""The browser build in headless Chromium, served from 127.0.0.1: the page loads and draws the
+home screen, a tap on Play starts the battle, a tap on a card in the player's turn plays it,
+and the saved level and coins survive a reload.
+
+    python3 tests/browser/page_test.py build-web/game [--figures FILE] [--screenshots DIR]
+
+--figures appends load and frame-time figures (an autoplayed match in the page) to FILE;
+--screenshots writes web_home.png and web_battle.png there."""
+
+import argparse
+import functools
+import http.server
+import json
+import os
+import sys
+import threading
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cdp import Browser  # noqa: E402
+from png import read_png  # noqa: E402
+
+STORE = "/persist/stackfire/store.json"
+
+
+class Page:
+    def __init__(self, browser, base):
+        self.b, self.base = browser, base
+
+    def open(self, query=""):
+        mark = len(self.b.console)
+        self.b.navigate(f"{self.base}/stackfire.html{query}")
+        line = self.b.wait_for_console("first frame", timeout=60, start=mark)
+        return int(self.b.console[line].split()[2])  # "first frame N ms after navigation"
+
+    def probe(self, prefix):
+        text = self.b.evaluate(f"Module.ccall('stackfire_probe', 'string', ['string'], [{json.dumps(prefix)}])")
+        return json.loads(text)
+
+    def buttons(self, prefix, tappable_only=True):
+        return [n for n in self.probe(prefix).get("buttons", []) if n["tappable"] or not tappable_only]
+
+    def wait_buttons(self, prefix, timeout, what):
+        end = time.time() + timeout
+        while time.time() < end:
+            found = self.buttons(prefix)
+            if found:
+                return found
+            self.b.pump(0.2)
+        raise AssertionError(f"{what}: no tappable {prefix!r} button within {timeout} s")
+
+    def tap_button(self, node):
+        # The probe gives drawable pixels; touches are in CSS pixels.
+        self.b.tap(node["x"] / self.b.scale, node["y"] / self.b.scale)
+
+    def store(self):
+        text = self.b.evaluate(
+            f"(function(){{try{{return FS.readFile('{STORE}',{{encoding:'utf8'}})}}catch(e){{return null}}}})()")
+        return json.loads(text) if text else None
+
+    def screenshot(self, path=None):
+        tmp = path or os.path.join(self.b.profile, "shot.png")
+        self.b.screenshot(tmp)
+        with open(tmp, "rb") as f:
+            return read_png(f.read())
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def serve(directory):
+    handler = functools.partial(QuietHandler, directory=directory)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server, f"http://127.0.0.1:{server.server_address[1]}"
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+    print(f"ok   {message}")
+
+
+def play_through(page, args):
+    b = page.b
+    load_ms = page.open()
+    check(not b.exceptions, f"page loads without script errors (first frame at {load_ms} ms)")
+
+    # Home: the Play button is there and drawn in its colour; the screen is not one flat colour.
+    play = page.wait_buttons("PlayBtn", 20, "home screen")[0]
+    b.pump(1.0)  # the home screen's entrance tweens settle
+    shot = page.screenshot(os.path.join(args.screenshots, "web_home.png") if args.screenshots else None)
+    check(shot.width == round(b.width * b.scale), f"canvas at device pixels ({shot.width} px wide)")
+    r, g, bl = shot.pixel(play["x"], play["y"])
+    check(g > r + 40 and g > bl + 40, f"home screen drawn: Play button green at its centre {(r, g, bl)}")
+    colours = {shot.pixel(x, y) for x in range(0, shot.width, 37) for y in range(0, shot.height, 41)}
+    check(len(colours) > 20, f"home screen has {len(colours)} sampled colours")
+
+    # Play starts the battle: the card buttons of the player's first turn appear.
+    mark = len(b.console)
+    page.tap_button(play)
+    b.wait_for_console("player card enable", timeout=90, start=mark)
+    b.pump(0.5)
+    cards = page.wait_buttons("Card", 30, "the player's turn")
+    print("cards:", cards)
+    check(not page.buttons("PlayBtn", tappable_only=False), f"Play tapped: battle on, {len(cards)} cards to play")
+
+    mark = len(b.console)
+    page.tap_button(cards[0])
+    b.wait_for_console("click on card", timeout=10, start=mark)
+    end = time.time() + 10
+    left = cards
+    while time.time() < end:
+        left = page.buttons("Card", tappable_only=False)
+        if len(left) < len(cards):
+            break
+        b.pump(0.2)
+    check(len(left) < len(cards), f"card tapped and played: cards on the board {len(cards)} -> {len(left)}")
+    if args.screenshots:
+        b.pump(1.5)
+        page.screenshot(os.path.join(args.screenshots, "web_battle.png"))
+
+    # Progress: an autoplayed match ends and saves; the page reloads with the same values.
+    before = page.store() or {}
+    match_ms = run_autoplayed_match(page, args)
+    saved = page.store()
+    check(saved is not None and "Coins" in saved and "CurrentLevel" in saved,
+          f"match result saved: {saved} (was {before})")
+    mark = len(b.console)
+    b.pump(0.5)
+    if not any("Progress saved to browser storage" in line for line in b.console[mark - 200:]):
+        b.wait_for_console("Progress saved to browser storage", timeout=10, start=mark)
+    page.open()
+    page.wait_buttons("PlayBtn", 20, "home screen after reload")
+    after = page.store()
+    check(after == saved, f"after a reload the saved level and coins are the same: {after}")
+    check(not b.exceptions, "no script errors")
+    return load_ms, match_ms
+
+
+def run_autoplayed_match(page, args):
+    """Plays a whole match by itself in the page at real speed; returns the frame times in ms."""
+    b = page.b
+    mark = len(b.console)
+    page.open("?scene=battle&autoplay=1&level=1&seed=3")
+    b.evaluate("Module.frameMs = []")
+    b.wait_for_console("Enemy Total Health", timeout=240, start=mark)
+    # The result screen comes up and the result is saved a moment later.
+    end = time.time() + 20
+    while time.time() < end:
+        store = page.store()
+        if store and "Coins" in store:
+            break
+        b.pump(0.25)
+    return b.evaluate("Module.frameMs.slice()")
+
+
+def percentile(values, p):
+    ordered = sorted(values)
+    return ordered[min(len(ordered) - 1, int(round(p / 100 * (len(ordered) - 1))))]
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("page_dir")
+    parser.add_argument("--figures")
+    parser.add_argument("--screenshots")
+    args = parser.parse_args()
+    if args.screenshots:
+        os.makedirs(args.screenshots, exist_ok=True)
+    server, base = serve(args.page_dir)
+    browser = Browser()
+    try:
+        load_ms, frames = play_through(Page(browser, base), args)
+    except Exception:
+        print("--- console (last 40 lines) ---")
+        print("\n".join(browser.console[-40:]))
+        print("--- exceptions ---", browser.exceptions)
+        raise
+    finally:
+        browser.close()
+        server.shutdown()
+    if args.figures and frames:
+        wasm = os.path.getsize(os.path.join(args.page_dir, "stackfire.wasm"))
+        data = os.path.getsize(os.path.join(args.page_dir, "stackfire.data"))
+        line = (f"wasm {wasm} B, data {data} B, first frame {load_ms} ms after navigation, "
+                f"frames {len(frames)}, update+draw p50 {percentile(frames, 50):.2f} ms, "
+                f"p99 {percentile(frames, 99):.2f} ms, max {max(frames):.2f} ms")
+        with open(args.figures, "a") as f:
+            f.write(line + "\n")
+        print(line)
+    print("browser test passed")
+
+
+if __name__ == "__main__":
+    main()
