@@ -15,7 +15,10 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <optional>
+#include <string>
 
 namespace app {
 
@@ -83,6 +86,16 @@ void printUnitStats() {
   std::printf("%s\n", line.c_str());
 }
 
+// The resident memory of this process, so a long run shows whether it grows.
+void printMemory(int match) {
+  std::ifstream status("/proc/self/status");
+  long kb = -1;
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) kb = std::strtol(line.c_str() + 6, nullptr, 10);
+  }
+  std::printf("MEMORY match %d rss_kb %ld\n", match, kb);
+}
+
 }  // namespace
 
 int runBattleSession(platform::Engine& engine, const Options& options) {
@@ -115,6 +128,7 @@ int runBattleSession(platform::Engine& engine, const Options& options) {
     fired.print();
     printHandOvers(game::TurnHandOver::counts());
     printUnitStats();
+    if (options.reportMemory) printMemory(match);
     fired = {};
     if (match == options.matches) break;
 

@@ -78,6 +78,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
   cli.add_option("--press", presses,
                  "NAME@SECONDS: before --screenshot is taken, press the button of the node NAME at that game second "
                  "(repeatable; the first node of that name)");
+  cli.add_flag("--report-memory", out.reportMemory,
+               "After each headless match print \"MEMORY match N rss_kb K\" (resident memory)");
   try {
     cli.parse(argc, argv);
     for (const std::string& p : presses) {
