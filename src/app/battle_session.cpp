@@ -19,8 +19,11 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <vector>
+#include <string>
 
 namespace app {
 
@@ -118,6 +121,15 @@ struct StrikeCounts {
     dronePlays = droneHits = droneDamage = bomberPlays = bomberHits = bomberDamage = healPlays = healed = 0;
   }
 };
+// The resident memory of this process, so a long run shows whether it grows.
+void printMemory(int match) {
+  std::ifstream status("/proc/self/status");
+  long kb = -1;
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) kb = std::strtol(line.c_str() + 6, nullptr, 10);
+  }
+  std::printf("MEMORY match %d rss_kb %ld\n", match, kb);
+}
 
 }  // namespace
 
@@ -163,6 +175,7 @@ int runBattleSession(platform::Engine& engine, const Options& options) {
     printHandOvers(game::TurnHandOver::counts());
     printUnitStats();
     strikes.print();
+    if (options.reportMemory) printMemory(match);
     fired = {};
     strikes.reset();
     if (match == options.matches) break;

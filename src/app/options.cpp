@@ -82,6 +82,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
       ->check(kNotEmpty);
   cli.add_option("--replay", out.replayPath, "Play this replay file again headless and check every turn")
       ->check(kNotEmpty);
+  cli.add_flag("--report-memory", out.reportMemory,
+               "After each headless match print \"MEMORY match N rss_kb K\" (resident memory)");
   try {
     cli.parse(argc, argv);
     for (const std::string& p : presses) {

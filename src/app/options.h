@@ -33,6 +33,7 @@ struct Options {
   int width = 540;
   int height = 960;
   bool quiet = false;
+  bool reportMemory = false;  // a MEMORY line after each match of a headless battle
   std::string fontPath;
   // Starts the game as if the player had tapped a reminder with this payload.
   std::optional<std::string> openedFromNotification;

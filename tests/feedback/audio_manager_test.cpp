@@ -64,21 +64,25 @@ TEST_F(AudioManagerTest, EmptyStoreReadsOnSoStartsTheLoopingMusicAndPlaysSounds)
 
 TEST_F(AudioManagerTest, EachInterfaceSoundPlaysItsClipOnlyWhileSoundIsOn) {
   struct Case {
-    void (AudioManager::*play)();
+    // Plain functions, not member pointers: g++ 12 miscompiles a member-pointer call on a
+    // fixture member under -fsanitize=vptr (docs/reliability.md).
+    void (*play)(AudioManager&);
     const char* clip;
   };
-  const Case cases[] = {{&AudioManager::OnUpgradeBtn, "upgrade"}, {&AudioManager::OnBtnClick, "tap"},
-                        {&AudioManager::OnWinSound, "win"},       {&AudioManager::OnLoseSound, "lose"},
-                        {&AudioManager::OnConfettiSound, "confetti"}};
+  const Case cases[] = {{[](AudioManager& m) { m.OnUpgradeBtn(); }, "upgrade"},
+                        {[](AudioManager& m) { m.OnBtnClick(); }, "tap"},
+                        {[](AudioManager& m) { m.OnWinSound(); }, "win"},
+                        {[](AudioManager& m) { m.OnLoseSound(); }, "lose"},
+                        {[](AudioManager& m) { m.OnConfettiSound(); }, "confetti"}};
   load();
   for (const Case& c : cases) {
-    (manager->*c.play)();
+    c.play(*manager);
     EXPECT_EQ(plays(c.clip), 1) << c.clip;
   }
   for (int off : {0, 2}) {
     engine.store().setInt("audioprefs", off);
     for (const Case& c : cases) {
-      (manager->*c.play)();
+      c.play(*manager);
       EXPECT_EQ(plays(c.clip), 1) << c.clip << " with sound set to " << off;
     }
     manager->PlayAnyAudio(scenes::soundClip("explosion"));
@@ -107,18 +111,18 @@ TEST_F(AudioManagerTest, TogglesGoFromOneAndTwoToZeroAndFromZeroToOneWithASelect
   const Case cases[] = {{false, 0, 0}, {true, 1, 0}, {true, 0, 1}, {true, 2, 0}, {true, -3, 0}};
   struct Setting {
     const char* key;
-    void (AudioManager::*invert)();
+    void (*invert)(AudioManager&);
   };
-  const Setting settings[] = {{"audioprefs", &AudioManager::InvertAudioVal},
-                              {"audioprefs", &AudioManager::CheckAudioOnOff},
-                              {"musicprefs", &AudioManager::InvertMusicVal},
-                              {"musicprefs", &AudioManager::CheckMusicOnOff}};
+  const Setting settings[] = {{"audioprefs", [](AudioManager& m) { m.InvertAudioVal(); }},
+                              {"audioprefs", [](AudioManager& m) { m.CheckAudioOnOff(); }},
+                              {"musicprefs", [](AudioManager& m) { m.InvertMusicVal(); }},
+                              {"musicprefs", [](AudioManager& m) { m.CheckMusicOnOff(); }}};
   int toggles = 0;
   for (const Setting& s : settings) {
     for (const Case& c : cases) {
       if (c.present) engine.store().setInt(s.key, c.stored);
       else engine.store().deleteKey(s.key);
-      (manager->*s.invert)();
+      s.invert(*manager);
       ++toggles;
       EXPECT_EQ(engine.store().getInt(s.key, -99), c.after) << s.key << " from " << (c.present ? c.stored : 1);
     }

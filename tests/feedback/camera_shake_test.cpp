@@ -59,15 +59,15 @@ TEST_F(CameraShakeTest, StartStepRegistersAndRemembersTheRestPosition) {
 TEST_F(CameraShakeTest, PresetsShakeForTheirDurationWithinTheirMagnitudeAndReturnExactlyToRest) {
   struct Case {
     const char* name;
-    void (CameraShake::*preset)();
+    void (*preset)(CameraShake&);  // not a member pointer: see audio_manager_test.cpp
     float duration;
     float magnitude;
   };
-  for (const Case c : {Case{"High", &CameraShake::HighShake, 0.5f, 0.2f},
-                       Case{"Medium", &CameraShake::MediumShake, 0.3f, 0.1f},
-                       Case{"Low", &CameraShake::LowShake, 0.2f, 0.05f}}) {
+  for (const Case c : {Case{"High", [](CameraShake& s) { s.HighShake(); }, 0.5f, 0.2f},
+                       Case{"Medium", [](CameraShake& s) { s.MediumShake(); }, 0.3f, 0.1f},
+                       Case{"Low", [](CameraShake& s) { s.LowShake(); }, 0.2f, 0.05f}}) {
     SCOPED_TRACE(c.name);
-    (shake->*c.preset)();
+    c.preset(*shake);
     EXPECT_FLOAT_EQ(shake->shakeMagnitude, c.magnitude);
     EXPECT_FLOAT_EQ(shake->shakeDuration, c.duration);
     EXPECT_FLOAT_EQ(shake->shakeTimeRemaining, c.duration);

@@ -8,7 +8,7 @@
 namespace platform {
 
 // Entries kept at least: far more than any test asks of one back end.
-inline constexpr std::size_t kHistoryKept = 4096;
+inline constexpr std::size_t kHistoryKept = 1024;
 
 // Appends `entry` and, once the list holds twice `kept` entries, drops the oldest half at
 // once (cheap per entry, and the list stays a plain vector for the callers).

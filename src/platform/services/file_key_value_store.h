@@ -43,6 +43,8 @@ class FileKeyValueStore final : public KeyValueStore {
   bool save() override;
 
   [[nodiscard]] const std::filesystem::path& file() const { return file_; }
+  // Every key and its value, for tools and checks.
+  [[nodiscard]] const std::map<std::string, int>& values() const { return values_; }
   // True when another running game held the store's lock when this one opened it.
   [[nodiscard]] bool inUse() const { return inUse_; }
 

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/ and
+# runs the whole test suite there, the soak included (every level, SOAK_MATCHES matches).
+#
+#   scripts/sanitize.sh            STACKFIRE_JOBS=4 SOAK_MATCHES=120 scripts/sanitize.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+werror=OFF
+[ "${CI:-}" = "true" ] && werror=ON
+jobs=${STACKFIRE_JOBS:-$(nproc)}
+# -O1 with line tables: the checks find the same faults, the build is much quicker than -O2 -g
+# and stack traces still name file and line.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
+  -DSTACKFIRE_SANITIZE=ON -DSTACKFIRE_BENCH=OFF -DSTACKFIRE_WERROR=$werror >/dev/null
+cmake --build build-asan -j "$jobs"
+# Any finding ends the process with an error; leaks count too.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+cd build-asan
+ctest --output-on-failure -j "$jobs" --timeout 1800 -E '^soak_'
+cd ..
+SOAK_JOBS=$jobs bash scripts/soak.sh "${SOAK_MATCHES:-120}" build-asan/stackfire
