@@ -68,6 +68,10 @@ platform::Ref<game::UIManager> addMatchScreens(platform::World& world, platform:
   manager.WinCanvas = screens.win;
   manager.LossCanvas = screens.loss;
   manager.PauseMenuObj = screens.pause;
+  // The clock runs on behind the menu, so the timer and the banner are drawn above it; the
+  // result screens still lie above all three.
+  for (platform::Node* node : {&hud.turnManager->node(), &hud.bannerImage->node(), screens.win.get(), screens.loss.get()})
+    node->setSiblingIndex(canvas.childCount());
   manager.UnlockCard = screens.unlock;
   manager.WinNextBtn = screens.winNext;
   manager.LossRestartBtn = screens.lossRestart;

@@ -35,7 +35,13 @@ bool hasDisplay(std::string* why) {
 #endif
   std::string reason;
   if (!startVideo(&reason)) {
-    if (why) *why = reason;
+    // Name the display that was tried: SDL's own words rarely do.
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    std::string tried;
+    if (x11 && *x11) tried = std::string("cannot open display ") + x11;
+    if (wayland && *wayland) tried += (tried.empty() ? "" : ", ") + std::string("cannot open Wayland display ") + wayland;
+    if (why) *why = tried.empty() ? reason : tried + ": " + reason;
     return false;
   }
   const char* driver = SDL_GetCurrentVideoDriver();
