@@ -28,6 +28,12 @@ MatchHud addMatchHud(platform::World& world, platform::Node& canvas) {
   auto& turns = timer.node().add<game::TurnManager>();
   turns.turnTime = tuning::match::kTurnTime;
   turns.timerText = timer.node().getRef<platform::UiText>();
+  turns.normalColor = palette::kGold;
+  turns.warningColor = palette::kEnemy;
+  platform::UiText& timeUp = ui::text(world, timer.node(), "TimeUpText", "Time's up!", 64, {0, -90}, {520, 80});
+  timeUp.setColor(palette::kEnemy);
+  timeUp.node().setActive(false);
+  turns.timeUpNotice = timeUp.node().ref();
   hud.turnManager = timer.node().getRef<game::TurnManager>();
 
   platform::UiImage& banner =

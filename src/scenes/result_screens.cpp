@@ -40,7 +40,7 @@ ResultScreens addResultScreens(platform::World& world, platform::Node& canvas) {
   // The match does not stop behind the menu, so the menu says so and sits below the turn
   // timer and the banner, which stay in sight above it.
   platform::Node& pause = screen(world, canvas, "PauseMenu", "MENU", palette::kText, kMenuCentre, kMenuSize);
-  ui::text(world, pause, "MatchGoesOn", "The match goes on while this menu is open", 40, {0, 250}, {820, 60});
+  ui::text(world, pause, "MatchGoesOn", "The match goes on behind this menu", 36, {0, 250}, {820, 60});
   out.closePause = ui::button(world, pause, "ClosePauseBtn", "RESUME", palette::kPlayer, {0, 120}).node()
                        .getRef<platform::UiButton>();
   out.pauseHome = ui::button(world, pause, "PauseHomeBtn", "HOME", palette::kMetalDark, {0, -50}).node()

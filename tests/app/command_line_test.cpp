@@ -52,7 +52,7 @@ TEST(CommandLineTest, MessagesNameWhatIsWrongAndWhatIsAllowed) {
   };
   const Case cases[] = {
       {"--version", 0, "stackfire 0."},
-      {"--help", 0, "[900]"},  // --seconds shows its default
+      {"--help", 0, "POSITIVE=900"},  // --seconds shows its default
       {"--headless --level abc", -1, "not a number: abc"},
       {"--headless --level 0", -1, "levels are numbered from 1 to 2147483646"},
       {"--headless --at 5", -1, "requires --screenshot"},

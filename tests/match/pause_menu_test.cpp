@@ -38,6 +38,7 @@ class PauseMenuTest : public GameFixture {
 // running out: the timer is drawn, nothing drawn after it covers it, and it counts on.
 TEST_F(PauseMenuTest, TurnTimerStaysInSightAndRunsWhileTheMenuIsOpen) {
   loadBattle(1);
+  runFor(0.05);  // the scene has started
   auto timerText = [] { return TurnManager::Instance->timerText->text(); };
   ASSERT_TRUE(runUntil([&] { return !timerText().empty(); }, 30)) << "a turn opens";
 
