@@ -3,8 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
-if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  exec ./build/stackfire "$@"
-fi
-echo "No display found: playing a headless match instead (the window needs a display)."
-exec ./build/stackfire --headless --scene battle --autoplay --memory-store "$@"
+# Without a display the game itself says so and plays a headless match on an in-memory store.
+exec ./build/stackfire "$@"

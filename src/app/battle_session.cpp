@@ -37,6 +37,16 @@ void printResult(const game::MatchResult& r, double matchSeconds) {
   std::fflush(stdout);
 }
 
+// The same result for a reader: who won, what each tower has left, how long it took.
+void printSummary(const game::MatchResult& r, double matchSeconds) {
+  const int seconds = static_cast<int>(matchSeconds);
+  std::printf("%s\n", fmt::format("{} level {}. Your tower: {:.0f} health left, the enemy's: {:.0f}. Match time {}:{:02}.",
+                                  r.playerWon ? "You won" : "You lost", r.level, r.playerHealth, r.enemyHealth,
+                                  seconds / 60, seconds % 60)
+                          .c_str());
+  std::fflush(stdout);
+}
+
 // Presses a result-screen button the way a player does: a tap at its place on the screen.
 // Returns false when the tap did not reach it.
 bool tapButton(platform::Engine& engine, platform::UiButton& button, double frameTime) {
@@ -169,12 +179,16 @@ int runBattleSession(platform::Engine& engine, const Options& options) {
       exitCode = 2;
       break;
     }
-    printResult(*pending, pending->gameTime - start);
+    if (options.summary) {
+      printSummary(*pending, pending->gameTime - start);
+    } else {
+      printResult(*pending, pending->gameTime - start);
+      fired.print();
+      printHandOvers(game::TurnHandOver::counts());
+      printUnitStats();
+      strikes.print();
+    }
     if (recorder && !recorder->finish(resultLine(*pending, pending->gameTime - start))) exitCode = 1;
-    fired.print();
-    printHandOvers(game::TurnHandOver::counts());
-    printUnitStats();
-    strikes.print();
     if (options.reportMemory) printMemory(match);
     fired = {};
     strikes.reset();

@@ -2,8 +2,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 namespace app {
@@ -32,6 +35,30 @@ const CLI::Validator kNotEmpty(
     [](std::string& text) { return text.empty() ? std::string("the path is empty") : std::string(); }, "PATH",
     "NotEmpty");
 
+// A level the game can advance from: the next one must still be a level number. Levels past
+// the level table loop over it, so the bound is the counter's, not the table's.
+constexpr long long kLastLevel = INT_MAX - 1;
+
+// CLI11 says "Could not convert" for a word and prints its own bound for a range; a player
+// wants to read what a level is.
+const CLI::Validator kLevelNumber(
+    [](std::string& text) {
+      long long value = 0;
+      if (!CLI::detail::lexical_cast(text, value)) return "not a number: " + text;
+      if (value < 1 || value > kLastLevel) return "levels are numbered from 1 to " + std::to_string(kLastLevel);
+      return std::string();
+    },
+    "LEVEL", "LevelNumber");
+
+// Only PNG files are written; a .jpg name would get PNG bytes under a JPEG name.
+const CLI::Validator kPngName(
+    [](std::string& text) {
+      std::string ext = std::filesystem::path(text).extension().string();
+      std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+      return ext == ".png" ? std::string() : std::string("screenshots are written as PNG: name the file *.png");
+    },
+    "FILE.png", "PngName");
+
 // The latest game second a screenshot may be taken at: four matches' worth, far more than a
 // screenshot needs, and a bound on what a typo costs.
 constexpr double kLatestScreenshot = 3600;
@@ -40,12 +67,13 @@ constexpr double kLatestScreenshot = 3600;
 
 std::optional<int> parseOptions(int argc, char** argv, Options& out) {
   CLI::App cli{"Stackfire: a turn-based battle between two towers of weapon boxes."};
+  cli.set_version_flag("--version", std::string("stackfire ") + kVersion);
+  // --help shows each option's default next to it.
+  cli.option_defaults()->always_capture_default();
   cli.add_flag("--headless", out.headless, "Run without a window, audio device or display");
   cli.add_option("--scene", out.scene, "Scene to open: start, home, battle or sample")
       ->check(CLI::IsMember({"start", "home", "battle", "sample"}));
-  // A level the game can advance from: the next one must still be a level number.
-  cli.add_option("--level", out.level, "Store this level number as the saved level first")
-      ->check(CLI::Range(1, INT_MAX - 1));
+  cli.add_option("--level", out.level, "Store this level number as the saved level first")->check(kLevelNumber);
   cli.add_option("--seed", out.seed, "Seed of the random numbers; the same seed replays the same match")
       ->check(kDigits);
   cli.add_flag("--autoplay", out.autoplay, "Both sides pick their cards automatically");
@@ -60,13 +88,16 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
   cli.add_option("--speed", out.speed, "Game speed factor")->check(kFinite)->check(CLI::Range(0.05, 100.0));
   cli.add_option("--frame-time", out.frameTime, "Fixed frame time of a headless run, in seconds")
       ->check(kFinite)->check(CLI::Range(0.001, 0.1));
-  cli.add_option("--screenshot", out.screenshot, "Render one frame off screen to this PNG file and exit");
+  auto* screenshot = cli.add_option("--screenshot", out.screenshot, "Render one frame off screen to this PNG file and exit")
+                         ->check(kPngName);
   cli.add_option("--at", out.at, "Game second at which --screenshot is taken")
-      ->check(kFinite)->check(CLI::Range(0.0, kLatestScreenshot));
+      ->check(kFinite)->check(CLI::Range(0.0, kLatestScreenshot))->needs(screenshot);
   cli.add_option("--width", out.width, "Window or screenshot width in pixels")->check(CLI::Range(120, 8192));
   cli.add_option("--height", out.height, "Window or screenshot height in pixels")->check(CLI::Range(120, 8192));
   cli.add_option("--font", out.fontPath, "TrueType font for texts (default: DejaVu Sans)");
   cli.add_flag("--quiet", out.quiet, "Print only result lines, not the game log");
+  cli.add_flag("--verbose", out.verbose,
+               "Print the whole game log where a short summary is the default (the match played for want of a display)");
   std::string opened;
   auto* openedOption = cli.add_option("--opened-from-notification", opened,
                                       "Start as if the player had tapped a reminder with this payload");

@@ -8,6 +8,8 @@
 
 namespace app {
 
+inline constexpr const char* kVersion = "0.1.0";
+
 // A button press asked for on the command line: the node's name and the game second.
 struct Press {
   std::string node;
@@ -34,6 +36,9 @@ struct Options {
   int height = 960;
   bool quiet = false;
   bool reportMemory = false;  // a MEMORY line after each match of a headless battle
+  bool verbose = false;  // the full log even where a short summary is the default
+  // A few readable lines per match in place of the result lines (a match nobody asked for).
+  bool summary = false;
   std::string fontPath;
   // Starts the game as if the player had tapped a reminder with this payload.
   std::optional<std::string> openedFromNotification;

@@ -39,11 +39,19 @@ namespace {
 
 // Without a window the game still shows what it does: a match that plays itself.
 int playHeadlessInstead(const Options& options, const std::string& why) {
-  std::printf("%s: playing a headless match instead; see --headless.\n", why.c_str());
   Options headless = options;
   headless.headless = true;
   headless.scene = "battle";
   headless.autoplay = true;
+  // Nobody asked for this match: it leaves the player's progress alone unless a store was
+  // named, and tells its end in a few lines rather than the whole log.
+  if (headless.storePath.empty()) headless.memoryStore = true;
+  if (!options.verbose) {
+    headless.quiet = true;
+    headless.summary = true;
+  }
+  std::printf("%s: playing a headless match on %s instead; see --headless.\n", why.c_str(),
+              headless.memoryStore ? "an in-memory store (nothing is saved)" : ("the store " + headless.storePath).c_str());
   return runHeadless(headless);
 }
 

@@ -3,9 +3,11 @@
 #include "match/card_generator.h"
 #include "match/game_management.h"
 #include "match/turn_hand_over.h"
+#include "platform/core/node.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/ui_text.h"
 
+#include <cmath>
 #include <string>
 
 namespace game {
@@ -26,6 +28,7 @@ void TurnManager::StopTurnTimer() {
     countdown_ = {};
   }
   UpdateTimerUI("");
+  ShowUrgency(0);
 }
 
 platform::Routine TurnManager::TurnTimer() {
@@ -40,6 +43,7 @@ platform::Routine TurnManager::TurnTimer() {
     }
     remaining -= engine().clock().frameTime();
     UpdateTimerUI(std::to_string(static_cast<int>(remaining)));
+    ShowUrgency(remaining);
     co_await platform::WaitFrame{};
   }
 }
@@ -48,8 +52,30 @@ void TurnManager::UpdateTimerUI(const std::string& timeText) {
   if (auto* t = timerText.get()) t->setText(timeText);
 }
 
+void TurnManager::ShowUrgency(float remaining) {
+  auto* t = timerText.get();
+  if (!t) return;
+  const bool urgent = remaining > 0 && remaining <= warningSeconds;
+  t->setColor(urgent ? warningColor : normalColor);
+  // One beat a second, largest as the shown number changes.
+  const float beat = remaining - std::floor(remaining);
+  const float scale = urgent ? 1.0f + 0.25f * beat * beat : 1.0f;
+  t->node().setLocalScale({scale, scale, 1});
+}
+
+platform::Routine TurnManager::HideTimeUpNotice() {
+  co_await platform::WaitSeconds{timeUpNoticeSeconds};
+  if (auto* n = timeUpNotice.get()) n->setActive(false);
+  notice_ = {};
+}
+
 void TurnManager::TimeUp() {
   engine().log().info("Time's up!");
+  if (auto* n = timeUpNotice.get()) {
+    n->setActive(true);
+    if (!notice_.isNull()) stopRoutine(notice_);
+    notice_ = startRoutine(HideTimeUpNotice());
+  }
   StopTurnTimer();
   TurnHandOver::passTurn(!GameManagement::UserTurn, HandOverKind::TimeUp);
 }

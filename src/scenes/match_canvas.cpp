@@ -28,6 +28,12 @@ MatchHud addMatchHud(platform::World& world, platform::Node& canvas) {
   auto& turns = timer.node().add<game::TurnManager>();
   turns.turnTime = tuning::match::kTurnTime;
   turns.timerText = timer.node().getRef<platform::UiText>();
+  turns.normalColor = palette::kGold;
+  turns.warningColor = palette::kEnemy;
+  platform::UiText& timeUp = ui::text(world, timer.node(), "TimeUpText", "Time's up!", 64, {0, -90}, {520, 80});
+  timeUp.setColor(palette::kEnemy);
+  timeUp.node().setActive(false);
+  turns.timeUpNotice = timeUp.node().ref();
   hud.turnManager = timer.node().getRef<game::TurnManager>();
 
   platform::UiImage& banner =
@@ -68,6 +74,10 @@ platform::Ref<game::UIManager> addMatchScreens(platform::World& world, platform:
   manager.WinCanvas = screens.win;
   manager.LossCanvas = screens.loss;
   manager.PauseMenuObj = screens.pause;
+  // The clock runs on behind the menu, so the timer and the banner are drawn above it; the
+  // result screens still lie above all three.
+  for (platform::Node* node : {&hud.turnManager->node(), &hud.bannerImage->node(), screens.win.get(), screens.loss.get()})
+    node->setSiblingIndex(canvas.childCount());
   manager.UnlockCard = screens.unlock;
   manager.WinNextBtn = screens.winNext;
   manager.LossRestartBtn = screens.lossRestart;

@@ -14,16 +14,21 @@ namespace scenes {
 namespace {
 const platform::Vec2 kDialogCentre{0, 250};
 const platform::Vec2 kDialogSize{860, 760};
+// The menu's frame ends below the turn timer and the banner.
+const platform::Vec2 kMenuCentre{0, 170};
+const platform::Vec2 kMenuSize{860, 600};
 
 // A full-screen dimmed backdrop that takes every tap, so nothing behind a screen is pressed.
 platform::Node& screen(platform::World& world, platform::Node& canvas, const char* name, const char* title,
-                       platform::Color titleColor) {
+                       platform::Color titleColor, platform::Vec2 centre = kDialogCentre,
+                       platform::Vec2 size = kDialogSize) {
   platform::Node& root = ui::fullNode(world, canvas, name);
   auto& dim = root.add<platform::UiImage>();
   dim.setSprite("ui/overlay");
   dim.setColor(palette::kOutline.withAlpha(0.7f));
-  ui::image(world, root, "Frame", "ui/panel", palette::kPanel, kDialogCentre, kDialogSize);
-  platform::UiText& caption = ui::text(world, root, "Title", title, 110, {0, 520}, {820, 150});
+  ui::image(world, root, "Frame", "ui/panel", palette::kPanel, centre, size);
+  platform::UiText& caption =
+      ui::text(world, root, "Title", title, 110, {0, centre.y + size.y * 0.5f - 110}, {820, 150});
   caption.setColor(titleColor);
   return root;
 }
@@ -32,10 +37,13 @@ platform::Node& screen(platform::World& world, platform::Node& canvas, const cha
 ResultScreens addResultScreens(platform::World& world, platform::Node& canvas) {
   ResultScreens out;
 
-  platform::Node& pause = screen(world, canvas, "PauseMenu", "PAUSED", palette::kText);
-  out.closePause = ui::button(world, pause, "ClosePauseBtn", "RESUME", palette::kPlayer, {0, 260}).node()
+  // The match does not stop behind the menu, so the menu says so and sits below the turn
+  // timer and the banner, which stay in sight above it.
+  platform::Node& pause = screen(world, canvas, "PauseMenu", "MENU", palette::kText, kMenuCentre, kMenuSize);
+  ui::text(world, pause, "MatchGoesOn", "The match goes on behind this menu", 36, {0, 250}, {820, 60});
+  out.closePause = ui::button(world, pause, "ClosePauseBtn", "RESUME", palette::kPlayer, {0, 120}).node()
                        .getRef<platform::UiButton>();
-  out.pauseHome = ui::button(world, pause, "PauseHomeBtn", "HOME", palette::kMetalDark, {0, 60}).node()
+  out.pauseHome = ui::button(world, pause, "PauseHomeBtn", "HOME", palette::kMetalDark, {0, -50}).node()
                       .getRef<platform::UiButton>();
   pause.setActive(false);
   out.pause = pause.ref();

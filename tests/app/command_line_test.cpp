@@ -20,9 +20,9 @@ struct ProgramRun {
   std::string output;
 };
 
-ProgramRun stackfire(const std::string& arguments) {
+ProgramRun stackfire(const std::string& arguments, const std::string& environment = "") {
   ProgramRun run;
-  const std::string command = std::string(STACKFIRE_BINARY) + " " + arguments + " 2>&1";
+  const std::string command = environment + std::string(STACKFIRE_BINARY) + " " + arguments + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
   char buffer[4096];
@@ -42,6 +42,55 @@ TEST(CommandLineTest, ValuesThatAreNoNumbersTheGameCanUseAreRefused) {
     EXPECT_EQ(run.output.find("RESULT"), std::string::npos) << arguments << ": " << run.output;
   }
 }
+
+// What the program says must tell a player what to do next, not only that something failed.
+TEST(CommandLineTest, MessagesNameWhatIsWrongAndWhatIsAllowed) {
+  struct Case {
+    const char* arguments;
+    int exitCode;  // -1: any failure
+    const char* says;
+  };
+  const Case cases[] = {
+      {"--version", 0, "stackfire 0."},
+      {"--help", 0, "POSITIVE=900"},  // --seconds shows its default
+      {"--headless --level abc", -1, "not a number: abc"},
+      {"--headless --level 0", -1, "levels are numbered from 1 to 2147483646"},
+      {"--headless --at 5", -1, "requires --screenshot"},
+      {"--screenshot x.jpg --memory-store", -1, "PNG"},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun run = stackfire(c.arguments);
+    if (c.exitCode < 0)
+      EXPECT_NE(run.exitCode, 0) << c.arguments;
+    else
+      EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments;
+    EXPECT_NE(run.output.find(c.says), std::string::npos) << c.arguments << ": " << run.output;
+    EXPECT_EQ(run.output.find("RESULT"), std::string::npos) << c.arguments << ": " << run.output;
+  }
+}
+
+// The match played for want of a display is nobody's progress: it writes nothing where the
+// player's store lives and ends with a readable summary, not the whole log.
+TEST(CommandLineTest, WithoutADisplayAMatchIsPlayedInMemoryAndSummed) {
+  TempDir dir;
+  const ProgramRun run = stackfire("--seed 3", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER HOME=" +
+                                                   dir.path().string() + " XDG_DATA_HOME=" + dir.path().string() + " ");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("in-memory store"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("level 1. Your tower: "), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Match time "), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("RESULT"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("] info "), std::string::npos) << "no game log without --verbose: " << run.output;
+  EXPECT_TRUE(fs::is_empty(dir.path())) << "nothing is written to the player's data folder";
+}
+
+#ifdef STACKFIRE_HAS_SDL
+TEST(CommandLineTest, AMissingDisplayIsNamed) {
+  const ProgramRun run =
+      stackfire("--memory-store --seconds 1 --quiet", "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:55 ");
+  EXPECT_NE(run.output.find("cannot open display :55"), std::string::npos) << run.output;
+}
+#endif
 
 TEST(CommandLineTest, AStorePathThatIsNoStoreFileIsRefusedWithExitCodeTwoAndLeftAlone) {
   TempDir dir;

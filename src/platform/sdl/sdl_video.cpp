@@ -33,14 +33,23 @@ bool hasDisplay(std::string* why) {
     return false;
   }
 #endif
+  // Name the display that was tried: SDL's own words rarely do.
+  const auto tried = [](const std::string& reason) {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    std::string named;
+    if (x11 && *x11) named = std::string("cannot open display ") + x11;
+    if (wayland && *wayland) named += (named.empty() ? "" : ", ") + std::string("cannot open Wayland display ") + wayland;
+    return named.empty() ? reason : named + ": " + reason;
+  };
   std::string reason;
   if (!startVideo(&reason)) {
-    if (why) *why = reason;
+    if (why) *why = tried(reason);
     return false;
   }
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0) {
-    if (why) *why = std::string("the video driver is ") + (driver ? driver : "none");
+    if (why) *why = tried(std::string("the video driver is ") + (driver ? driver : "none"));
     return false;
   }
   if (SDL_GetNumVideoDisplays() < 1) {
