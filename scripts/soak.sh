@@ -21,8 +21,9 @@ seconds=${SOAK_SECONDS:-900}
 jobs=${SOAK_JOBS:-${STACKFIRE_JOBS:-$(nproc)}}
 per_run=${SOAK_PER_RUN:-1}
 runs=$(( (matches + per_run - 1) / per_run ))
-# Error lines that a sound match may write: a floor destroyed twice in its last moments.
-allowed='The specified floor does not exist\.'
+# Error lines that a sound match may write: a floor destroyed twice in its last moments, and a
+# ground unit still firing at a tower that has just lost its last floor (the match is over).
+allowed='The specified floor does not exist\.|No random target found!'
 
 [ -x "$binary" ] || { echo "soak: no binary at $binary (build first)" >&2; exit 2; }
 if [ -n "${SOAK_LOGS:-}" ]; then
