@@ -18,3 +18,13 @@ shot win --at 44.5 --scene battle --level 1 --seed 3 --autoplay
 shot bomber_salvo --at 106.5 --scene battle --level 13 --seed 1 --autoplay
 shot attack_drone_swing --at 31.2 --scene battle --level 13 --seed 1 --autoplay
 shot heal_drone_light --at 116.14 --scene battle --level 13 --seed 1 --autoplay
+# A first battle as a player sees it (not autoplayed): the hint over the arrow, then the
+# first of the board's hints at the player's first turn (level 1, seed 3: the player starts).
+shot first_match_arrow_hint --at 5 --scene battle --level 1 --seed 3
+shot first_match_hints --at 16 --scene battle --level 1 --seed 3
+# A player's turn running out: covered cards dimmed, the timer red in its last seconds.
+shot dimmed_cards_red_timer --at 42 --scene battle --level 6 --seed 7
+# The menu with its settings toggles (music switched off) and the turn timer in sight.
+shot menu --at 30 --scene battle --level 1 --seed 3 --press PauseBtn@29 --press MenuMusicBtn@29.5
+# The colour-blind palette, switched on in the home settings before the battle.
+shot colour_blind_palette --at 40 --scene home --autoplay --press SettingsBtn@2.2 --press PaletteBtn@3 --press PlayBtn@5.5

@@ -3,6 +3,7 @@
 #include "app/headless_driver.h"
 #include "app/notification_hooks.h"
 #include "app/paths.h"
+#include "match/first_match_hints.h"
 #include "match/game_management.h"
 #include "platform/core/node.h"
 #include "platform/core/world.h"
@@ -61,6 +62,8 @@ int playHeadlessInstead(const Options& options, const std::string& why) {
   engine.clock().setTimeScale(options.speed);
   scenes::registerGameScenes(engine);
   game::GameManagement::AutoPlayPlayer = options.autoplay;
+  // A player sees the first battle's hints; an autoplayed match has nobody to read them.
+  game::FirstMatchHints::Allowed = !options.autoplay;
   if (options.level) game::GameManagement::SetCurrentLevel(*options.level);
   applyOpenedFromNotification(engine, options);
   const auto index = engine.sceneIndex(options.scene);

@@ -5,6 +5,7 @@
 
 #include "platform/core/statics.h"
 #include "platform/core/component.h"
+#include "platform/core/event.h"
 #include "platform/core/ref.h"
 
 #include <string>
@@ -15,6 +16,10 @@ class MatchTower : public platform::Component {
  public:
   static inline platform::StaticRef<MatchTower> Player;
   static inline platform::StaticRef<MatchTower> Enemy;
+  // Raised when a tower takes a played card, before its action starts: the card id,
+  // whether the tower is the enemy's, and whether the card adds a floor (the tower had no
+  // box of that number to fire). Looks listen; the match itself does not.
+  static inline platform::StaticEvent<int, bool, bool> CardApplied;
 
   [[nodiscard]] virtual bool hasNoFloor() const = 0;
   // The sum of the floors' health slider values.

@@ -8,13 +8,16 @@
 #include "platform/ui/canvas.h"
 #include "scenes/card_panel.h"
 #include "scenes/feedback_content.h"
+#include "scenes/first_match_hints_content.h"
 #include "scenes/notification_content.h"
 #include "scenes/match_canvas.h"
+#include "scenes/palette.h"
 #include "scenes/tower_content.h"
 
 namespace scenes {
 
 void buildBattleScene(platform::World& world) {
+  palette::useStoredSides();
   ensurePersistentFeedback(world);
   addNotifications(world);
   addBattleFeedback(world);
@@ -26,6 +29,8 @@ void buildBattleScene(platform::World& world) {
   const MatchHud hud = addMatchHud(world, canvas);
   const auto board = addCardPanel(world, canvas, hud.bannerImage, hud.bannerCaption);
   addMatchScreens(world, canvas, hud);
+  if (platform::Node* dial = canvas.findChild("ArrowDial"))
+    addFirstMatchHints(world, canvas, dial->ref(), canvas.findChild("PauseMenu"));
 
   auto& level = world.createNode("GameLevel").add<game::GameLevel>();
   level.towerGenerator = towers.player;

@@ -129,6 +129,10 @@ void buildFrame(platform::Node& root, game::CommonDetailsBox& box, const FrameLo
   // The body keeps its side colour: a blink ends on plain white, which would bleach a
   // tinted body, so only the moving parts (white by nature) blink; see addBlinkPart.
   box.objm1 = body.getRef<platform::Sprite>();
+  // The side's trim on the body's lower band (the picture's body sits left of its centre,
+  // the weapon sticks out on the right).
+  part(root, "Trim", {tw::kTrimX, tw::kTrimY, -0.01f}, look.isEnemy ? "box/trim-enemy" : "box/trim-player",
+       {tw::kTrimWidth, tw::kTrimWidth / 6}, platform::kWhite, 1);
 
   // Health bar: a small world-space canvas of 0.1 box units per reference pixel.
   platform::Node& canvasNode = world.createNode("HealthCanvas", &root);

@@ -41,7 +41,7 @@ platform::Ref<game::CardGenerator> addCardPanel(platform::World& world, platform
   board.cardSprites = cardFaceSprites();
   board.SetTurnImg = bannerImage;
   board.TurnName = bannerCaption;
-  board.Turnimg = {"ui/banner-player", "ui/banner-enemy"};
+  board.Turnimg = {palette::sidePicture("ui/banner-player"), palette::sidePicture("ui/banner-enemy")};
   board.CardWave = setLabel.node().getRef<platform::UiText>();
   return panel.node().getRef<game::CardGenerator>();
 }

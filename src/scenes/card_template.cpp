@@ -1,5 +1,6 @@
 #include "scenes/card_template.h"
 
+#include "match/card_play_cue.h"
 #include "match/card_script.h"
 #include "platform/core/node.h"
 #include "platform/core/world.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
+#include "scenes/feedback_content.h"
 #include "scenes/palette.h"
 #include "scenes/tuning/match.h"
 
@@ -46,6 +48,22 @@ platform::Template makeCardTemplate() {
 
             card.CardBtn = root.getRef<platform::UiButton>();
             card.CardNumber = number.getRef<platform::UiText>();
+
+            // The shade over a card that cannot be played now; it lets taps through to the
+            // card, which answers them with a shake.
+            platform::Node& dim = world.createNode("Dim", &root);
+            auto& dimRect = dim.add<platform::UiRect>();
+            dimRect.setAnchors({0, 0}, {1, 1});
+            dimRect.setSizeDelta({0, 0});
+            auto& dimImage = dim.add<platform::UiImage>();
+            dimImage.setSprite("card/shade");
+            dimImage.setColor(palette::kOutline);
+            dimImage.setRaycastTarget(false);
+            dim.setActive(false);
+            auto& cue = root.add<game::CardPlayCue>();
+            cue.dimmer = dim.getRef<platform::UiImage>();
+            cue.shakeParts = {numberRect.node().getRef<platform::UiRect>(), dim.getRef<platform::UiRect>()};
+            cue.refusedClip = soundClip("refused");
 
             // Upgrade stars along the top edge, one per card level, hidden until the card's
             // level shows them; spread evenly between the edges.

@@ -104,6 +104,8 @@ std::map<std::string, platform::ClipRef, std::less<>> buildClips() {
   };
 
   put(layered("tap", {{tone(W::Square, 1320, 990, 0.05f, 0.35f, kBlip, 0.25f)}}));
+  // A card that cannot be played now: low and soft, so that it reads as "not now".
+  put(layered("refused", {{tone(W::Triangle, 262, 196, 0.14f, 0.18f, kPluck)}}));
   put(arpeggio("upgrade", W::Square, {84, 88, 91, 96}, 0.07f, 0.22f, 0.3f, 0.25f));
   put(layered("win", {{tone(W::Square, hz(79), 0, 0.13f, 0.3f, kPluck)},
                       {tone(W::Square, hz(84), 0, 0.13f, 0.3f, kPluck), 0.12f},
@@ -171,7 +173,7 @@ platform::ClipRef soundClip(std::string_view name) {
 
 const std::vector<std::string_view>& soundClipNames() {
   static const std::vector<std::string_view> names{
-      "tap",  "upgrade", "win", "lose", "confetti", "card_play", "prefire", "launch", "cannon", "laser",
+      "tap",  "refused", "upgrade", "win", "lose", "confetti", "card_play", "prefire", "launch", "cannon", "laser",
       "flame", "gear",   "explosion", "hit", "zap", "blaster", "engine", "wings", "bomb", "heal", "music"};
   return names;
 }

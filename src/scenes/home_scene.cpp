@@ -12,26 +12,21 @@
 #include "scenes/feedback_content.h"
 #include "scenes/notification_content.h"
 #include "scenes/palette.h"
+#include "scenes/stored_toggles.h"
 #include "scenes/ui_parts.h"
 #include "scenes/upgrade_menu.h"
 
 namespace scenes {
 
 namespace {
-// A settings toggle with its "off" mark (a red slash, shown while the setting is off).
-platform::Ref<platform::UiButton> toggle(platform::World& world, platform::Node& canvas, const char* name,
+platform::Ref<platform::UiButton> toggle(platform::World& world, platform::Node& parent, const char* name,
                                          const char* icon, platform::Vec2 at, platform::NodeRef& offMark) {
-  platform::UiButton& b = ui::button(world, canvas, name, "", palette::kPanelLight, at, {150, 150});
-  ui::image(world, b.node(), "Icon", icon, palette::kText, {0, 0}, {100, 100}).setRaycastTarget(false);
-  platform::UiImage& off = ui::image(world, b.node(), "Off", "ui/off-slash", palette::kHealthLow, {0, 0}, {130, 130});
-  off.setRaycastTarget(false);
-  off.node().setActive(false);
-  offMark = off.node().ref();
-  return b.node().getRef<platform::UiButton>();
+  return ui::settingsToggle(world, parent, name, icon, at, offMark).node().getRef<platform::UiButton>();
 }
 }  // namespace
 
 void buildHomeScene(platform::World& world) {
+  palette::useStoredSides();
   ensurePersistentFeedback(world);
   addNotifications(world);
 
@@ -83,12 +78,13 @@ void buildHomeScene(platform::World& world) {
     if (auto* h = homeRef.get(); h && b && b->interactable()) h->OpenUpgradeMenu();
   });
 
-  // The settings: a button folds the panel with the three toggles open and shut.
+  // The settings: a button folds the panel with the toggles open and shut.
   platform::UiImage& settings =
-      ui::image(world, canvas, "SettingsPanel", "ui/panel", palette::kPanel, {0, -700}, {700, 200});
-  home.SoundBtn = toggle(world, settings.node(), "SoundBtn", "ui/icon-sound", {-220, 0}, home.SoundOff);
-  home.MusicBtn = toggle(world, settings.node(), "MusicBtn", "ui/icon-music", {0, 0}, home.MusicOff);
-  home.HapticBtn = toggle(world, settings.node(), "HapticBtn", "ui/icon-vibration", {220, 0}, home.HapticOff);
+      ui::image(world, canvas, "SettingsPanel", "ui/panel", palette::kPanel, {0, -700}, {900, 200});
+  home.SoundBtn = toggle(world, settings.node(), "SoundBtn", "ui/icon-sound", {-340, 0}, home.SoundOff);
+  home.MusicBtn = toggle(world, settings.node(), "MusicBtn", "ui/icon-music", {-170, 0}, home.MusicOff);
+  home.HapticBtn = toggle(world, settings.node(), "HapticBtn", "ui/icon-vibration", {0, 0}, home.HapticOff);
+  addStoredToggles(world, settings.node(), {170, 0}, {340, 0});
   settings.node().setActive(false);
   platform::UiButton& fold =
       ui::button(world, canvas, "SettingsBtn", "SETTINGS", palette::kMetalDark, {0, -860}, {420, 120});

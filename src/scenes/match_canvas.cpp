@@ -1,5 +1,6 @@
 #include "scenes/match_canvas.h"
 
+#include "match/action_caption.h"
 #include "match/arrow_rotation.h"
 #include "match/turn_manager.h"
 #include "match/ui_manager.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
+#include "scenes/action_words.h"
 #include "scenes/battle_layout.h"
 #include "scenes/palette.h"
 #include "scenes/result_screens.h"
@@ -37,9 +39,15 @@ MatchHud addMatchHud(platform::World& world, platform::Node& canvas) {
   hud.turnManager = timer.node().getRef<game::TurnManager>();
 
   platform::UiImage& banner =
-      ui::image(world, canvas, "TurnBanner", "ui/banner-player", palette::kText, layout::kTurnBannerCentre, {620, 120});
+      ui::image(world, canvas, "TurnBanner", palette::sidePicture("ui/banner-player"), palette::kText, layout::kTurnBannerCentre, {620, 120});
   banner.setRaycastTarget(false);
   platform::UiText& caption = ui::text(world, banner.node(), "TurnName", "", 60, {0, 0}, {600, 100});
+  // On a node of its own: the banner stays hidden until the first turn, and a hidden
+  // node's components do not listen yet.
+  auto& words = world.createNode("ActionCaption", &canvas).add<game::ActionCaption>();
+  words.caption = caption.node().getRef<platform::UiText>();
+  words.describe = actionWords;
+  words.actionFontSize = kActionCaptionSize;
   banner.node().setActive(false);
   hud.bannerImage = banner.node().getRef<platform::UiImage>();
   hud.bannerCaption = caption.node().getRef<platform::UiText>();
@@ -53,7 +61,7 @@ platform::Ref<game::UIManager> addMatchScreens(platform::World& world, platform:
   auto& shield = dial.add<platform::UiImage>();
   shield.setSprite("ui/overlay");
   shield.setColor(palette::kOutline.withAlpha(0.25f));
-  ui::image(world, dial, "DialFace", "ui/dial", palette::kPanelLight, {0, 150}, {300, 300});
+  ui::image(world, dial, "DialFace", palette::sidePicture("ui/dial"), palette::kPanelLight, {0, 150}, {300, 300});
   platform::UiImage& arrow = ui::image(world, dial, "Arrow", "ui/arrow", palette::kGold, {0, 150}, {240, 60});
   // The arrow picture points right; a half turn about the vertical axis makes it point at
   // the player's side (left) at 0 degrees, so the dial's left half, -90 to 90, is the

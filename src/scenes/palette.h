@@ -1,12 +1,52 @@
 // The one palette of the game: the player's side cool, the enemy's warm, neutral stone
 // and sky around them. Templates and the renderer take their colours from here.
+//
+// The side colours come in two sets, the standard blue and red and, for red-green colour
+// blindness, blue and orange; in both, the enemy's colours are clearly lighter than the
+// player's, so the sides differ in greyscale too. The set is a stored setting, applied
+// before each scene is built (useStoredSides), so the side colours below are the current
+// set's, not constants.
 #pragma once
 
 #include "platform/core/math.h"
 
+#include <string>
+
 namespace scenes::palette {
 
 using platform::Color;
+
+struct SideColours {
+  Color player, playerLight, playerDark;
+  Color enemy, enemyLight, enemyDark;
+};
+
+inline const SideColours kStandardSides{Color::rgb(30, 84, 196),  Color::rgb(80, 130, 225),  Color::rgb(16, 46, 112),
+                                        Color::rgb(240, 96, 72),  Color::rgb(255, 170, 140), Color::rgb(176, 54, 34)};
+inline const SideColours kColourBlindSides{Color::rgb(20, 94, 190),  Color::rgb(104, 160, 232), Color::rgb(12, 52, 120),
+                                           Color::rgb(240, 160, 20), Color::rgb(255, 214, 120), Color::rgb(170, 100, 0)};
+
+// The stored setting: 1 chooses the colour-blind set.
+inline const std::string kColourBlindKey = "colorblindprefs";
+
+// The current set's side colours.
+inline Color kPlayer = kStandardSides.player;  // player's floors, cards, bar
+inline Color kPlayerLight = kStandardSides.playerLight;
+inline Color kPlayerDark = kStandardSides.playerDark;
+inline Color kEnemy = kStandardSides.enemy;  // enemy's floors, cards, bar
+inline Color kEnemyLight = kStandardSides.enemyLight;
+inline Color kEnemyDark = kStandardSides.enemyDark;
+
+void useSides(const SideColours& sides);
+[[nodiscard]] const SideColours& currentSides();
+// The set that the store chooses (the standard one without an engine).
+void useStoredSides();
+// A picture whose side colours are drawn in: its name for the current set.
+[[nodiscard]] std::string sidePicture(const std::string& name);
+// The same picture's name for a given set; the art registers both.
+[[nodiscard]] std::string sidePicture(const std::string& name, bool colourBlind);
+// Where a colour lies between black (0) and white (100), as the eye sees it (CIE L*).
+[[nodiscard]] float lightness(Color c);
 
 inline const Color kSkyTop = Color::rgb(72, 142, 214);
 inline const Color kSkyBottom = Color::rgb(178, 222, 246);
@@ -14,12 +54,6 @@ inline const Color kGround = Color::rgb(98, 160, 72);
 inline const Color kGroundDark = Color::rgb(66, 112, 52);
 inline const Color kOutline = Color::rgb(28, 32, 48);
 
-inline const Color kPlayer = Color::rgb(52, 136, 232);       // player's floors, cards, bar
-inline const Color kPlayerLight = Color::rgb(140, 200, 255);
-inline const Color kPlayerDark = Color::rgb(26, 74, 150);
-inline const Color kEnemy = Color::rgb(232, 86, 52);         // enemy's floors, cards, bar
-inline const Color kEnemyLight = Color::rgb(255, 170, 120);
-inline const Color kEnemyDark = Color::rgb(150, 44, 28);
 
 inline const Color kMetal = Color::rgb(150, 160, 176);
 inline const Color kMetalDark = Color::rgb(84, 92, 108);

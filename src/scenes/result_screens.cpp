@@ -5,6 +5,7 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "scenes/menu_toggles.h"
 #include "scenes/palette.h"
 #include "scenes/ui_parts.h"
 #include "scenes/unlock_panel.h"
@@ -14,9 +15,10 @@ namespace scenes {
 namespace {
 const platform::Vec2 kDialogCentre{0, 250};
 const platform::Vec2 kDialogSize{860, 760};
-// The menu's frame ends below the turn timer and the banner.
-const platform::Vec2 kMenuCentre{0, 170};
-const platform::Vec2 kMenuSize{860, 600};
+// The menu's frame ends below the turn timer and the banner, and reaches down over the
+// board for the settings row.
+const platform::Vec2 kMenuCentre{0, 40};
+const platform::Vec2 kMenuSize{860, 860};
 
 // A full-screen dimmed backdrop that takes every tap, so nothing behind a screen is pressed.
 platform::Node& screen(platform::World& world, platform::Node& canvas, const char* name, const char* title,
@@ -45,6 +47,7 @@ ResultScreens addResultScreens(platform::World& world, platform::Node& canvas) {
                        .getRef<platform::UiButton>();
   out.pauseHome = ui::button(world, pause, "PauseHomeBtn", "HOME", palette::kMetalDark, {0, -50}).node()
                       .getRef<platform::UiButton>();
+  addMenuToggles(world, pause, -250);
   pause.setActive(false);
   out.pause = pause.ref();
 

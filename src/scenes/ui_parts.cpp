@@ -64,4 +64,15 @@ platform::UiButton& button(platform::World& world, platform::Node& parent, const
   return b;
 }
 
+platform::UiButton& settingsToggle(platform::World& world, platform::Node& parent, const std::string& name,
+                                   const std::string& icon, platform::Vec2 position, platform::NodeRef& offMark) {
+  platform::UiButton& b = button(world, parent, name, "", palette::kPanelLight, position, {150, 150});
+  image(world, b.node(), "Icon", icon, palette::kText, {0, 0}, {100, 100}).setRaycastTarget(false);
+  platform::UiImage& off = image(world, b.node(), "Off", "ui/off-slash", palette::kHealthLow, {0, 0}, {130, 130});
+  off.setRaycastTarget(false);
+  off.node().setActive(false);
+  offMark = off.node().ref();
+  return b;
+}
+
 }  // namespace scenes::ui

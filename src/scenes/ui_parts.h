@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/core/math.h"
+#include "platform/core/ref.h"
 
 #include <string>
 
@@ -30,5 +31,10 @@ platform::UiText& text(platform::World& world, platform::Node& parent, const std
 platform::UiButton& button(platform::World& world, platform::Node& parent, const std::string& name,
                            const std::string& caption, platform::Color color, platform::Vec2 position,
                            platform::Vec2 size = {360, 140});
+
+// A settings toggle: a square button with its icon and an "off" mark (a red slash, shown
+// while the setting is off), which `offMark` receives.
+platform::UiButton& settingsToggle(platform::World& world, platform::Node& parent, const std::string& name,
+                                   const std::string& icon, platform::Vec2 position, platform::NodeRef& offMark);
 
 }  // namespace scenes::ui

@@ -120,17 +120,20 @@ void TowerSide::UnselectedFloor() {
 
 void TowerSide::applyCard(int cardID) {
   if (cardID > kHighestBoxCard) {
+    MatchTower::CardApplied.raise(cardID, side_.isEnemy, false);
     CheckAnotherAttack(cardID);
     return;
   }
   for (const auto& f : floors_) {
     if (auto* box = f.get(); box && box->BoxNumber == cardID) {
+      MatchTower::CardApplied.raise(cardID, side_.isEnemy, false);
       box->FireMethod();
       BoxFired.raise(cardID, side_.isEnemy);
       return;
     }
   }
   if (side_.noMatchingBoxLog) engine().log().info(side_.noMatchingBoxLog);
+  MatchTower::CardApplied.raise(cardID, side_.isEnemy, true);
   AddSingleFloor(cardID);
 }
 

@@ -86,10 +86,12 @@ UiButton* hitTest(World& world, Vec2 canvasPoint) {
   return hit.pressesButton() ? hit.button : nullptr;
 }
 
+UiHit raycastUiScreen(World& world, Vec2 screenPixels, Vec2 screenSize) {
+  return raycast(world, [&](const Canvas& c) { return platform::screenToCanvas(screenPixels, screenSize, c.referenceSize); });
+}
+
 UiButton* hitTestScreen(World& world, Vec2 screenPixels, Vec2 screenSize) {
-  const UiHit hit = raycast(world, [&](const Canvas& c) {
-    return platform::screenToCanvas(screenPixels, screenSize, c.referenceSize);
-  });
+  const UiHit hit = raycastUiScreen(world, screenPixels, screenSize);
   return hit.pressesButton() ? hit.button : nullptr;
 }
 

@@ -40,6 +40,7 @@ UiHit raycastUi(World& world, Vec2 canvasPoint);
 // The button that a tap at the point presses, or nullptr (nothing there, or absorbed).
 UiButton* hitTest(World& world, Vec2 canvasPoint);
 // The same for window pixels (origin top left), each canvas converting with its own scale.
+UiHit raycastUiScreen(World& world, Vec2 screenPixels, Vec2 screenSize);
 UiButton* hitTestScreen(World& world, Vec2 screenPixels, Vec2 screenSize);
 
 // Whether the drawn rect of `rect` contains a point of its canvas's plane (through the

@@ -31,6 +31,19 @@ bool UiButton::press() {
   return true;
 }
 
+int UiButton::addRefusedTapHandler(std::function<void()> handler) {
+  const int id = nextHandlerId_++;
+  refusedHandlers_.push_back({id, std::move(handler)});
+  return id;
+}
+
+void UiButton::refuseTap() {
+  ++refusedCount_;
+  const auto snapshot = refusedHandlers_;
+  for (const auto& h : snapshot)
+    if (h.fn) h.fn();
+}
+
 UiImage* UiButton::targetGraphic() const {
   if (hasTarget_) return target_.get();
   return node().get<UiImage>();

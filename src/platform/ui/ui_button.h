@@ -36,6 +36,13 @@ class UiButton : public Component {
   bool press();
   [[nodiscard]] int pressCount() const { return pressCount_; }
 
+  // A tap that landed on the button while it did not accept taps (UiInput calls this), so
+  // the content can answer it ("not now") instead of staying silent. Refusal handlers run
+  // whatever the interactable state; they must not play the button.
+  int addRefusedTapHandler(std::function<void()> handler);
+  void refuseTap();
+  [[nodiscard]] int refusedCount() const { return refusedCount_; }
+
   // The image tinted by the interactable state: the one set here, else the image on the
   // button's own node.
   [[nodiscard]] UiImage* targetGraphic() const;
@@ -54,8 +61,10 @@ class UiButton : public Component {
   };
   bool interactable_ = true;
   std::vector<Handler> handlers_;
+  std::vector<Handler> refusedHandlers_;
   int nextHandlerId_ = 1;
   int pressCount_ = 0;
+  int refusedCount_ = 0;
   Ref<UiImage> target_;
   bool hasTarget_ = false;
   Color normalColor_ = kWhite;

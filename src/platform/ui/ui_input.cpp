@@ -13,8 +13,13 @@ void UiInput::dispatch(Vec2 screenSize) {
   taps.swap(taps_);
   for (const Tap& tap : taps) {
     ++delivered_;
-    UiButton* button = tap.canvasSpace ? hitTest(world_, tap.point) : hitTestScreen(world_, tap.point, screenSize);
-    if (button && button->press()) ++pressed_;
+    const UiHit hit =
+        tap.canvasSpace ? raycastUi(world_, tap.point) : raycastUiScreen(world_, tap.point, screenSize);
+    if (hit.pressesButton()) {
+      if (hit.button->press()) ++pressed_;
+    } else if (hit.button) {
+      hit.button->refuseTap();
+    }
   }
 }
 

@@ -26,7 +26,8 @@ class UiInput {
 
   // Frame phase 1: lays out every canvas for this screen size (when anything that the
   // layout reads changed, see LayoutGate), then each queued tap, in
-  // order, presses the topmost interactable button under it (see hit_test.h).
+  // order, presses the topmost interactable button under it (see hit_test.h). A tap that
+  // a button absorbs without accepting it (not interactable) goes to its refusal handlers.
   void dispatch(Vec2 screenSize);
   // Taps delivered so far and how many of them pressed a button.
   [[nodiscard]] int tapsDelivered() const { return delivered_; }

@@ -33,4 +33,8 @@ void outline(Raster& r, const Shape& s, float width = kLine);
 // A metal part with outline and a light edge on top, in the overlay.
 void metal(Raster& r, const Shape& s, Color body = kArtMetal);
 
+// Each side's shape, so that the sides differ without their colours: the player's a round
+// shield with a dot, the enemy's a spiked diamond. Drawn outlined in `fill`, `size` across.
+void sideEmblem(Raster& r, Vec2 centre, float size, bool enemy, Color fill);
+
 }  // namespace scenes::art

@@ -213,9 +213,30 @@ Image projectileFlame() {
   return img;
 }
 
+// The floor trim along a box's lower band: a side's shape repeated, round studs on the
+// player's floors and teeth on the enemy's, so a floor's side reads without its colour.
+Image boxTrim(bool enemy) {
+  Image img{Raster(240, 40), std::nullopt, 0};
+  Raster& r = img.tinted;
+  for (int i = 0; i < 6; ++i) {
+    const float x = 20 + 40.0f * static_cast<float>(i);
+    if (enemy) {
+      const Shape tooth = polygon({{x - 15, 34}, {x, 6}, {x + 15, 34}});
+      r.fill(tooth.grown(4), kArtOutline);
+      r.fill(tooth, kWhiteTone);
+    } else {
+      r.fill(circle({x, 20}, 16), kArtOutline);
+      r.fill(circle({x, 20}, 11), kWhiteTone);
+    }
+  }
+  return img;
+}
+
 }  // namespace
 
 void registerBoxArt(platform::ImageLibrary& library) {
+  library.add("box/trim-player", [] { return boxTrim(false); });
+  library.add("box/trim-enemy", [] { return boxTrim(true); });
   library.add("box/mortar", boxMortar);
   library.add("box/missile", boxMissile);
   library.add("box/laser", boxLaser);

@@ -17,7 +17,7 @@ using namespace platform::shapes;
 
 // A card face: white card (the board tints it per side), dark outline, and `picture` (what
 // the card does) as a faint emblem behind the big number the card prints.
-Image card(const platform::ImageLibrary& library, std::string_view picture) {
+Image card(const platform::ImageLibrary& library, std::string_view picture, bool special) {
   Image img{Raster(180, 240), Raster(180, 240), 44};
   const Shape face = roundRect({90, 120}, {86, 116}, 26);
   const Shape inner = roundRect({90, 124}, {68, 92}, 16);
@@ -32,16 +32,32 @@ Image card(const platform::ImageLibrary& library, std::string_view picture) {
     const float aspect = static_cast<float>(flat.width()) / static_cast<float>(flat.height());
     const float w = std::min(124.0f, 150.0f * aspect), h = w / aspect;
     o.stamp(flat, {90 - w / 2, 124 - h / 2, w, h}, Color{1, 1, 1, 0.6f});
+    // A special card also shows what it sends, small and clear below the number.
+    if (special) {
+      const float sh = 44, sw = std::min(96.0f, sh * aspect);
+      o.fill(roundRect({90, 206}, {sw / 2 + 8, sh / 2 + 4}, 12), Color{1, 1, 1, 0.85f});
+      o.stamp(flat, {90 - sw / 2, 206 - (sw / aspect) / 2, sw, sw / aspect}, Color{1, 1, 1, 1});
+    }
   }
+  return img;
+}
+
+// The card's silhouette alone, for the shade over a card that cannot be played now.
+Image cardShade() {
+  Image img{Raster(180, 240), std::nullopt, 44};
+  img.tinted.fill(roundRect({90, 120}, {86, 116}, 26), kWhiteTone);
   return img;
 }
 
 }  // namespace
 
 void registerCardArt(platform::ImageLibrary& library) {
-  library.add("card/blank", [&library] { return card(library, {}); });
+  library.add("card/blank", [&library] { return card(library, {}, false); });
+  library.add("card/shade", cardShade);
   for (const CardPicture& row : cardPictures()) {
-    library.add(fmt::format("card/{}", row.cardId), [&library, picture = row.picture] { return card(library, picture); });
+    library.add(fmt::format("card/{}", row.cardId), [&library, picture = row.picture, special = row.cardId >= 7] {
+      return card(library, picture, special);
+    });
   }
 }
 

@@ -2,6 +2,7 @@
 #include "scenes/art/art_style.h"
 
 #include "platform/draw/image_library.h"
+#include "scenes/palette.h"
 
 #include <utility>
 
@@ -99,6 +100,8 @@ Image uiAvatar(bool enemy) {
     r.fill(circle({76, 62}, 6), kGlass);
   }
   r.fill(roundRect({64, 88}, {16, 4}, 3), kArtMetalDark);
+  // The side's emblem as a badge on the disc's lower edge, on the outer side of the bar.
+  sideEmblem(r, {enemy ? 104.0f : 24.0f, 104}, 34, enemy, kWhiteTone);
   return img;
 }
 
@@ -132,10 +135,10 @@ Image uiOverlay() {
   return img;
 }
 
-Image uiSideBanner(bool enemy) {
+Image uiSideBanner(bool enemy, const palette::SideColours& sides) {
   Image img = uiBanner();
-  const Color team = enemy ? Color::rgb(232, 86, 52) : Color::rgb(52, 136, 232);
-  const Color dark = enemy ? Color::rgb(150, 44, 28) : Color::rgb(26, 74, 150);
+  const Color team = enemy ? sides.enemy : sides.player;
+  const Color dark = enemy ? sides.enemyDark : sides.playerDark;
   // Bake the side's colours into the tinted layer so a white banner image reads at once.
   Raster colored(img.tinted.width(), img.tinted.height());
   for (int y = 0; y < colored.height(); ++y)
@@ -146,6 +149,8 @@ Image uiSideBanner(bool enemy) {
       colored.fill(roundRect({x + 0.5f, y + 0.5f}, {0.5f, 0.5f}, 0), k.withAlpha(c.a));
     }
   img.tinted = std::move(colored);
+  // The side's emblem on both tails.
+  for (float x : {20.0f, 300.0f}) sideEmblem(*img.overlay, {x, 56}, 26, enemy, kWhiteTone);
   return img;
 }
 
@@ -193,14 +198,39 @@ Image uiIconVibration() {
   return img;
 }
 
-Image uiDial() {
-  // The face the spinning arrow turns over: the player's half left, the enemy's right.
+Image uiIconHints() {
+  // A question mark in a speech bubble.
+  Image img{Raster(128, 128), std::nullopt, 0};
+  Raster& r = img.tinted;
+  r.fill(subtract(ring({64, 52}, 40, 9), roundRect({40, 86}, {16, 10}, 0)), kWhiteTone);
+  r.fill(polygon({{34, 78}, {50, 88}, {24, 110}}), kWhiteTone);
+  r.fill(subtract(ring({64, 44}, 14, 7), roundRect({50, 56}, {14, 12}, 0)), kWhiteTone);
+  r.fill(capsule({71, 56}, {64, 64}, 3.5f), kWhiteTone);
+  r.fill(circle({64, 76}, 5), kWhiteTone);
+  return img;
+}
+
+Image uiIconPalette() {
+  // The two side emblems side by side: the setting is about telling the sides apart.
+  Image img{Raster(128, 128), std::nullopt, 0};
+  sideEmblem(img.tinted, {38, 64}, 44, false, kWhiteTone);
+  sideEmblem(img.tinted, {92, 64}, 48, true, kShadeTone);
+  return img;
+}
+
+Image uiDial(const palette::SideColours& sides) {
+  // The face the spinning arrow turns over: the player's half left, the enemy's right,
+  // each with its side's emblem.
   Image img{Raster(192, 192), Raster(192, 192), 0};
   img.tinted.fill(circle({96, 96}, 92), kWhiteTone);
   Raster& o = *img.overlay;
   const Shape face = circle({96, 96}, 76);
-  o.fill(intersect(face, roundRect({48, 96}, {48, 96}, 0)), Color::rgb(52, 136, 232));
-  o.fill(intersect(face, roundRect({144, 96}, {48, 96}, 0)), Color::rgb(232, 86, 52));
+  o.fill(intersect(face, roundRect({48, 96}, {48, 96}, 0)), sides.player);
+  o.fill(intersect(face, roundRect({144, 96}, {48, 96}, 0)), sides.enemy);
+  sideEmblem(o, {50, 58}, 30, false, kWhiteTone);
+  sideEmblem(o, {142, 58}, 30, true, kWhiteTone);
+  sideEmblem(o, {50, 134}, 30, false, kWhiteTone);
+  sideEmblem(o, {142, 134}, 30, true, kWhiteTone);
   o.fill(roundRect({96, 96}, {3, 76}, 0), kArtOutline);
   o.fill(ring({96, 96}, 76, 6), kArtOutline);
   o.fill(ring({96, 96}, 92, 6), kArtOutline);
@@ -229,13 +259,18 @@ void registerUiArt(platform::ImageLibrary& library) {
   library.add("ui/avatar-enemy", [] { return uiAvatar(true); });
   library.add("ui/slider-fill", uiSliderFill);
   library.add("ui/overlay", uiOverlay);
-  library.add("ui/banner-player", [] { return uiSideBanner(false); });
-  library.add("ui/banner-enemy", [] { return uiSideBanner(true); });
+  for (bool blind : {false, true}) {
+    const palette::SideColours& sides = blind ? palette::kColourBlindSides : palette::kStandardSides;
+    library.add(palette::sidePicture("ui/banner-player", blind), [&sides] { return uiSideBanner(false, sides); });
+    library.add(palette::sidePicture("ui/banner-enemy", blind), [&sides] { return uiSideBanner(true, sides); });
+    library.add(palette::sidePicture("ui/dial", blind), [&sides] { return uiDial(sides); });
+  }
   library.add("ui/off-slash", uiOffSlash);
   library.add("ui/icon-sound", uiIconSound);
   library.add("ui/icon-music", uiIconMusic);
   library.add("ui/icon-vibration", uiIconVibration);
-  library.add("ui/dial", uiDial);
+  library.add("ui/icon-hints", uiIconHints);
+  library.add("ui/icon-palette", uiIconPalette);
 }
 
 }  // namespace scenes::art

@@ -41,7 +41,10 @@ inline constexpr float kBoxWidth = 22.0f;        // ~1.43 world: leaves a little
 inline constexpr float kBoxHeight = 14.5f;       // ~0.94 world: a seam shows between floors
 inline constexpr float kHealthBarWidth = 17.0f;
 inline constexpr float kHealthBarHeight = 2.0f;
-inline constexpr float kHealthBarY = 5.6f;       // above the box's middle, inside its top band
+inline constexpr float kHealthBarY = 5.6f;
+inline constexpr float kTrimX = -2.0f;       // the side's trim on the body's lower band
+inline constexpr float kTrimY = -5.3f;
+inline constexpr float kTrimWidth = 11.0f;       // above the box's middle, inside its top band
 
 // --- health of each box type ---
 inline constexpr int kMortarHealth = 120;

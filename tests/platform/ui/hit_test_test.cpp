@@ -153,5 +153,35 @@ TEST_F(HitTestTest, QueuedTapsPressButtonsAtDispatchInWindowPixels) {
   EXPECT_EQ(below.pressCount(), 1);
 }
 
+// A tap that a blocked card absorbs is handed to its refusal handlers (in window pixels
+// and on the canvas alike), never to its tap handlers, and reaches nothing below it.
+TEST_F(HitTestTest, AnAbsorbedTapGoesToTheRefusalHandlersOnly) {
+  UiInput input(world);
+  std::vector<std::string> seen;
+  above.addTapHandler([&] { seen.push_back("above pressed"); });
+  above.addRefusedTapHandler([&] { seen.push_back("above refused"); });
+  below.addTapHandler([&] { seen.push_back("below pressed"); });
+  below.addRefusedTapHandler([&] { seen.push_back("below refused"); });
+  above.setInteractable(false);
+
+  const Vec2 window{540, 960};
+  input.queueTap(canvasToScreen(overlap, window));
+  input.queueCanvasTap(overlap);
+  input.queueCanvasTap(belowOnly);
+  input.queueCanvasTap({500, 500});  // nothing there: nobody hears of it
+  input.dispatch(window);
+  EXPECT_EQ(seen, (std::vector<std::string>{"above refused", "above refused", "below pressed"}));
+  EXPECT_EQ(above.refusedCount(), 2);
+  EXPECT_EQ(above.pressCount(), 0);
+  EXPECT_EQ(input.tapsThatPressed(), 1);
+
+  // Interactable again, it is pressed, not refused.
+  above.setInteractable(true);
+  input.queueCanvasTap(overlap);
+  input.dispatch(window);
+  EXPECT_EQ(seen.back(), "above pressed");
+  EXPECT_EQ(above.refusedCount(), 2);
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,0 +1,17 @@
+// The home settings' toggles for what no manager owns: the first battle's hints (on: they
+// show in the next battle) and the colour-blind palette (on: blue and orange sides; the
+// home screen is built again in the new colours).
+#pragma once
+
+#include "platform/core/math.h"
+
+namespace platform {
+class Node;
+class World;
+}  // namespace platform
+
+namespace scenes {
+
+void addStoredToggles(platform::World& world, platform::Node& panel, platform::Vec2 hintsAt, platform::Vec2 paletteAt);
+
+}  // namespace scenes
