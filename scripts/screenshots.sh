@@ -22,6 +22,8 @@ shot heal_drone_light --at 116.14 --scene battle --level 13 --seed 1 --autoplay
 # first of the board's hints at the player's first turn (level 1, seed 3: the player starts).
 shot first_match_arrow_hint --at 5 --scene battle --level 1 --seed 3
 shot first_match_hints --at 16 --scene battle --level 1 --seed 3
+# The hint about darkened cards points at one (level 6, seed 7: the player's first turn at 25 s).
+shot first_match_covered_hint --at 34 --scene battle --level 6 --seed 7
 # A player's turn running out: covered cards dimmed, the timer red in its last seconds.
 shot dimmed_cards_red_timer --at 42 --scene battle --level 6 --seed 7
 # The menu with its settings toggles (music switched off) and the turn timer in sight.

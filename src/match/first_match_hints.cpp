@@ -1,10 +1,13 @@
 #include "match/first_match_hints.h"
 
+#include "match/card_generator.h"
 #include "match/game_management.h"
 #include "match/turn_manager.h"
 #include "platform/core/node.h"
 #include "platform/engine/engine.h"
+#include "platform/ui/ui_button.h"
 #include "platform/ui/ui_input.h"
+#include "platform/ui/ui_rect.h"
 
 namespace game {
 
@@ -73,6 +76,21 @@ void FirstMatchHints::showBoardHint(int index) {
   shownFor_ = 0;
   if (index < static_cast<int>(boardHints.size())) show(boardHints[index], true);
   else active_ = false;
+  if (index == coveredCardHint) pointAtCoveredCard();
+}
+
+void FirstMatchHints::pointAtCoveredCard() {
+  auto* pointer = coveredCardPointer.get();
+  auto* rect = pointer ? pointer->get<platform::UiRect>() : nullptr;
+  const auto* board = CardGenerator::Instance.get();
+  if (!rect || !board) return;
+  for (const auto& b : board->cardButtons) {
+    const auto* button = b.get();
+    if (!button || button->interactable()) continue;
+    // The hint's centre is the canvas's centre line, so the card's canvas x is the offset.
+    rect->setAnchoredPosition({button->node().position().x, rect->anchoredPosition().y});
+    return;
+  }
 }
 
 }  // namespace game

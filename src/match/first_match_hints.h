@@ -34,6 +34,10 @@ class FirstMatchHints : public platform::Component {
   platform::NodeRef arrowDial;               // the arrow's object; its hiding ends the arrow hint
   std::vector<platform::NodeRef> boardHints;  // shown in turn at the player's first turn
   float hintSeconds = 4;
+  // The board hint about covered cards, and its pointer (a child at the hint's centre line):
+  // when that hint shows, the pointer moves over the first covered card on the board.
+  int coveredCardHint = -1;
+  platform::NodeRef coveredCardPointer;
 
   void onStart() override;
   void onFrame(float dt) override;
@@ -44,6 +48,7 @@ class FirstMatchHints : public platform::Component {
 
  private:
   void showBoardHint(int index);
+  void pointAtCoveredCard();
   bool active_ = false;
   bool arrowShown_ = false;
   int boardIndex_ = -1;

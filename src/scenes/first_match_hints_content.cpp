@@ -50,6 +50,10 @@ void addFirstMatchHints(platform::World& world, platform::Node& canvas, platform
     pointer.setRaycastTarget(false);
     pointer.node().setLocalEuler({0, 0, -90});
     hints.boardHints.push_back(hint.ref());
+    if (i + 1 == lines.size()) {
+      hints.coveredCardHint = static_cast<int>(i);
+      hints.coveredCardPointer = pointer.node().ref();
+    }
   }
 }
 

@@ -5,10 +5,12 @@
 #include "match/first_match_hints.h"
 #include "platform/core/node.h"
 #include "platform/core/world.h"
+#include "platform/ui/ui_button.h"
 #include "platform/ui/ui_input.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -72,6 +74,23 @@ TEST_F(FirstMatchHintsTest, ShownOnceEachGoingAtATapOrAfterAFewSecondsThenNeverA
   }, 60);
   EXPECT_FALSE(everShown);
   EXPECT_EQ(hints().boardHintIndex(), -1);
+}
+
+// The hint about darkened cards points at one.
+TEST_F(FirstMatchHintsTest, TheCoveredCardHintPointsAtACoveredCard) {
+  FirstMatchHints::Allowed = true;
+  loadBattle(6);
+  ASSERT_TRUE(runUntil([&] { return hints().boardHintIndex() == hints().coveredCardHint; }, 80));
+  const float pointerX = hints().coveredCardPointer->position().x;
+  int covered = 0;
+  bool pointedAt = false;
+  for (const auto& b : CardGenerator::Instance->cardButtons) {
+    if (b->interactable()) continue;
+    ++covered;
+    pointedAt = pointedAt || std::abs(b->node().position().x - pointerX) < 0.5f;
+  }
+  ASSERT_GT(covered, 0) << "level 6 opens with a pile";
+  EXPECT_TRUE(pointedAt) << "pointer at x " << pointerX;
 }
 
 struct NoHintsCase {
