@@ -7,6 +7,16 @@
 
 namespace game {
 
+void OpenScrollView::onStart() {
+  if (!OpenAtNextStart) return;
+  OpenAtNextStart = false;
+  if (auto* panel = scrollView.get()) {
+    panel->setActive(true);
+    panel->setLocalScale({1, 1, 1});
+    isScrollViewOpen = true;
+  }
+}
+
 void OpenScrollView::ToggleScrollViewOnClick(platform::Node*) {
   sounds::buttonClick();
   auto* panel = scrollView.get();

@@ -4,6 +4,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
+#include "platform/core/statics.h"
 
 namespace game {
 
@@ -13,6 +14,13 @@ class OpenScrollView : public platform::Component {
   float animationDuration = 0.5f;
   bool isScrollViewOpen = false;
 
+  // Set by a setting that builds the scene again: the next panel to start comes up open,
+  // so the player stays where the tap was.
+  static inline bool OpenAtNextStart = false;
+  static inline const int statics_ =
+      platform::StaticRegistry::add(platform::StaticLife::Process, [] { OpenAtNextStart = false; });
+
+  void onStart() override;
   // Bound to the folding button; the argument is not used.
   void ToggleScrollViewOnClick(platform::Node* settingBtn);
 };

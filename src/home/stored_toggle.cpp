@@ -1,6 +1,7 @@
 #include "home/stored_toggle.h"
 
 #include "feedback/vibration_controller.h"
+#include "home/open_scroll_view.h"
 #include "match/match_sounds.h"
 #include "platform/core/node.h"
 #include "platform/engine/engine.h"
@@ -36,7 +37,10 @@ void StoredToggle::flip() {
   store.setInt(key, isOn() ? offValue : onValue);
   store.save();
   refresh();
-  if (reloadScene >= 0) engine().loadScene(reloadScene);
+  if (reloadScene >= 0) {
+    OpenScrollView::OpenAtNextStart = true;
+    engine().loadScene(reloadScene);
+  }
 }
 
 void StoredToggle::refresh() {

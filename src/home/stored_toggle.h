@@ -2,7 +2,7 @@
 // hints, the colour-blind palette): a tap flips the stored value between `onValue` and
 // `offValue` and saves it; the "off" mark shows while the setting is off. With
 // `reloadScene` set, the scene is built again after the change, for a setting that the
-// scene reads when it is built.
+// scene reads when it is built; its settings panel comes up open again.
 #pragma once
 
 #include "platform/core/component.h"

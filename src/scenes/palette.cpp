@@ -1,5 +1,6 @@
 #include "scenes/palette.h"
 
+#include "platform/core/statics.h"
 #include "platform/engine/engine.h"
 
 #include <cmath>
@@ -8,7 +9,9 @@ namespace scenes::palette {
 
 namespace {
 bool colourBlind = false;
-}
+// A test reset goes back to the standard set, as a fresh program starts.
+const int kReset = platform::StaticRegistry::add(platform::StaticLife::Process, [] { useSides(kStandardSides); });
+}  // namespace
 
 void useSides(const SideColours& sides) {
   kPlayer = sides.player;

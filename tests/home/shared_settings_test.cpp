@@ -83,7 +83,7 @@ TEST_F(SharedSettingsTest, TheHintsToggleOwesTheHintsAgainAndThePaletteToggleRec
   EXPECT_EQ(store().getInt(scenes::palette::kColourBlindKey, 0), 1);
   runFor(0.1);  // the home screen is built again
   EXPECT_EQ(scenes::palette::kPlayer, scenes::palette::kColourBlindSides.player);
-  openSettings();
+  EXPECT_TRUE(world().find("SettingsPanel")) << "the settings stay open where the tap was";
   EXPECT_FALSE(world().find("PaletteBtn")->findChild("Off")->activeSelf());
 }
 
