@@ -4,10 +4,12 @@
 
 #include "match/game_management.h"
 #include "match/match_result.h"
+#include "match/match_stats.h"
 #include "match/turn_hand_over.h"
 #include "match/ui_manager.h"
 #include "platform/core/node.h"
 #include "platform/engine/engine.h"
+#include "platform/services/json_lines_file.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_input.h"
 #include "scenes/game_scenes.h"
@@ -17,6 +19,7 @@
 #include "weapons/drone_bomb_damage.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <cstdlib>
@@ -143,6 +146,15 @@ void printMemory(int match) {
 
 }  // namespace
 
+nlohmann::json statsLine(const game::MatchStatistics& stats, uint64_t seed, int match) {
+  nlohmann::json line = game::statisticsJson(stats);
+  // A run's later matches go on from where the first left the generator: the seed and the
+  // match's place in the run say which match this is.
+  line["seed"] = seed;
+  line["match"] = match;
+  return line;
+}
+
 std::string resultLine(const game::MatchResult& r, double matchSeconds) {
   return fmt::format("RESULT {} level {} player {:.1f} enemy {:.1f} time {:.2f}s", r.playerWon ? "win" : "loss", r.level,
                      r.playerHealth, r.enemyHealth, matchSeconds);
@@ -161,6 +173,9 @@ int runBattleSession(platform::Engine& engine, const Options& options) {
 
   StrikeCounts strikes;
   const std::vector<platform::Connection> strikeConnections = strikes.listen();
+
+  std::optional<platform::JsonLinesFile> statsFile;
+  if (!options.statsPath.empty()) statsFile.emplace(options.statsPath, engine.log());
 
   std::optional<ReplayRecorder> recorder;
   if (!options.recordPath.empty()) recorder.emplace(engine, options);
@@ -187,6 +202,12 @@ int runBattleSession(platform::Engine& engine, const Options& options) {
       printHandOvers(game::TurnHandOver::counts());
       printUnitStats();
       strikes.print();
+    }
+    if (statsFile) {
+      // The statistics were completed before the result was raised. A failed write is
+      // logged by the file and makes the run's exit code say so.
+      const auto& stats = game::MatchStatsRecorder::Last;
+      if (!stats || !statsFile->append(statsLine(*stats, options.seed, match))) exitCode = 1;
     }
     if (recorder && !recorder->finish(resultLine(*pending, pending->gameTime - start))) exitCode = 1;
     if (options.reportMemory) printMemory(match);

@@ -4,6 +4,9 @@
 
 #include "app/options.h"
 
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -11,15 +14,19 @@ class Engine;
 }
 namespace game {
 struct MatchResult;
+struct MatchStatistics;
 }
 
 namespace app {
 
 // Exit code 0 when every match ended with a result, 2 when game time ran out first, 1 when
-// the progress could not be saved at the end.
+// the progress could not be saved at the end or a --stats line could not be written.
 int runBattleSession(platform::Engine& engine, const Options& options);
 
 // "RESULT win level 3 player 412.0 enemy 0.0 time 95.32s"
 [[nodiscard]] std::string resultLine(const game::MatchResult& result, double matchSeconds);
+
+// One --stats line: the match's statistics with the run's seed and the match's number in it.
+[[nodiscard]] nlohmann::json statsLine(const game::MatchStatistics& stats, uint64_t seed, int match);
 
 }  // namespace app

@@ -113,6 +113,9 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
       ->check(kNotEmpty);
   cli.add_option("--replay", out.replayPath, "Play this replay file again headless and check every turn")
       ->check(kNotEmpty);
+  cli.add_option("--stats", out.statsPath,
+                 "Headless battle: append each match's statistics to this file, one JSON line a match")
+      ->check(kNotEmpty);
   cli.add_flag("--report-memory", out.reportMemory,
                "After each headless match print \"MEMORY match N rss_kb K\" (resident memory)");
   try {

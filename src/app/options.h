@@ -48,6 +48,7 @@ struct Options {
   std::vector<Press> presses;  // in the order given
   std::string recordPath;      // write the first match as a replay file
   std::string replayPath;      // play this replay file again and check it
+  std::string statsPath;       // headless battle: append each match's statistics as a JSON line
 };
 
 // Parses argv. Returns an exit code when the program should stop at once (--help, or bad

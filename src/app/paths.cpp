@@ -76,6 +76,11 @@ std::optional<std::string> pathProblem(const Options& options) {
     if (fs::exists(options.recordPath, ec) && !isReplayFile(options.recordPath))
       return fmt::format("cannot write the replay {}: it is there and is not a replay file", options.recordPath);
   }
+  if (!options.statsPath.empty()) {
+    // Appended to, never replaced: any regular file will do, nothing else.
+    if (auto problem = screenshotProblem(options.statsPath))
+      return fmt::format("cannot write the statistics {}: {}", options.statsPath, *problem);
+  }
   if (!options.replayPath.empty()) {
     std::error_code ec;
     if (!fs::is_regular_file(options.replayPath, ec))

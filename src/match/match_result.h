@@ -14,6 +14,7 @@ struct MatchResult {
   int level = 0;             // the saved level number of the match (the true number)
   float playerHealth = 0;    // total health of each tower when the screen opened
   float enemyHealth = 0;
+  int coins = 0;             // won with the match (0 for a loss)
   double gameTime = 0;       // seconds of game time since the engine started
 };
 

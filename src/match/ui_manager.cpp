@@ -5,6 +5,7 @@
 #include "match/game_management.h"
 #include "match/match_result.h"
 #include "match/match_sounds.h"
+#include "match/match_stats.h"
 #include "match/turn_manager.h"
 #include "platform/core/node.h"
 #include "platform/engine/engine.h"
@@ -60,14 +61,17 @@ void UIManager::showScreen(platform::Node& screen) {
   engine().tweens().scaleTo(screen.ref(), 1.0f, 0.5f).setEase(platform::Ease::OutBounce);
 }
 
-void UIManager::report(bool playerWon) {
+void UIManager::report(bool playerWon, int coins) {
   MatchResult result;
   result.playerWon = playerWon;
+  result.coins = coins;
   result.level = GameManagement::GetCurrentLevel();
   result.playerHealth = CardGenerator::PlayerTotalHealth();
   result.enemyHealth = CardGenerator::EnemyTotalHealth();
   result.gameTime = engine().clock().time();
   MatchResults::Last = result;
+  // The statistics are complete before anyone hears of the result.
+  MatchStatsRecorder::finish(result, coins);
   MatchResults::Finished.raise(result);
 }
 
@@ -93,7 +97,7 @@ void UIManager::WinCanvasOpen() {
   if (ShowsUnlockPanel(level))
     if (auto* panel = UnlockCard.get()) panel->setActive(true);
   if (auto* screen = WinCanvas.get()) showScreen(*screen);
-  report(true);
+  report(true, coins);
 }
 
 void UIManager::LossCanvasOpen() {
@@ -105,7 +109,7 @@ void UIManager::LossCanvasOpen() {
   sounds::lose();
   if (auto* a = engine().services().levelAnalytics.get()) a->levelFinished(false, 0, GameManagement::GetCurrentLevel());
   if (auto* screen = LossCanvas.get()) showScreen(*screen);
-  report(false);
+  report(false, 0);
 }
 
 void UIManager::RestartGame() {

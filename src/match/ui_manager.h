@@ -58,7 +58,7 @@ class UIManager : public platform::Component {
 
  private:
   void showScreen(platform::Node& screen);
-  void report(bool playerWon);
+  void report(bool playerWon, int coins);
   // Stops the turn timer and everything the board still has running.
   void endMatch();
   bool winShown_ = false;

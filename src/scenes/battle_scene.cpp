@@ -3,6 +3,7 @@
 #include "scenes/tuning/match.h"
 
 #include "match/game_level.h"
+#include "match/match_stats_sampler.h"
 #include "platform/core/node.h"
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
@@ -37,6 +38,7 @@ void buildBattleScene(platform::World& world) {
   level.enemyTowerGenerator = towers.enemy;
   level.cardGenerator = board;
   level.loopFromLevel = tuning::match::kLoopFromLevel;
+  level.node().add<game::MatchStatsSampler>();
 }
 
 }  // namespace scenes

@@ -4,6 +4,7 @@
 #include "feedback/camera_shake.h"
 #include "feedback/damage_popup.h"
 #include "feedback/vibration_controller.h"
+#include "match/match_stats.h"
 #include "platform/engine/engine.h"
 #include "towers/enemy_tower_generator.h"
 #include "towers/widgets.h"
@@ -60,7 +61,7 @@ void CommonDetailsBox::ApplyStayDamage(float damage) {
   StartBlinking(true);
   const float v = widgets::sliderValue(healthbar);
   targetHealth = v - damage;
-  widgets::setSliderValue(healthbar, v - damage);
+  setHealth(v - damage);
   if (widgets::sliderValue(healthbar) < 1) DestroyFloor();
 }
 
@@ -90,6 +91,13 @@ void CommonDetailsBox::ChangeHealth(int amount) {
 
 void CommonDetailsBox::IncreaseHealth(int amount) { ChangeHealth(amount); }
 
+void CommonDetailsBox::setHealth(float value) {
+  const float before = widgets::sliderValue(healthbar);
+  widgets::setSliderValue(healthbar, value);
+  // What the slider took (it keeps to its range) is what the match statistics count.
+  MatchStatsRecorder::floorHealthChanged(IsEnemy, before, widgets::sliderValue(healthbar));
+}
+
 platform::Routine CommonDetailsBox::SmoothHealthBarChange() {
   const float start = widgets::sliderValue(healthbar);
   float elapsed = 0;
@@ -97,10 +105,10 @@ platform::Routine CommonDetailsBox::SmoothHealthBarChange() {
     elapsed += engine().clock().frameTime();
     const float t = reduceDuration > 0 ? std::min(elapsed / reduceDuration, 1.0f) : 1.0f;
     // targetHealth is read every step: continuous damage may move the end point.
-    widgets::setSliderValue(healthbar, start + t * (targetHealth - start));
+    setHealth(start + t * (targetHealth - start));
     co_await platform::WaitFrame{};
   }
-  widgets::setSliderValue(healthbar, targetHealth);
+  setHealth(targetHealth);
   healthRunning_ = false;
   if (widgets::sliderValue(healthbar) < 1 && targetHealth <= start) DestroyFloor();
 }

@@ -107,6 +107,8 @@ class CommonDetailsBox : public platform::Component {
   platform::Routine BlinkSprites(bool Isdamage);
   platform::Routine SmoothHealthBarChange();
   void DestroyFloor();
+  // Every change of the health slider after the start-up goes through here.
+  void setHealth(float value);
   bool hurtsMe(const platform::Node& other) const;
   void setSpriteColors(platform::Color c);
 

@@ -2,6 +2,7 @@
 
 #include "match/card_generator.h"
 #include "match/game_management.h"
+#include "match/match_stats.h"
 #include "match/turn_hand_over.h"
 #include "match/ui_manager.h"
 #include "platform/core/node.h"
@@ -119,6 +120,7 @@ void TowerSide::UnselectedFloor() {
 // --- cards ---------------------------------------------------------------------------
 
 void TowerSide::applyCard(int cardID) {
+  MatchStatsRecorder::cardPlayed(side_.isEnemy, cardID);
   if (cardID > kHighestBoxCard) {
     MatchTower::CardApplied.raise(cardID, side_.isEnemy, false);
     CheckAnotherAttack(cardID);
@@ -165,6 +167,7 @@ void TowerSide::DestroyAndShiftSpecificFloor(CommonDetailsBox* floorToDestroy) {
     return;
   }
   tower_floors::removeAt(floors_, opposingTargets(), i);
+  MatchStatsRecorder::floorDestroyed(side_.isEnemy);
   world().destroy(floorToDestroy->node(), 0.25f);
   if (floors_.empty()) result();
   if (side_.logsDestroyedIndex) engine().log().info(fmt::format("Destroyed floor at index: {}", i));

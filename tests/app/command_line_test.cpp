@@ -116,6 +116,21 @@ TEST(CommandLineTest, AScreenshotThatCannotBeWrittenIsRefusedBeforeTheGameRuns) 
   EXPECT_EQ(run.output.find("Ran "), std::string::npos);
 }
 
+// Statistics are only ever appended to a regular file.
+TEST(CommandLineTest, AStatisticsPathThatIsNoRegularFileIsRefusedBeforeTheGameRuns) {
+  TempDir dir;
+  fs::create_directories(dir / "folder");
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  for (const fs::path& path : {dir / "folder", dir / "pipe", dir / "missing" / "stats.jsonl"}) {
+    const ProgramRun run =
+        stackfire("--headless --memory-store --scene battle --autoplay --seconds 1 --stats " + path.string());
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find("cannot write the statistics"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("RESULT"), std::string::npos) << run.output;
+  }
+  EXPECT_EQ(fs::symlink_status(dir / "pipe").type(), fs::file_type::fifo);
+}
+
 TEST(CommandLineTest, ARunWhoseSaveFailsEndsWithAnError) {
   TempDir dir;
   writeFile(dir / "blocker", "a file where the store's folder should be");

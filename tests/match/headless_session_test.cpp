@@ -1,8 +1,12 @@
 // The headless program as a player of long runs uses it: result lines, exit codes and the
 // way on through the result screens.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/services/temp_dir.h"
 
 #include <cstdio>
+#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -88,6 +92,38 @@ TEST(HeadlessSessionTest, TheSameSeedReplaysTheSameMatch) {
   ASSERT_EQ(a.size(), 1u);
   EXPECT_EQ(a, b);
   EXPECT_NE(a, c);
+}
+
+// --stats appends one JSON line a match, each saying what its RESULT line says.
+TEST(HeadlessSessionTest, StatisticsAreAppendedOneLineAMatch) {
+  platform::testing::TempDir dir;
+  const std::string file = (dir / "stats.jsonl").string();
+  std::vector<std::string> results;
+  for (int run = 0; run < 2; ++run) {
+    const ProgramRun r = runStackfire("--autoplay --level 2 --seed 3 --matches 2 --quiet --stats " + file);
+    ASSERT_EQ(r.exitCode, 0);
+    for (const auto& l : resultLines(r)) results.push_back(l);
+  }
+  std::ifstream in(file);
+  std::vector<nlohmann::json> lines;
+  for (std::string l; std::getline(in, l);) lines.push_back(nlohmann::json::parse(l));
+  ASSERT_EQ(lines.size(), 4u) << "the second run appended its matches";
+  ASSERT_EQ(results.size(), 4u);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const nlohmann::json& j = lines[i];
+    EXPECT_EQ(j["match"], i % 2 + 1);
+    EXPECT_EQ(j["seed"], 3);
+    const std::regex format(R"(RESULT (win|loss) level (\d+) player (\d+\.\d) enemy (\d+\.\d) time (\d+\.\d\d)s)");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(results[i], m, format)) << results[i];
+    EXPECT_EQ(j["result"], m[1].str());
+    EXPECT_EQ(j["level"], std::stoi(m[2]));
+    EXPECT_NEAR(j["player"]["health"].get<double>(), std::stod(m[3]), 0.05);
+    EXPECT_NEAR(j["enemy"]["health"].get<double>(), std::stod(m[4]), 0.05);
+    EXPECT_NEAR(j["time"].get<double>(), std::stod(m[5]), 0.01);
+    EXPECT_EQ(j["coins"].get<int>() > 0, m[1] == "win");
+  }
+  EXPECT_EQ(lines[0], lines[2]) << "the same seed, the same statistics";
 }
 
 }  // namespace
