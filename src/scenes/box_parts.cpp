@@ -5,11 +5,9 @@
 #include "platform/core/world.h"
 #include "platform/draw/sprite.h"
 #include "platform/physics/box_collider.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/ui_image.h"
-#include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_slider.h"
 #include "scenes/feedback_content.h"
+#include "scenes/health_bar_part.h"
 #include "scenes/palette.h"
 #include "scenes/tuning/weapons.h"
 #include "towers/common_details_box.h"
@@ -135,38 +133,9 @@ void buildFrame(platform::Node& root, game::CommonDetailsBox& box, const FrameLo
        {tw::kTrimWidth, tw::kTrimWidth / 6}, platform::kWhite, 1);
 
   // Health bar: a small world-space canvas of 0.1 box units per reference pixel.
-  platform::Node& canvasNode = world.createNode("HealthCanvas", &root);
-  canvasNode.setLocalPosition({0, tw::kHealthBarY, -0.05f});
-  canvasNode.setLocalScale({0.1f, 0.1f, 0.1f});
-  auto& canvas = canvasNode.add<platform::Canvas>();
-  canvas.worldSpace = true;
-  const Vec2 barSize{tw::kHealthBarWidth * 10, tw::kHealthBarHeight * 10};
-  canvas.referenceSize = barSize + Vec2{8, 8};
-  canvas.sortingOrder = 10;
-
-  platform::Node& back = world.createNode("HealthBack", &canvasNode);
-  back.add<platform::UiRect>().setSize(barSize + Vec2{6, 6});
-  auto& backImage = back.add<platform::UiImage>();
-  backImage.setSprite("ui/slider-fill");
-  backImage.setColor(palette::kOutline);
-  backImage.setRaycastTarget(false);
-
-  platform::Node& barNode = world.createNode("HealthBar", &canvasNode);
-  barNode.add<platform::UiRect>().setSize(barSize);
-  auto& slider = barNode.add<platform::UiSlider>();
-  platform::Node& fillNode = world.createNode("Fill", &barNode);
-  fillNode.add<platform::UiRect>().setSize(barSize);
-  auto& fill = fillNode.add<platform::UiImage>();
-  fill.setSprite("ui/slider-fill");
-  fill.setColor(palette::kHealthGood);
-  fill.setRaycastTarget(false);
-  fill.setFillMethod(platform::FillMethod::Horizontal);
-  fill.setFillOrigin(platform::FillOrigin::Left);
-  slider.setFillImage(&fill);
-  slider.setMinValue(0);
-  slider.setMaxValue(static_cast<float>(look.totalHealth));
-  slider.setValue(static_cast<float>(look.totalHealth));
-  box.healthbar = barNode.getRef<platform::UiSlider>();
+  box.healthbar = floatingHealthBar(root, {0, tw::kHealthBarY, -0.05f},
+                                    {tw::kHealthBarWidth * 10, tw::kHealthBarHeight * 10},
+                                    static_cast<float>(look.totalHealth));
 
   box.DropBoxAfterParticle =
       effect(root, "LandingDust", {0, -tw::kBoxHeight * 0.5f, -0.1f}, Fx::Dust, palette::kMetal).ref<platform::ParticleEffect>();

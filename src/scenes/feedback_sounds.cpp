@@ -146,6 +146,11 @@ std::map<std::string, platform::ClipRef, std::less<>> buildClips() {
                       {tone(W::Square, 1200, 1500, 0.3f, 0.12f, kPluck, 0.1f)}}));
   put(layered("blaster", {{tone(W::Square, 1500, 380, 0.12f, 0.3f, kPluck, 0.25f)},
                           {tone(W::Noise, 3000, 800, 0.08f, 0.18f, kBlip, 0.5f, 85)}}));
+  // The heroes: the archer's bolt whistles off the string, the wizard's orb hums and rises.
+  put(layered("arrow", {{tone(W::Noise, 6000, 2500, 0.14f, 0.22f, kPluck, 0.5f, 87)},
+                        {tone(W::Triangle, 900, 1400, 0.1f, 0.18f, kBlip)}}));
+  put(layered("spell", {{tone(W::Triangle, 330, 990, 0.3f, 0.22f, kSwell)},
+                        {tone(W::Square, 660, 1980, 0.25f, 0.08f, kPluck, 0.125f), 0.04f}}));
   // Loops: whole seconds of a steady sound, played with loop on by the units and drones.
   put(layered("engine", {{tone(W::Saw, 55, 0, 1.0f, 0.25f, kLoop)},
                          {tone(W::Square, 82.5f, 0, 1.0f, 0.1f, kLoop, 0.3f)}}));
@@ -173,8 +178,9 @@ platform::ClipRef soundClip(std::string_view name) {
 
 const std::vector<std::string_view>& soundClipNames() {
   static const std::vector<std::string_view> names{
-      "tap",  "refused", "upgrade", "win", "lose", "confetti", "card_play", "prefire", "launch", "cannon", "laser",
-      "flame", "gear",   "explosion", "hit", "zap", "blaster", "engine", "wings", "bomb", "heal", "music"};
+      "tap",   "refused", "upgrade", "win",   "lose",  "confetti", "card_play", "prefire", "launch", "cannon",
+      "laser", "flame",   "gear",    "explosion", "hit", "zap", "blaster", "arrow", "spell", "engine", "wings",
+      "bomb",  "heal",    "music"};
   return names;
 }
 

@@ -11,6 +11,7 @@
 #include "scenes/box_parts.h"
 #include "scenes/palette.h"
 #include "scenes/tuning/units.h"
+#include "scenes/unit_parts.h"
 #include "scenes/unit_templates.h"
 #include "units/cyber_archer.h"
 #include "units/plasma_wizard.h"
@@ -76,6 +77,7 @@ platform::Template archerTemplate() {
             auto& archer = root.add<game::CyberArcher>();
             archer.fireRate = tu::kArcherFireRate;
             archer.projectileTemplate = archerBallTemplate();
+            archer.fireSource = unitparts::sound(root, "FireSound", "arrow");
             figure(root, archer, "hero/archer", palette::kPlayerLight, tu::kArcherScale);
           }};
 }
@@ -85,6 +87,7 @@ platform::Template wizardTemplate() {
             auto& wizard = root.add<game::PlasmaWizard>();
             wizard.fireRate = tu::kWizardFireRate;
             wizard.projectileTemplate = wizardBallTemplate();
+            wizard.fireSource = unitparts::sound(root, "FireSound", "spell");
             figure(root, wizard, "hero/wizard", palette::kEnemyLight, tu::kWizardScale);
           }};
 }

@@ -4,12 +4,10 @@
 #include "platform/core/node.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/ui_image.h"
-#include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_slider.h"
 #include "scenes/box_parts.h"
 #include "scenes/feedback_content.h"
+#include "scenes/health_bar_part.h"
 #include "scenes/palette.h"
 #include "scenes/tuning/units.h"
 
@@ -33,40 +31,7 @@ platform::Node& wheel(platform::Node& parent, const std::string& name, Vec2 at, 
 }
 
 platform::Ref<platform::UiSlider> healthBar(platform::Node& root, Vec2 at, float width, float maxHealth) {
-  platform::World& world = root.world();
-  // One reference pixel is a tenth of a local unit.
-  platform::Node& canvasNode = world.createNode("HealthCanvas", &root);
-  canvasNode.setLocalPosition({at.x, at.y, -0.1f});
-  canvasNode.setLocalScale(Vec3(0.1f));
-  auto& canvas = canvasNode.add<platform::Canvas>();
-  canvas.worldSpace = true;
-  const Vec2 barSize{width * 10, 12};
-  canvas.referenceSize = barSize + Vec2{8, 8};
-  canvas.sortingOrder = 10;
-
-  platform::Node& back = world.createNode("HealthBack", &canvasNode);
-  back.add<platform::UiRect>().setSize(barSize + Vec2{6, 6});
-  auto& backImage = back.add<platform::UiImage>();
-  backImage.setSprite("ui/slider-fill");
-  backImage.setColor(palette::kOutline);
-  backImage.setRaycastTarget(false);
-
-  platform::Node& barNode = world.createNode("HealthBar", &canvasNode);
-  barNode.add<platform::UiRect>().setSize(barSize);
-  auto& slider = barNode.add<platform::UiSlider>();
-  platform::Node& fillNode = world.createNode("Fill", &barNode);
-  fillNode.add<platform::UiRect>().setSize(barSize);
-  auto& fill = fillNode.add<platform::UiImage>();
-  fill.setSprite("ui/slider-fill");
-  fill.setColor(palette::kHealthGood);
-  fill.setRaycastTarget(false);
-  fill.setFillMethod(platform::FillMethod::Horizontal);
-  fill.setFillOrigin(platform::FillOrigin::Left);
-  slider.setFillImage(&fill);
-  slider.setMinValue(0);
-  slider.setMaxValue(maxHealth);
-  slider.setValue(maxHealth);
-  return barNode.getRef<platform::UiSlider>();
+  return floatingHealthBar(root, {at.x, at.y, -0.1f}, {width * 10, 12}, maxHealth);
 }
 
 platform::Ref<platform::SoundSource> sound(platform::Node& root, const std::string& name, std::string_view clip,

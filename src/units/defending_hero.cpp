@@ -1,5 +1,7 @@
 #include "units/defending_hero.h"
 
+#include "feedback/audio_manager.h"
+#include "platform/audio/sound_source.h"
 #include "platform/core/node.h"
 #include "platform/core/world.h"
 #include "platform/draw/skeleton_animation.h"
@@ -79,6 +81,7 @@ void DefendingHero::ProjectTileFire() {
   platform::Node* b = ball.get();
   if (!b) return;
   b->setTag(rules_.ballTag);
+  if (auto* s = fireSource.get(); s && AudioManager::CanPlayAudio()) s->play();
   const platform::Vec3 aim = targets.front()->position();
   platform::World* w = &world();
   engine().tweens().moveTo(ball, aim, kFlightSeconds).setEase(platform::Ease::Linear).onComplete([w, ball] {

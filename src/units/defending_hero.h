@@ -21,6 +21,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class SoundSource;
+}  // namespace platform
+
 namespace game {
 
 // What sets the archer and the wizard apart.
@@ -44,6 +48,7 @@ class DefendingHero : public HeroCommonDetails {
   platform::Template projectileTemplate;   // the hero projectile
   platform::NodeRef firePoint;             // where hero projectiles appear
   float fireRate = 1;                      // seconds between shots
+  platform::Ref<platform::SoundSource> fireSource;  // the sound of each shot, if sounds may play
   bool isFiring = false;                   // true while ContinuousFire runs
 
   // Creation: the figure grows in to its scale over half a second.

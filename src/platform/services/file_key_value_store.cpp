@@ -18,6 +18,7 @@
 #include <variant>
 
 #include "platform/core/log_text.h"
+#include "platform/services/durable_file.h"
 #include "platform/services/json_mapping.h"
 
 namespace platform {
@@ -31,41 +32,6 @@ namespace {
 constexpr int kSkippedValuesLogged = 20;
 
 std::string lastSystemError() { return std::strerror(errno); }
-
-// Writes `data` to `path` and forces it to the disk. Returns the reason on failure.
-std::optional<std::string> writeDurably(const fs::path& path, const std::string& data) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fmt::format("cannot create {}: {}", path.string(), lastSystemError());
-  std::size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      std::string why = lastSystemError();
-      ::close(fd);
-      return fmt::format("cannot write {}: {}", path.string(), why);
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) {
-    std::string why = lastSystemError();
-    ::close(fd);
-    return fmt::format("cannot flush {} to disk: {}", path.string(), why);
-  }
-  // close() can report a delayed write error (NFS, full disk); a lost error here would be a
-  // silently lost save.
-  if (::close(fd) != 0) return fmt::format("cannot close {}: {}", path.string(), lastSystemError());
-  return std::nullopt;
-}
-
-// Makes the rename itself survive a power cut. Best effort: some file systems refuse to
-// sync a folder, and the data are already safe in the file.
-void syncFolder(const fs::path& folder) {
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  (void)::fsync(fd);
-  ::close(fd);
-}
 
 std::optional<std::string> readWhole(const fs::path& path, std::string& why) {
   errno = 0;
@@ -249,17 +215,8 @@ void FileKeyValueStore::load() {
   skippedValues_ = skipped > 0;
 }
 
-fs::path FileKeyValueStore::nextAsidePath() const {
-  for (int n = 1;; ++n) {
-    fs::path aside = file_;
-    aside += fmt::format(".corrupt-{}", n);
-    std::error_code ec;
-    if (!fs::exists(fs::symlink_status(aside, ec))) return aside;
-  }
-}
-
 void FileKeyValueStore::setAside(const std::string& reason) {
-  const fs::path aside = nextAsidePath();
+  const fs::path aside = nextAsidePath(file_);
   std::error_code ec;
   fs::rename(file_, aside, ec);
   if (ec) {
@@ -314,7 +271,7 @@ bool FileKeyValueStore::save() {
   if (skippedValues_) {
     // The values the store could not read are still in the file: keep them before it is
     // replaced, as for a damaged file.
-    const fs::path aside = nextAsidePath();
+    const fs::path aside = nextAsidePath(file_);
     fs::copy_file(file_, aside, fs::copy_options::none, ec);
     if (ec && ec != std::errc::no_such_file_or_directory) {
       return failed(fmt::format("cannot keep a copy of the values it could not read ({})", ec.message()));
@@ -326,17 +283,7 @@ bool FileKeyValueStore::save() {
     }
     skippedValues_ = false;
   }
-  if (auto why = writeDurably(tempFile(), text)) {
-    fs::remove(tempFile(), ec);
-    return failed(*why);
-  }
-  fs::rename(tempFile(), file_, ec);
-  if (ec) {
-    std::string why = ec.message();
-    fs::remove(tempFile(), ec);
-    return failed(fmt::format("cannot replace the file: {}", why));
-  }
-  syncFolder(folder);
+  if (auto why = replaceDurably(file_, tempFile(), text)) return failed(*why);
   return true;
 }
 

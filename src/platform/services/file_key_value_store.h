@@ -53,7 +53,6 @@ class FileKeyValueStore final : public KeyValueStore {
   void lock();
   void removeUnfinishedSaves();
   void setAside(const std::string& reason);
-  [[nodiscard]] std::filesystem::path nextAsidePath() const;
   [[nodiscard]] std::filesystem::path tempFile() const;
   [[nodiscard]] std::string name() const;
 

@@ -1,13 +1,8 @@
 #include "platform/services/file_notifications.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -15,6 +10,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/services/durable_file.h"
 #include "platform/services/json_mapping.h"
 
 namespace platform {
@@ -25,32 +21,6 @@ using nlohmann::json;
 namespace {
 
 constexpr int kVersion = 1;
-
-std::string lastSystemError() { return std::strerror(errno); }
-
-// Writes `data` to `path` and forces it to the disk. Returns the reason on failure.
-std::optional<std::string> writeDurably(const fs::path& path, const std::string& data) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fmt::format("cannot create {}: {}", path.string(), lastSystemError());
-  std::size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      std::string why = lastSystemError();
-      ::close(fd);
-      return fmt::format("cannot write {}: {}", path.string(), why);
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) {
-    std::string why = lastSystemError();
-    ::close(fd);
-    return fmt::format("cannot flush {} to disk: {}", path.string(), why);
-  }
-  if (::close(fd) != 0) return fmt::format("cannot close {}: {}", path.string(), lastSystemError());
-  return std::nullopt;
-}
 
 std::optional<NotificationStatus> statusFromName(const std::string& name) {
   for (auto s : {NotificationStatus::Unknown, NotificationStatus::Scheduled, NotificationStatus::Delivered,
@@ -183,13 +153,7 @@ void FileNotifications::load() {
 }
 
 void FileNotifications::setAside(const std::string& reason) {
-  fs::path aside;
-  for (int n = 1;; ++n) {
-    aside = file_;
-    aside += fmt::format(".corrupt-{}", n);
-    std::error_code ec;
-    if (!fs::exists(fs::symlink_status(aside, ec))) break;
-  }
+  const fs::path aside = nextAsidePath(file_);
   std::error_code ec;
   fs::rename(file_, aside, ec);
   if (ec) {
@@ -223,16 +187,7 @@ bool FileNotifications::flush() {
   }
   fs::path tmp = file_;
   tmp += ".tmp";
-  if (auto why = writeDurably(tmp, text)) {
-    fs::remove(tmp, ec);
-    return failed(*why);
-  }
-  fs::rename(tmp, file_, ec);
-  if (ec) {
-    std::string why = ec.message();
-    fs::remove(tmp, ec);
-    return failed(fmt::format("cannot replace the file: {}", why));
-  }
+  if (auto why = replaceDurably(file_, tmp, text)) return failed(*why);
   saveFailing_ = false;
   dirty_ = false;
   return true;

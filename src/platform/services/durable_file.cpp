@@ -1,0 +1,81 @@
+#include "platform/services/durable_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string lastSystemError() { return std::strerror(errno); }
+
+// Best effort: some file systems refuse to sync a folder, and the data are already safe in
+// the file.
+void syncFolder(const fs::path& folder) {
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  (void)::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+std::optional<std::string> writeDurably(const fs::path& path, const std::string& data) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return fmt::format("cannot create {}: {}", path.string(), lastSystemError());
+  std::size_t done = 0;
+  while (done < data.size()) {
+    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      std::string why = lastSystemError();
+      ::close(fd);
+      return fmt::format("cannot write {}: {}", path.string(), why);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0) {
+    std::string why = lastSystemError();
+    ::close(fd);
+    return fmt::format("cannot flush {} to disk: {}", path.string(), why);
+  }
+  // close() can report a delayed write error (NFS, full disk); a lost error here would be a
+  // silently lost save.
+  if (::close(fd) != 0) return fmt::format("cannot close {}: {}", path.string(), lastSystemError());
+  return std::nullopt;
+}
+
+std::optional<std::string> replaceDurably(const fs::path& file, const fs::path& temp, const std::string& data) {
+  std::error_code ec;
+  if (auto why = writeDurably(temp, data)) {
+    fs::remove(temp, ec);
+    return why;
+  }
+  fs::rename(temp, file, ec);
+  if (ec) {
+    std::string why = ec.message();
+    fs::remove(temp, ec);
+    return fmt::format("cannot replace the file: {}", why);
+  }
+  syncFolder(file.parent_path());
+  return std::nullopt;
+}
+
+fs::path nextAsidePath(const fs::path& file) {
+  for (int n = 1;; ++n) {
+    fs::path aside = file;
+    aside += fmt::format(".corrupt-{}", n);
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(aside, ec))) return aside;
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+
+// Saving a file so that a crash or a power cut at any moment leaves either the old or the new
+// content, never a mix: write a temporary file next to it, force it to the disk, rename it over
+// the file, then sync the folder so the rename itself is kept.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// Writes `data` to `path` and forces it to the disk. Returns the reason on failure.
+std::optional<std::string> writeDurably(const std::filesystem::path& path, const std::string& data);
+
+// Replaces `file` with `data` through `temp` (removed again on failure). Returns the reason on
+// failure; `file` is then unchanged.
+std::optional<std::string> replaceDurably(const std::filesystem::path& file, const std::filesystem::path& temp,
+                                          const std::string& data);
+
+// The first free "<file>.corrupt-N": where a file that could not be read is kept.
+std::filesystem::path nextAsidePath(const std::filesystem::path& file);
+
+}  // namespace platform
