@@ -111,7 +111,6 @@ platform::ParticleEffect& effect(platform::Node& parent, const std::string& name
 }
 
 void buildFrame(platform::Node& root, game::CommonDetailsBox& box, const FrameLook& look) {
-  platform::World& world = root.world();
   box.BoxNumber = look.boxNumber;
   box.TotalHealth = look.totalHealth;
   box.PreFire = look.preFireClip;
