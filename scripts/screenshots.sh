@@ -13,6 +13,8 @@ shot mid_battle --at 30.6 --scene battle --level 6 --seed 7 --autoplay
 shot destroyed_floor --at 44.85 --scene battle --level 2 --seed 3 --autoplay
 shot after_destroyed_floor --at 46.5 --scene battle --level 2 --seed 3 --autoplay
 shot win --at 44.5 --scene battle --level 1 --seed 3 --autoplay
+# A loss with its totals, the damage each card dealt and the health graph.
+shot loss_stats --at 103.5 --scene battle --level 5 --seed 5 --autoplay
 # The air strikes of level 13, seed 1: the enemy's bomber firing, the player's attack
 # drone at the end of a back swing, the player's heal drone at its light's first peak.
 shot bomber_salvo --at 106.5 --scene battle --level 13 --seed 1 --autoplay

@@ -7,14 +7,20 @@
 #include "platform/ui/ui_text.h"
 #include "scenes/menu_toggles.h"
 #include "scenes/palette.h"
+#include "scenes/result_stats.h"
 #include "scenes/ui_parts.h"
 #include "scenes/unlock_panel.h"
 
 namespace scenes {
 
 namespace {
-const platform::Vec2 kDialogCentre{0, 250};
-const platform::Vec2 kDialogSize{860, 760};
+// Tall enough for the match's statistics between the title and the buttons; its top stays
+// below the level label and the health bar.
+const platform::Vec2 kDialogCentre{0, 240};
+const platform::Vec2 kDialogSize{900, 1060};
+// The two buttons side by side under the statistics.
+constexpr float kButtonX = 220;
+const platform::Vec2 kButtonSize{340, 120};
 // The menu's frame ends below the turn timer and the banner, and reaches down over the
 // board for the settings row.
 const platform::Vec2 kMenuCentre{0, 40};
@@ -52,24 +58,27 @@ ResultScreens addResultScreens(platform::World& world, platform::Node& canvas) {
   out.pause = pause.ref();
 
   platform::Node& win = screen(world, canvas, "WinCanvas", "YOU WIN", palette::kGold);
-  ui::image(world, win, "Coin", "ui/coin", palette::kGold, {-90, 380}, {90, 90});
-  out.coinGain = ui::text(world, win, "CoinGain", "+0", 80, {60, 380}, {260, 110}).node().getRef<platform::UiText>();
-  out.winNext = ui::button(world, win, "WinNextBtn", "NEXT", palette::kHealthGood, {0, 200}).node()
-                    .getRef<platform::UiButton>();
-  out.winHome = ui::button(world, win, "WinHomeBtn", "HOME", palette::kMetalDark, {0, 20}).node()
-                    .getRef<platform::UiButton>();
+  ui::image(world, win, "Coin", "ui/coin", palette::kGold, {-90, kStatsCoinsY}, {80, 80});
+  out.coinGain = ui::text(world, win, "CoinGain", "+0", 72, {60, kStatsCoinsY}, {260, 100}).node()
+                     .getRef<platform::UiText>();
+  addResultStats(world, canvas, win, true, false);
+  out.winNext = ui::button(world, win, "WinNextBtn", "NEXT", palette::kHealthGood, {-kButtonX, kStatsButtonsY},
+                           kButtonSize).node().getRef<platform::UiButton>();
+  out.winHome = ui::button(world, win, "WinHomeBtn", "HOME", palette::kMetalDark, {kButtonX, kStatsButtonsY},
+                           kButtonSize).node().getRef<platform::UiButton>();
   // Below the dialog with a gap, so the two never overlap; the canvas always holds the
   // reference height, whatever the window's shape.
   const float dialogBottom = kDialogCentre.y - kDialogSize.y * 0.5f;
-  out.unlock = addUnlockPanel(world, win, {0, dialogBottom - 40 - kUnlockPanelSize.y * 0.5f}).ref();
+  out.unlock = addUnlockPanel(world, win, {0, dialogBottom - 30 - kUnlockPanelSize.y * 0.5f}).ref();
   win.setActive(false);
   out.win = win.ref();
 
   platform::Node& loss = screen(world, canvas, "LossCanvas", "YOU LOSE", palette::kEnemy);
-  out.lossRestart = ui::button(world, loss, "LossRestartBtn", "RETRY", palette::kEnemy, {0, 260}).node()
-                        .getRef<platform::UiButton>();
-  out.lossHome = ui::button(world, loss, "LossHomeBtn", "HOME", palette::kMetalDark, {0, 60}).node()
-                     .getRef<platform::UiButton>();
+  addResultStats(world, canvas, loss, false, true);
+  out.lossRestart = ui::button(world, loss, "LossRestartBtn", "RETRY", palette::kEnemy, {-kButtonX, kStatsButtonsY},
+                               kButtonSize).node().getRef<platform::UiButton>();
+  out.lossHome = ui::button(world, loss, "LossHomeBtn", "HOME", palette::kMetalDark, {kButtonX, kStatsButtonsY},
+                            kButtonSize).node().getRef<platform::UiButton>();
   loss.setActive(false);
   out.loss = loss.ref();
   return out;
