@@ -67,130 +67,154 @@ bool ReplayRecorder::finish(const std::string& resultLine) {
   return true;
 }
 
-ReplayOutcome playReplay(const Replay& replay, const Options& given) {
-  Options options = given;
-  options.seed = replay.seed;
-  options.frameTime = replay.frameTime;
-  options.memoryStore = true;  // a replay changes nobody's progress
-  options.storePath.clear();
-  options.analyticsPath.clear();
+ReplayPlayback::ReplayPlayback(const Replay& replay, const Options& given,
+                               const std::function<void(platform::EngineConfig&)>& configure)
+    : replay_(replay), options_(given) {
+  options_.seed = replay.seed;
+  options_.frameTime = replay.frameTime;
+  options_.memoryStore = true;  // a replay changes nobody's progress
+  options_.storePath.clear();
+  options_.analyticsPath.clear();
 
-  platform::Engine engine(makeEngineConfig(options));
-  attachLogSinks(engine, options);
-  scenes::registerGameScenes(engine);
+  platform::EngineConfig config = makeEngineConfig(options_);
+  if (configure) configure(config);
+  engine_ = std::make_unique<platform::Engine>(std::move(config));
+  attachLogSinks(*engine_, options_);
+  scenes::registerGameScenes(*engine_);
   for (int id = game::kFirstCardId; id <= game::kLastCardId; ++id)
-    engine.store().setInt(cardLevelKey(id), replay.cardLevels[id]);
+    engine_->store().setInt(cardLevelKey(id), replay.cardLevels[id]);
   game::GameManagement::SetCurrentLevel(replay.level);
   game::GameManagement::AutoPlayPlayer = replay.autoplay;
   game::CardGenerator::PlayerTapsFromReplay = true;
   game::GameLevel::EntryOverride = replay.entry;
 
-  ReplayOutcome outcome;
-  bool stop = false;
-  std::size_t turn = 0;
-  std::optional<game::MatchResult> result;
-  platform::Connection passed = game::TurnHandOver::Passed.subscribe([&](bool userTurn, game::HandOverKind) {
-    if (stop) return;
-    const TurnHashes now = hashTurnState(userTurn, engine.clock().frameCount());
-    ++turn;
-    if (turn > replay.turns.size()) {
-      outcome = {ReplayOutcome::Status::Differs, static_cast<int>(turn),
-                 fmt::format("replay differs at turn {}: the recorded match had only {} turns", turn,
-                             replay.turns.size())};
-      stop = true;
+  passed_ = game::TurnHandOver::Passed.subscribe([this](bool userTurn, game::HandOverKind) {
+    if (stop_) return;
+    const TurnHashes now = hashTurnState(userTurn, engine_->clock().frameCount());
+    ++turn_;
+    if (turn_ > replay_.turns.size()) {
+      outcome_ = {ReplayOutcome::Status::Differs, static_cast<int>(turn_),
+                  fmt::format("replay differs at turn {}: the recorded match had only {} turns", turn_,
+                              replay_.turns.size())};
+      stop_ = true;
       return;
     }
-    const TurnHashes& was = replay.turns[turn - 1].hashes;
+    const TurnHashes& was = replay_.turns[turn_ - 1].hashes;
     if (now.whole() != was.whole()) {
-      outcome = {ReplayOutcome::Status::Differs, static_cast<int>(turn),
-                 fmt::format("replay differs at turn {} (frame {}, recorded at frame {}): recorded hash {}, replayed "
-                             "hash {}; differs in {}",
-                             turn, now.frame, was.frame, hashText(was.whole()), hashText(now.whole()),
-                             differingParts(was, now))};
-      stop = true;
+      outcome_ = {ReplayOutcome::Status::Differs, static_cast<int>(turn_),
+                  fmt::format("replay differs at turn {} (frame {}, recorded at frame {}): recorded hash {}, replayed "
+                              "hash {}; differs in {}",
+                              turn_, now.frame, was.frame, hashText(was.whole()), hashText(now.whole()),
+                              differingParts(was, now))};
+      stop_ = true;
     }
   });
-  platform::Connection finished = game::MatchResults::Finished.subscribe([&result](const game::MatchResult& r) {
-    if (!result) result = r;
+  finished_ = game::MatchResults::Finished.subscribe([this](const game::MatchResult& r) {
+    if (!result_) result_ = r;
   });
 
-  engine.loadSceneNow(scenes::kBattleScene);
-  std::size_t next = 0;
-  const double start = engine.clock().time();
-  while (!stop && !result && engine.clock().time() - start < options.seconds) {
-    // A tap recorded in frame F is queued before frame F runs, so it lands where it did.
-    if (next < replay.inputs.size() && replay.inputs[next].frame == engine.clock().frameCount() + 1) {
-      const ReplayInput& in = replay.inputs[next];
-      auto* board = game::CardGenerator::Instance.get();
-      auto button = board ? board->cardAt(in.position) : platform::Ref<platform::UiButton>{};
-      const auto* script = button ? button->node().get<game::CardScript>() : nullptr;
-      if (!script || script->CardId != in.card) {
-        outcome = {ReplayOutcome::Status::Differs, static_cast<int>(turn + 1),
-                   fmt::format("replay differs at input {} (frame {}): board position {} holds {}, the replay taps card {}",
-                               next + 1, in.frame, in.position,
-                               script ? fmt::format("card {}", script->CardId) : std::string("no card"), in.card)};
-        stop = true;
-        break;
-      }
-      const platform::Vec3 at = button->node().position();
-      engine.input().queueCanvasTap({at.x, at.y});
-      ++next;
-    } else if (next < replay.inputs.size() && replay.inputs[next].frame <= engine.clock().frameCount()) {
-      ++next;  // cannot happen with ordered frames from the parser; kept so the loop cannot stall
-    }
-    engine.frame(options.frameTime);
-  }
-
-  if (!stop) {
-    if (!result) {
-      outcome = {ReplayOutcome::Status::NoResult, static_cast<int>(turn + 1),
-                 fmt::format("replay differs: no result after {} seconds (recorded: {})", options.seconds, replay.result)};
-    } else {
-      const std::string line = resultLine(*result, result->gameTime - start);
-      if (turn < replay.turns.size()) {
-        outcome = {ReplayOutcome::Status::Differs, static_cast<int>(turn + 1),
-                   fmt::format("replay differs at turn {}: the match ended after {} of {} recorded turns ({})", turn + 1,
-                               turn, replay.turns.size(), line)};
-      } else if (line != replay.result) {
-        outcome = {ReplayOutcome::Status::Differs, static_cast<int>(turn),
-                   fmt::format("replay differs in its result: recorded \"{}\", replayed \"{}\"", replay.result, line)};
-      } else if (next < replay.inputs.size()) {
-        outcome = {ReplayOutcome::Status::Differs, static_cast<int>(turn),
-                   fmt::format("replay differs: {} recorded taps were never played", replay.inputs.size() - next)};
-      } else {
-        outcome = {ReplayOutcome::Status::Matches, 0, "replay matches"};
-      }
-    }
-  }
-  passed.disconnect();
-  finished.disconnect();
-  game::CardGenerator::PlayerTapsFromReplay = false;
-  game::GameLevel::EntryOverride.reset();
-  return outcome;
+  engine_->loadSceneNow(scenes::kBattleScene);
+  start_ = engine_->clock().time();
 }
 
-int runReplay(const Options& options) {
-  const std::string& path = options.replayPath;
+ReplayPlayback::~ReplayPlayback() {
+  passed_.disconnect();
+  finished_.disconnect();
+  game::CardGenerator::PlayerTapsFromReplay = false;
+  game::GameLevel::EntryOverride.reset();
+}
+
+bool ReplayPlayback::step() {
+  if (done_) return false;
+  if (stop_ || result_ || engine_->clock().time() - start_ >= options_.seconds) {
+    conclude();
+    return false;
+  }
+  // A tap recorded in frame F is queued before frame F runs, so it lands where it did.
+  if (next_ < replay_.inputs.size() && replay_.inputs[next_].frame == engine_->clock().frameCount() + 1) {
+    const ReplayInput& in = replay_.inputs[next_];
+    auto* board = game::CardGenerator::Instance.get();
+    auto button = board ? board->cardAt(in.position) : platform::Ref<platform::UiButton>{};
+    const auto* script = button ? button->node().get<game::CardScript>() : nullptr;
+    if (!script || script->CardId != in.card) {
+      outcome_ = {ReplayOutcome::Status::Differs, static_cast<int>(turn_ + 1),
+                  fmt::format("replay differs at input {} (frame {}): board position {} holds {}, the replay taps card {}",
+                              next_ + 1, in.frame, in.position,
+                              script ? fmt::format("card {}", script->CardId) : std::string("no card"), in.card)};
+      stop_ = true;
+      conclude();
+      return false;
+    }
+    const platform::Vec3 at = button->node().position();
+    engine_->input().queueCanvasTap({at.x, at.y});
+    ++next_;
+  } else if (next_ < replay_.inputs.size() && replay_.inputs[next_].frame <= engine_->clock().frameCount()) {
+    ++next_;  // cannot happen with ordered frames from the parser; kept so the loop cannot stall
+  }
+  engine_->frame(options_.frameTime);
+  return true;
+}
+
+void ReplayPlayback::conclude() {
+  if (done_) return;
+  done_ = true;
+  if (stop_) return;
+  if (!result_) {
+    outcome_ = {ReplayOutcome::Status::NoResult, static_cast<int>(turn_ + 1),
+                fmt::format("replay differs: no result after {} seconds (recorded: {})", options_.seconds,
+                            replay_.result)};
+    return;
+  }
+  const std::string line = resultLine(*result_, result_->gameTime - start_);
+  if (turn_ < replay_.turns.size()) {
+    outcome_ = {ReplayOutcome::Status::Differs, static_cast<int>(turn_ + 1),
+                fmt::format("replay differs at turn {}: the match ended after {} of {} recorded turns ({})", turn_ + 1,
+                            turn_, replay_.turns.size(), line)};
+  } else if (line != replay_.result) {
+    outcome_ = {ReplayOutcome::Status::Differs, static_cast<int>(turn_),
+                fmt::format("replay differs in its result: recorded \"{}\", replayed \"{}\"", replay_.result, line)};
+  } else if (next_ < replay_.inputs.size()) {
+    outcome_ = {ReplayOutcome::Status::Differs, static_cast<int>(turn_),
+                fmt::format("replay differs: {} recorded taps were never played", replay_.inputs.size() - next_)};
+  } else {
+    outcome_ = {ReplayOutcome::Status::Matches, 0, "replay matches"};
+  }
+}
+
+ReplayOutcome playReplay(const Replay& replay, const Options& options) {
+  ReplayPlayback playback(replay, options);
+  while (playback.step()) {
+  }
+  return playback.outcome();
+}
+
+std::optional<Replay> readReplayFile(const std::string& path) {
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
   if (ec || size > kLargestReplay) {
     std::fprintf(stderr, "stackfire: replay %s: %s\n", path.c_str(),
                  ec ? "cannot be read" : "is far larger than any replay");
-    return 2;
+    return std::nullopt;
   }
   std::ifstream file(path, std::ios::binary);
   std::ostringstream text;
   text << file.rdbuf();
   if (!file && !file.eof()) {
     std::fprintf(stderr, "stackfire: replay %s: cannot be read\n", path.c_str());
-    return 2;
+    return std::nullopt;
   }
-  const ReplayParse parsed = parseReplay(text.str());
+  ReplayParse parsed = parseReplay(text.str());
   if (!parsed.replay) {
     std::fprintf(stderr, "stackfire: replay %s: %s\n", path.c_str(), parsed.error.c_str());
-    return 2;
+    return std::nullopt;
   }
-  const ReplayOutcome outcome = playReplay(*parsed.replay, options);
+  return std::move(parsed.replay);
+}
+
+int runReplay(const Options& options) {
+  const std::optional<Replay> replay = readReplayFile(options.replayPath);
+  if (!replay) return 2;
+  const ReplayOutcome outcome = playReplay(*replay, options);
   std::printf("%s\n", outcome.line.c_str());
   std::fflush(stdout);
   return outcome.status == ReplayOutcome::Status::Matches ? 0 : 1;

@@ -4,13 +4,17 @@
 
 #include "app/options.h"
 #include "app/replay_file.h"
+#include "match/match_result.h"
 #include "platform/core/event.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
 class Engine;
+struct EngineConfig;
 }
 
 namespace app {
@@ -41,11 +45,51 @@ struct ReplayOutcome {
   std::string line;  // what to print
 };
 
+// A replay being played in a fresh engine of its own (memory store, the replay's seed and
+// frame time), one frame at a time, each turn compared as it opens. The game's replay
+// switches are set while it lives. The headless check and the window both drive one.
+class ReplayPlayback {
+ public:
+  // `configure` may add to the engine's set-up (the window's audio device).
+  ReplayPlayback(const Replay& replay, const Options& options,
+                 const std::function<void(platform::EngineConfig&)>& configure = {});
+  ReplayPlayback(const ReplayPlayback&) = delete;
+  ReplayPlayback& operator=(const ReplayPlayback&) = delete;
+  ~ReplayPlayback();
+
+  // Plays one frame of the replay's frame time. False once it has ended (a result, a
+  // difference, or --seconds of game time); outcome() then says how.
+  bool step();
+  [[nodiscard]] bool done() const { return done_; }
+  [[nodiscard]] const ReplayOutcome& outcome() const { return outcome_; }
+  [[nodiscard]] platform::Engine& engine() { return *engine_; }
+  [[nodiscard]] double frameTime() const { return options_.frameTime; }
+
+ private:
+  void conclude();
+
+  Replay replay_;
+  Options options_;
+  std::unique_ptr<platform::Engine> engine_;
+  ReplayOutcome outcome_;
+  platform::Connection passed_;
+  platform::Connection finished_;
+  std::optional<game::MatchResult> result_;
+  std::size_t turn_ = 0;
+  std::size_t next_ = 0;
+  double start_ = 0;
+  bool stop_ = false;
+  bool done_ = false;
+};
+
 // Plays the replay headless in a fresh engine and compares each turn as it opens.
 [[nodiscard]] ReplayOutcome playReplay(const Replay& replay, const Options& options);
 
-// --replay FILE: prints "replay matches" and returns 0, or one line on what differs (1), or
-// on what is wrong with the file (2).
+// Reads and parses a replay file; on a fault prints one line to stderr and gives nothing.
+[[nodiscard]] std::optional<Replay> readReplayFile(const std::string& path);
+
+// --replay FILE (headless): prints "replay matches" and returns 0, or one line on what
+// differs (1), or on what is wrong with the file (2).
 int runReplay(const Options& options);
 
 }  // namespace app
