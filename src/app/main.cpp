@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "stackfire: %s\n", problem->c_str());
     return 2;
   }
-  if (!options.replayPath.empty()) return app::runReplay(options);
+  if (!options.replayPath.empty()) return options.headless ? app::runReplay(options) : app::runReplayWindow(options);
   if (!options.screenshot.empty()) return app::runScreenshot(options);
   if (options.headless) return app::runHeadless(options);
 #ifdef __EMSCRIPTEN__

@@ -3,6 +3,8 @@
 #include "app/headless_driver.h"
 #include "app/notification_hooks.h"
 #include "app/paths.h"
+#include "app/replay_pacer.h"
+#include "app/replay_session.h"
 #include "match/first_match_hints.h"
 #include "match/game_management.h"
 #include "platform/core/node.h"
@@ -146,6 +148,53 @@ int runWindow(const Options& options) {
   return window->run(engine, hooks);
 }
 
+int runReplayWindow(const Options& options) {
+  std::string why;
+  if (!platform::sdl::hasDisplay(&why)) return runReplay(options);
+  const std::optional<Replay> replay = readReplayFile(options.replayPath);
+  if (!replay) return 2;
+
+  std::string audioNote;
+  ReplayPlayback playback(*replay, options, [&audioNote](platform::EngineConfig& config) {
+    config.audioOutput = platform::sdl::makeDeviceAudioOutput(&audioNote);
+  });
+  platform::Engine& engine = playback.engine();
+  if (!audioNote.empty()) engine.log().warning(audioNote);
+
+  platform::sdl::WindowSettings settings;
+  settings.width = options.width;
+  settings.height = options.height;
+  settings.fontPath = options.fontPath;
+  settings.title = "Stackfire replay";
+  settings.watchOnly = true;  // a tap on a card would change the match being watched
+  std::string error;
+  auto window = platform::sdl::GameWindow::open(settings, &engine.log(), &error);
+  if (!window) {
+    std::fprintf(stderr, "stackfire: cannot open the window (%s); checking the replay headless instead\n",
+                 error.c_str());
+    return runReplay(options);
+  }
+  int w = 0, h = 0;
+  window->drawableSize(w, h);
+  engine.setScreenSize({static_cast<float>(w), static_cast<float>(h)});
+
+  platform::sdl::WindowHooks hooks;
+  // Once the playback has ended the picture stays on its result screen.
+  ReplayPacer pacer(playback, options.speed, [](const ReplayOutcome& outcome) {
+    std::printf("%s\n", outcome.line.c_str());
+    std::fflush(stdout);
+  });
+  hooks.advance = [&pacer](double realSeconds) { pacer.advance(realSeconds); };
+  hooks.onBackground = [&engine](bool away) { engine.services().lifecycle.setInBackground(away); };
+  window->run(engine, hooks);
+  if (!pacer.ended()) {
+    // Closed before the end: watched, not checked.
+    std::printf("replay stopped at %.2f s of game time, before its end\n", engine.clock().time());
+    return 0;
+  }
+  return playback.outcome().status == ReplayOutcome::Status::Matches ? 0 : 1;
+}
+
 int runScreenshot(const Options& options) {
   Options o = options;
   // A screenshot must not touch the player's progress unless a store is named.
@@ -272,6 +321,8 @@ int runBrowser(const Options& options) {
 #else
 
 int runBrowser(const Options& options) { return runWindow(options); }
+
+int runReplayWindow(const Options& options) { return runReplay(options); }
 
 int runWindow(const Options& options) {
   return playHeadlessInstead(options, "This build has no window");

@@ -8,6 +8,10 @@ namespace app {
 // Opens the window on the home screen. Without a display it says so and plays a headless
 // match instead.
 int runWindow(const Options& options);
+// --replay FILE in the window: the match plays again on screen at --speed, checked turn by
+// turn as the headless check does (same line, same exit code), and stays on its result
+// until the window is closed. Without a display the check runs headless.
+int runReplayWindow(const Options& options);
 // Renders the frame at --at seconds into --screenshot and exits.
 int runScreenshot(const Options& options);
 // In a web page: the window fills the page's canvas and the browser runs the frames after this

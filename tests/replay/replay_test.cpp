@@ -14,6 +14,7 @@
 #include "app/battle_session.h"
 #include "app/headless_driver.h"
 #include "app/replay_file.h"
+#include "app/replay_pacer.h"
 #include "app/replay_session.h"
 #include "game_fixture.h"
 #include "platform/services/temp_dir.h"
@@ -109,7 +110,7 @@ TEST_F(ReplayTest, ARecordedMatchReplaysWithEqualHashesAtEveryTurn) {
 }
 
 TEST_F(ReplayTest, AFreshProcessReplaysTheFileAndAProgramRecordingReplaysHere) {
-  const ProgramRun same = stackfire("--quiet --replay " + (*dir_ / "level2.json").string());
+  const ProgramRun same = stackfire("--headless --quiet --replay " + (*dir_ / "level2.json").string());
   EXPECT_EQ(same.exitCode, 0) << same.output;
   EXPECT_NE(same.output.find("replay matches"), std::string::npos) << same.output;
 
@@ -121,6 +122,33 @@ TEST_F(ReplayTest, AFreshProcessReplaysTheFileAndAProgramRecordingReplaysHere) {
   const auto parsed = app::parseReplay(readFile(file));
   ASSERT_TRUE(parsed.replay) << parsed.error;
   EXPECT_EQ(replay(*parsed.replay).status, app::ReplayOutcome::Status::Matches);
+}
+
+// Watching in the window: the recording's own frames, as many as real time at the speed
+// owes, a bounded number for a stall; the check still runs to its end.
+TEST_F(ReplayTest, APacedReplayPlaysTheRecordingsFramesAtItsSpeedAndStillChecksIt) {
+  const app::Replay& r = *recorded_;
+  game::testing::resetGameStatics();
+  {
+    app::ReplayPlayback playback(r, battleOptions(r.level, r.seed));
+    std::optional<app::ReplayOutcome> told;
+    int tellings = 0;
+    app::ReplayPacer pacer(playback, 4.0, [&](const app::ReplayOutcome& o) {
+      told = o;
+      ++tellings;
+    });
+    const long before = playback.engine().clock().frameCount();
+    for (int i = 0; i < 30; ++i) pacer.advance(1.0 / 60.0);  // half a real second at four times
+    EXPECT_EQ(playback.engine().clock().frameCount() - before, 240);
+    pacer.advance(1000.0);  // a stall
+    EXPECT_EQ(playback.engine().clock().frameCount() - before, 240 + app::ReplayPacer::kMostFramesACall);
+    for (int i = 0; i < 100000 && !pacer.ended(); ++i) pacer.advance(0.25);
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->line, "replay matches");
+    pacer.advance(1.0);
+    EXPECT_EQ(tellings, 1);
+  }
+  game::testing::resetGameStatics();
 }
 
 TEST_F(ReplayTest, ATapMovedByOneFrameIsCaughtAtTheTurnItEnds) {
@@ -204,7 +232,7 @@ TEST_F(ReplayTest, DamagedFilesGiveOneLineEach) {
   }
   // And through the program: exit code 2 and the one line.
   writeFile(*dir_ / "cut.json", good.substr(0, good.size() - 10));
-  const ProgramRun run = stackfire("--replay " + (*dir_ / "cut.json").string());
+  const ProgramRun run = stackfire("--headless --replay " + (*dir_ / "cut.json").string());
   EXPECT_EQ(run.exitCode, 2) << run.output;
   EXPECT_NE(run.output.find("stackfire: replay"), std::string::npos) << run.output;
 }

@@ -137,6 +137,30 @@ TEST_F(WindowTest, AMinimisedWindowHoldsTheClockAndTheAudio) {
   EXPECT_GT(engine_->clock().time(), before);
 }
 
+// A window to watch in passes no tap on, and a game with its own fixed frames is advanced
+// through the hook instead of one frame of real time.
+TEST_F(WindowTest, AWatchOnlyWindowPassesNoTapsAndTheAdvanceHookRunsTheGame) {
+  platform::sdl::WindowSettings settings;
+  settings.hidden = true;
+  settings.vsync = false;
+  settings.watchOnly = true;
+  window_.reset();
+  window_ = platform::sdl::GameWindow::open(settings, &engine_->log());
+  ASSERT_TRUE(window_);
+  auto& play = addButton("Play", {0, -400}, {300, 120});
+  double advanced = 0;
+  hooks_.advance = [this, &advanced](double seconds) {
+    advanced += seconds;
+    engine_->frame(1.0 / 240.0);
+  };
+  pushClick(270, 680);
+  ASSERT_TRUE(step());
+  EXPECT_EQ(play.pressCount(), 0);
+  EXPECT_EQ(engine_->input().tapsDelivered(), 0);
+  EXPECT_DOUBLE_EQ(advanced, 1.0 / 120.0);
+  EXPECT_DOUBLE_EQ(engine_->clock().time(), 1.0 / 240.0);
+}
+
 TEST_F(WindowTest, ALongStallCountsAsTheClampedFrameTime) {
   ASSERT_TRUE(window_->step(*engine_, hooks_, 3.0));
   EXPECT_NEAR(engine_->clock().time(), 0.1, 1e-9);

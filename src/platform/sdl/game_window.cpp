@@ -159,13 +159,13 @@ bool GameWindow::handleEvent(Engine& engine, const WindowHooks& hooks, const SDL
         drawableSize(dw, dh);
         const float sx = ww > 0 ? static_cast<float>(dw) / ww : 1.0f;
         const float sy = wh > 0 ? static_cast<float>(dh) / wh : 1.0f;
-        engine.input().queueTap({e.button.x * sx, e.button.y * sy});
+        if (!settings_.watchOnly) engine.input().queueTap({e.button.x * sx, e.button.y * sy});
       }
       break;
     case SDL_FINGERDOWN: {
       int dw = 1, dh = 1;
       drawableSize(dw, dh);
-      engine.input().queueTap({e.tfinger.x * dw, e.tfinger.y * dh});
+      if (!settings_.watchOnly) engine.input().queueTap({e.tfinger.x * dw, e.tfinger.y * dh});
       break;
     }
     default:
@@ -181,7 +181,11 @@ bool GameWindow::step(Engine& engine, const WindowHooks& hooks, double realSecon
   }
   if (paused_) return true;
   syncScreenSize(engine);
-  engine.frame(std::clamp(realSeconds, 0.0, settings_.maxFrameSeconds));
+  const double seconds = std::clamp(realSeconds, 0.0, settings_.maxFrameSeconds);
+  if (hooks.advance)
+    hooks.advance(seconds);
+  else
+    engine.frame(seconds);
   frameRenderer_->draw(engine);
   SDL_RenderPresent(sdlRenderer_);
   return !engine.quitRequested();

@@ -6,7 +6,8 @@
 // (the clock and the audio stop until the window returns), going to the background
 // (minimised, hidden or without focus) and coming back as a hook, a reminder shown while
 // away (title and a flash of the task bar entry), frame pacing to the engine's
-// target frame rate with vsync where available, frame time clamped against stalls.
+// target frame rate with vsync where available, frame time clamped against stalls, a game
+// that steps at its own fixed frame time (the advance hook), a window only to watch in.
 // Lacks: text input, controllers, several windows.
 #pragma once
 
@@ -35,6 +36,7 @@ struct WindowSettings {
   bool vsync = true;
   double maxFrameSeconds = 0.1;  // a longer stall counts as this much game time
   bool hidden = false;           // for tests under the dummy video driver
+  bool watchOnly = false;        // the player's taps are not passed on (the game plays itself)
 };
 
 struct WindowHooks {
@@ -46,6 +48,9 @@ struct WindowHooks {
   // Every turn of the loop, also while paused (about ten times a second then): for what
   // keeps real time while the game is away, such as notifications falling due.
   std::function<void()> onTick;
+  // Runs the game for this much real time (clamped against stalls) in place of one engine
+  // frame of that length: for a game that steps at a fixed frame time of its own.
+  std::function<void(double realSeconds)> advance;
 };
 
 class GameWindow {
