@@ -50,7 +50,7 @@ void FirstMatchHints::onFrame(float dt) {
 
   if (arrowShown_) {
     const auto* dial = arrowDial.get();
-    if (tapped || !dial || !dial->activeInHierarchy() || shownFor_ >= hintSeconds * 1.5f) {
+    if (tapped || !dial || !dial->activeInHierarchy() || shownFor_ >= arrowHintSeconds) {
       show(arrowHint, false);
       arrowShown_ = false;
     }

@@ -34,6 +34,8 @@ class FirstMatchHints : public platform::Component {
   platform::NodeRef arrowDial;               // the arrow's object; its hiding ends the arrow hint
   std::vector<platform::NodeRef> boardHints;  // shown in turn at the player's first turn
   float hintSeconds = 4;
+  // The arrow spins for 14 s or more; its hint goes before that unless the dial goes first.
+  float arrowHintSeconds = 6;
   // The board hint about covered cards, and its pointer (a child at the hint's centre line):
   // when that hint shows, the pointer moves over the first covered card on the board.
   int coveredCardHint = -1;
