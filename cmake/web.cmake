@@ -17,14 +17,44 @@ set(STACKFIRE_WEB_FONTS /usr/share/fonts/truetype/dejavu)
 # Exceptions are off by default in emscripten; the game and its libraries use them. Routines
 # that await routines need tail calls.
 add_compile_options(-fexceptions -mtail-call)
+# With tail calls on, this compiler turns any call in tail position into a return_call, also
+# one that passes a struct by value: it copies the struct into the caller's stack frame, pops
+# that frame and jumps, so the callee reads its argument from memory its own frame reuses.
+# At -O2 the mortar's launch (a lambda passing two references by value) read garbage that way
+# and crashed with "memory access out of bounds". Only the routines' hand-overs need tail calls,
+# and those are required ones (musttail), which this option keeps.
+add_compile_options(-fno-optimize-sibling-calls)
 # The library has only the experimental coroutine header (see platform/core/coroutine.h);
 # inline JavaScript names its arguments $0, $1.
 add_compile_options(-Wno-deprecated-experimental-coroutine -Wno-dollar-in-identifier-extension)
 add_link_options(-fexceptions -mtail-call -sALLOW_MEMORY_GROWTH=1)
 
+# The page ships the two fonts cut down to the characters its texts use (Latin-1 and common
+# punctuation): 76 kB instead of 1.46 MB, the biggest part of its download.
+find_program(PYFTSUBSET pyftsubset)
+set(STACKFIRE_WEB_FONT_FILES "")
+foreach(font DejaVuSans DejaVuSans-Bold)
+  if(PYFTSUBSET)
+    set(out ${CMAKE_BINARY_DIR}/fonts/${font}.ttf)
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/fonts
+      COMMAND ${PYFTSUBSET} ${STACKFIRE_WEB_FONTS}/${font}.ttf
+        --unicodes=U+0020-007E,U+00A0-00FF,U+2013-2014,U+2018-201F,U+2022,U+2026
+        --layout-features=kern --output-file=${out}
+      DEPENDS ${STACKFIRE_WEB_FONTS}/${font}.ttf VERBATIM)
+  else()
+    message(WARNING "pyftsubset (fonttools) not found: the page ships the whole fonts")
+    set(out ${STACKFIRE_WEB_FONTS}/${font}.ttf)
+  endif()
+  list(APPEND STACKFIRE_WEB_FONT_FILES ${out})
+endforeach()
+add_custom_target(stackfire_web_fonts DEPENDS ${STACKFIRE_WEB_FONT_FILES})
+
 # Options for the program that runs in the page.
 function(stackfire_web_page target)
   set(web ${CMAKE_CURRENT_SOURCE_DIR}/src/app/web)
+  list(GET STACKFIRE_WEB_FONT_FILES 0 regular)
+  list(GET STACKFIRE_WEB_FONT_FILES 1 bold)
   set_target_properties(${target} PROPERTIES SUFFIX ".html")
   target_link_options(${target} PRIVATE
     --shell-file ${web}/shell.html
@@ -36,15 +66,35 @@ function(stackfire_web_page target)
     "-sEXPORTED_RUNTIME_METHODS=['FS','ccall']"
     "-sEXPORTED_FUNCTIONS=['_main','_stackfire_probe']"
     "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/assets@${STACKFIRE_WEB_ASSETS}"
-    "SHELL:--preload-file ${STACKFIRE_WEB_FONTS}/DejaVuSans.ttf@${STACKFIRE_WEB_FONTS}/DejaVuSans.ttf"
-    "SHELL:--preload-file ${STACKFIRE_WEB_FONTS}/DejaVuSans-Bold.ttf@${STACKFIRE_WEB_FONTS}/DejaVuSans-Bold.ttf")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/shell.html ${web}/pre.js)
+    "SHELL:--preload-file ${regular}@${STACKFIRE_WEB_FONTS}/DejaVuSans.ttf"
+    "SHELL:--preload-file ${bold}@${STACKFIRE_WEB_FONTS}/DejaVuSans-Bold.ttf")
+  add_dependencies(${target} stackfire_web_fonts)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/shell.html ${web}/pre.js
+    ${STACKFIRE_WEB_FONT_FILES})
 endfunction()
 
-# The optimised browser build (-O2) corrupts the mortar volley's launch: the barrel's tween calls
-# the launch with references that read as alive but point at garbage ("memory access out of
-# bounds" in setVelocity, level 5 seeds 1 and 7). The same file at -O1 runs those matches to
-# their end, as does the native build; adding a print inside the volley routine also hides it,
-# which points at the optimiser's handling of that coroutine rather than at the game's logic.
-# Until the cause is pinned down, that one file builds at -O1.
-set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/src/weapons/mortar_box.cpp PROPERTIES COMPILE_OPTIONS -O1)
+
+# The test suite as one node program: the assets and fonts embedded at the paths the page
+# uses, files in memory, the exit code passed back. Tests that cannot run inside it are
+# listed with their reason in tests/web_skip.txt and filtered out at discovery.
+function(stackfire_web_tests target)
+  target_link_options(${target} PRIVATE -sEXIT_RUNTIME=1
+    --pre-js ${CMAKE_CURRENT_SOURCE_DIR}/tests/web_pre.js
+    "SHELL:--embed-file ${CMAKE_CURRENT_SOURCE_DIR}/assets@${STACKFIRE_WEB_ASSETS}"
+    "SHELL:--embed-file ${STACKFIRE_WEB_FONTS}/DejaVuSans.ttf@${STACKFIRE_WEB_FONTS}/DejaVuSans.ttf"
+    "SHELL:--embed-file ${STACKFIRE_WEB_FONTS}/DejaVuSans-Bold.ttf@${STACKFIRE_WEB_FONTS}/DejaVuSans-Bold.ttf")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/web_pre.js)
+  set(skip_file ${CMAKE_CURRENT_SOURCE_DIR}/tests/web_skip.txt)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${skip_file})
+  file(STRINGS ${skip_file} lines REGEX "^[^#]")
+  set(skipped "")
+  foreach(line ${lines})
+    string(REGEX MATCH "^[^ \t]+" pattern "${line}")
+    list(APPEND skipped ${pattern})
+  endforeach()
+  list(JOIN skipped ":" filter)
+  find_program(NODE node REQUIRED)
+  set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "${NODE};--no-experimental-fetch")
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 300 NO_PRETTY_VALUES TEST_FILTER "-${filter}"
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endfunction()

@@ -27,7 +27,7 @@ if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 
 # --- toolchain -------------------------------------------------------------------------------
 packages=(emscripten nodejs node-acorn cmake ninja-build dpkg-dev python3 fonts-dejavu-core
-  nlohmann-json3-dev libfmt-dev libcli11-dev libglm-dev)
+  nlohmann-json3-dev libfmt-dev libcli11-dev libglm-dev googletest fonttools)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -118,7 +118,18 @@ build_sysroot() {
   echo "Library sysroot built in $((SECONDS - t0)) s: $sysroot"
 }
 
+# GoogleTest for the test suite under node (scripts/web-suite.sh), from Debian's own sources;
+# its own stamp, so a sysroot built before it only adds it.
+build_gtest() {
+  [ -f "$sysroot/.gtest" ] && return 0
+  mkdir -p "$web/libs"
+  build_lib googletest /usr/src/googletest -DBUILD_GMOCK=ON -Dgtest_disable_pthreads=ON \
+    -DCMAKE_CXX_FLAGS=-fexceptions
+  touch "$sysroot/.gtest"
+}
+
 build_sysroot
+build_gtest
 [ "$libs_only" = 1 ] && exit 0
 
 # --- header-only libraries: Debian's, copied so that no host header is on the include path ----
@@ -128,7 +139,8 @@ for dir in fmt nlohmann CLI glm; do
 done
 
 # --- the game ------------------------------------------------------------------------------------
-# The page ships at -O2; the test suite under node uses the same level (STACKFIRE_WEB_OPT).
+# The page ships at -O2; the test suite under node (scripts/web-suite.sh) is built in the same
+# tree, at the same level (STACKFIRE_WEB_OPT).
 opt=${STACKFIRE_WEB_OPT:--O2}
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
@@ -136,7 +148,7 @@ t0=$SECONDS
 emcmake cmake -S "$root" -B "$web/game" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_FLAGS_RELEASE="$opt -DNDEBUG" -DCMAKE_EXE_LINKER_FLAGS_RELEASE="$opt" \
   -DSTACKFIRE_WEB_SYSROOT="$sysroot" -DCMAKE_FIND_ROOT_PATH="$sysroot" -DCMAKE_PREFIX_PATH="$sysroot" \
-  -DSTACKFIRE_WERROR=$werror -DSTACKFIRE_BENCH=OFF -DBUILD_TESTING="${STACKFIRE_WEB_TESTS:-OFF}" \
+  -DSTACKFIRE_WERROR=$werror -DSTACKFIRE_BENCH=OFF -DBUILD_TESTING=ON \
   -DGTEST_ROOT="$sysroot" >"$web/game-configure.log" 2>&1 || { cat "$web/game-configure.log"; exit 1; }
 cmake --build "$web/game" -j "$jobs" --target stackfire
 page="$web/game/stackfire.html"

@@ -33,6 +33,19 @@
       console.error('Browser storage unavailable (' + e + '); progress lasts until the page closes');
       return;
     }
+    // One tab at a time saves: a second tab of the game plays on what it read and keeps its
+    // progress in memory (the store asks for Module.storeLockHeld), as a second desktop game
+    // does. Browsers without the lock service (or pages not served from a secure origin) play
+    // as if no other tab were open.
+    if (navigator.locks && navigator.locks.request) {
+      addRunDependency('store-lock');
+      navigator.locks.request('stackfire-store', { ifAvailable: true }, function (lock) {
+        Module.storeLockHeld = !!lock;
+        removeRunDependency('store-lock');
+        // Held for the page's life.
+        return lock ? new Promise(function () {}) : undefined;
+      });
+    }
     addRunDependency('stored-files');
     FS.syncfs(true, function (err) {
       if (err) console.error('Reading browser storage failed: ' + err + '; starting from what is there');

@@ -1,7 +1,6 @@
 #include "platform/services/file_key_value_store.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -20,6 +19,7 @@
 #include "platform/core/log_text.h"
 #include "platform/services/durable_file.h"
 #include "platform/services/json_mapping.h"
+#include "platform/services/store_lock.h"
 
 namespace platform {
 
@@ -109,7 +109,11 @@ FileKeyValueStore::FileKeyValueStore(fs::path file, Log& log) : file_(std::move(
 }
 
 FileKeyValueStore::~FileKeyValueStore() {
-  if (lockFd_ >= 0) ::close(lockFd_);  // also lets go of the lock
+  if (lockFd_ < 0) return;
+  fs::path lockFile = file_;
+  lockFile += ".lock";
+  unlockStore(lockFd_, lockFile);
+  ::close(lockFd_);  // also lets go of the kernel's lock
 }
 
 std::string FileKeyValueStore::name() const { return shortenForLog(file_.string()); }
@@ -131,8 +135,7 @@ void FileKeyValueStore::lock() {
     log_.warning(fmt::format("Key-value store {}: cannot open the lock file: {}", name(), lastSystemError()));
     return;
   }
-  while (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
-    if (errno == EINTR) continue;
+  if (!tryLockStore(lockFd_, lockFile)) {
     if (errno == EWOULDBLOCK) {
       inUse_ = true;
       log_.error(fmt::format("Key-value store {} is in use by another running game; this run keeps its progress "

@@ -32,7 +32,9 @@ TEST(StoreSafetyTest, APathThatIsNotARegularFileIsRefusedAndLeftAlone) {
   };
   const Case cases[] = {
       {"folder", [](const fs::path& p) { fs::create_directories(p / "the user's things"); }},
+#ifndef __EMSCRIPTEN__  // the browser's file system makes no FIFOs
       {"pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+#endif
       {"link to a folder",
        [](const fs::path& p) {
          fs::create_directories(p.parent_path() / "elsewhere");
