@@ -94,8 +94,10 @@ def play_through(page, args):
     b.pump(1.0)  # the home screen's entrance tweens settle
     shot = page.screenshot(os.path.join(args.screenshots, "web_home.png") if args.screenshots else None)
     check(shot.width == round(b.width * b.scale), f"canvas at device pixels ({shot.width} px wide)")
-    r, g, bl = shot.pixel(play["x"], play["y"])
-    check(g > r + 40 and g > bl + 40, f"home screen drawn: Play button green at its centre {(r, g, bl)}")
+    # Its label is drawn over the centre: most of the area around it is the button's green.
+    around = [shot.pixel(play["x"] + dx, play["y"] + dy) for dx in range(-80, 81, 8) for dy in range(-24, 25, 8)]
+    green = sum(1 for r, g, bl in around if g > r + 40 and g > bl + 40)
+    check(green * 2 > len(around), f"home screen drawn: Play button green around its centre ({green} of {len(around)})")
     colours = {shot.pixel(x, y) for x in range(0, shot.width, 37) for y in range(0, shot.height, 41)}
     check(len(colours) > 20, f"home screen has {len(colours)} sampled colours")
 
