@@ -1,5 +1,7 @@
 #include "app/battle_session.h"
 
+#include "app/paths.h"
+#include "app/replay_library.h"
 #include "app/replay_session.h"
 
 #include "match/game_management.h"
@@ -177,8 +179,14 @@ int runBattleSession(platform::Engine& engine, const Options& options) {
   std::optional<platform::JsonLinesFile> statsFile;
   if (!options.statsPath.empty()) statsFile.emplace(options.statsPath, engine.log());
 
+  // The first match goes into the user's replay library too (a setting, on unless turned
+  // off); a memory store writes nothing anywhere. Later matches of a run start from where
+  // the first left the random numbers, so only the first can be played again.
+  std::optional<ReplayLibrary> library;
+  if (!options.memoryStore && engine.store().getInt(kKeepReplaysKey, 1) == 1)
+    library.emplace(replayFolderFor(storeFile(options)), engine.log());
   std::optional<ReplayRecorder> recorder;
-  if (!options.recordPath.empty()) recorder.emplace(engine, options);
+  if (!options.recordPath.empty() || library) recorder.emplace(engine, options);
   engine.loadSceneNow(scenes::kBattleScene);
   // --seconds bounds each match, so that a long run of --matches is not cut short by the
   // sum of sound matches.
@@ -209,7 +217,13 @@ int runBattleSession(platform::Engine& engine, const Options& options) {
       const auto& stats = game::MatchStatsRecorder::Last;
       if (!stats || !statsFile->append(statsLine(*stats, options.seed, match))) exitCode = 1;
     }
-    if (recorder && !recorder->finish(resultLine(*pending, pending->gameTime - start))) exitCode = 1;
+    if (recorder && match == 1) {
+      if (!recorder->finish(resultLine(*pending, pending->gameTime - start))) exitCode = 1;
+      if (library) {
+        if (auto kept = library->keep(recorder->replay()))
+          engine.log().info(fmt::format("Replay of the match kept as {}.", kept->string()));
+      }
+    }
     if (options.reportMemory) printMemory(match);
     fired = {};
     strikes.reset();

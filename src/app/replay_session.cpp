@@ -56,6 +56,7 @@ bool ReplayRecorder::finish(const std::string& resultLine) {
   done_ = true;
   replay_.result = resultLine;
   if (auto* level = game::GameLevel::instance.get()) replay_.entry = level->playedEntry();
+  if (path_.empty()) return true;  // only kept in the library
   std::ofstream file(path_, std::ios::binary | std::ios::trunc);
   file << writeReplay(replay_);
   file.close();

@@ -20,7 +20,8 @@ struct EngineConfig;
 namespace app {
 
 // Keeps what a match needs to be played again while it runs. Built before the battle scene
-// loads; finish() writes the file once the first result is in.
+// loads; finish() completes it once the first result is in and writes --record's file
+// (none when the options name none: the replay is only wanted for the library).
 class ReplayRecorder {
  public:
   ReplayRecorder(platform::Engine& engine, const Options& options);
@@ -29,6 +30,7 @@ class ReplayRecorder {
 
   // Writes the file; logs an error and returns false when it cannot.
   bool finish(const std::string& resultLine);
+  [[nodiscard]] const Replay& replay() const { return replay_; }
 
  private:
   platform::Engine& engine_;
