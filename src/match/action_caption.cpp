@@ -11,9 +11,9 @@ void ActionCaption::onEnable() {
     if (!text || !describe) return;
     std::string words = describe(cardId, isEnemy, addsFloor);
     if (words.empty()) return;
-    if (actionFontSize > 0 && written_.empty()) {
-      turnFontSize_ = text->fontSize();
-      text->setFontSize(actionFontSize);
+    if (actionFontSize) {
+      if (written_.empty()) turnFontSize_ = text->fontSize();
+      text->setFontSize(actionFontSize(words));
     }
     written_ = words;
     text->setText(std::move(words));

@@ -22,9 +22,10 @@ class ActionCaption : public platform::Component {
   // The words for a card: its id, whether the enemy played it, whether it adds a floor.
   // An empty answer leaves the caption as it is.
   std::function<std::string(int cardId, bool isEnemy, bool addsFloor)> describe;
-  // The words are longer than a turn's caption: they are set at this size, and the size
-  // the caption had comes back when the board writes the next turn's caption.
-  float actionFontSize = 0;  // 0 keeps the caption's own size
+  // The words are longer than a turn's caption: they are set at the size this gives for
+  // them, and the size the caption had comes back when the board writes the next turn's
+  // caption. Unset keeps the caption's own size.
+  std::function<float(const std::string& words)> actionFontSize;
 
   void onEnable() override;
   void onDisable() override;

@@ -1,14 +1,17 @@
-// The words the turn banner shows while a card's action runs ("Your mortar fires"), kept
-// short enough for the banner at its action size.
+// The words the turn banner shows while a card's action runs ("Your mortar fires"), and the
+// font size that keeps them inside the banner's plate.
 #pragma once
 
 #include <string>
 
 namespace scenes {
 
-inline constexpr float kActionCaptionSize = 40;  // the caption's font size for these words
+inline constexpr float kActionCaptionSize = 40;  // the caption's font size for short words
 
 // Empty for a card id that does nothing.
 std::string actionWords(int cardId, bool isEnemy, bool addsFloor);
+
+// kActionCaptionSize, or smaller for words too long to fit between the banner's emblems at it.
+float actionCaptionSize(const std::string& words);
 
 }  // namespace scenes

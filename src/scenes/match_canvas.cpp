@@ -47,7 +47,7 @@ MatchHud addMatchHud(platform::World& world, platform::Node& canvas) {
   auto& words = world.createNode("ActionCaption", &canvas).add<game::ActionCaption>();
   words.caption = caption.node().getRef<platform::UiText>();
   words.describe = actionWords;
-  words.actionFontSize = kActionCaptionSize;
+  words.actionFontSize = actionCaptionSize;
   banner.node().setActive(false);
   hud.bannerImage = banner.node().getRef<platform::UiImage>();
   hud.bannerCaption = caption.node().getRef<platform::UiText>();

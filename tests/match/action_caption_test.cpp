@@ -32,6 +32,7 @@ TEST(ActionWords, SayWhoDoesWhat) {
       {7, false, false, "You send a robot"},
       {11, true, false, "Enemy sends a bomber"},
       {13, false, false, "You send a heal drone"},
+      {10, true, false, "Enemy sends an attack drone"},
       {0, false, false, ""},
       {14, true, false, ""},
   };
@@ -62,7 +63,7 @@ TEST_F(ActionCaptionTest, TheBannerNarratesEachPlayUntilTheNextTurnOpens) {
     ASSERT_TRUE(runUntil([&] { return last.has_value(); }, 40)) << "play " << plays;
     runFor(1.0 / 120.0);
     EXPECT_EQ(caption->text(), scenes::actionWords(last->cardId, last->isEnemy, last->addsFloor));
-    EXPECT_FLOAT_EQ(caption->fontSize(), scenes::kActionCaptionSize);
+    EXPECT_FLOAT_EQ(caption->fontSize(), scenes::actionCaptionSize(caption->text()));
     const bool nextIsPlayer = last->isEnemy;
     ASSERT_TRUE(runUntil([&] { return caption->text() == (nextIsPlayer ? "PLAYER TURN" : "ENEMY TURN"); }, 30));
     runFor(1.0 / 120.0);
