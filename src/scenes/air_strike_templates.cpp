@@ -11,6 +11,7 @@
 #include "platform/physics/circle_collider.h"
 #include "platform/physics/physics_body.h"
 #include "scenes/box_parts.h"
+#include "scenes/contact_layers.h"
 #include "scenes/feedback_content.h"
 #include "scenes/palette.h"
 #include "scenes/tower_parts.h"
@@ -69,7 +70,7 @@ Node& addBomb(Node& drone, int index, Vec3 at) {
                          kAirOrder - 1);
   auto& body = bomb.add<platform::PhysicsBody>(platform::BodyType::Static);
   body.setFixedRotation(true);
-  bomb.add<platform::CircleCollider>(ts::kDroneBombRadius, true);
+  bomb.add<platform::CircleCollider>(ts::kDroneBombRadius, true).setFilter(game::contact::kShotFilter);
   auto& blast = boxparts::effect(bomb, "Blast", {0, 0, -0.05f}, boxparts::Fx::Impact, palette::kFire);
   Node& audio = bomb.world().createNode("BlastSound", &bomb);
   auto& blastSound = audio.add<platform::SoundSource>();
@@ -124,7 +125,7 @@ platform::Template missileTemplate() {
   return {"Missile", [](Node& root) {
             picture(root, "projectile/missile", palette::kMetal, {0.5f, 0.16f});
             // A trigger area without a body: it follows the missile's tween.
-            root.add<platform::BoxCollider>(Vec2{0.45f, 0.14f}, true);
+            root.add<platform::BoxCollider>(Vec2{0.45f, 0.14f}, true).setFilter(game::contact::kShotFilter);
             auto& m = root.add<game::Missile>();
             m.Damage = ts::kBomberMissileDamage;
             m.missileSpeed = ts::kBomberMissileSpeed;

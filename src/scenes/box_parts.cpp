@@ -6,6 +6,7 @@
 #include "platform/draw/sprite.h"
 #include "platform/physics/box_collider.h"
 #include "platform/ui/ui_slider.h"
+#include "scenes/contact_layers.h"
 #include "scenes/feedback_content.h"
 #include "scenes/health_bar_part.h"
 #include "scenes/palette.h"
@@ -119,7 +120,7 @@ void buildFrame(platform::Node& root, game::CommonDetailsBox& box, const FrameLo
   box.SeleFloor = "highlight";
 
   // The floor's trigger area: no body, so it is static and follows the floor's moves.
-  root.add<platform::BoxCollider>(Vec2{tw::kBoxWidth, tw::kBoxHeight}, true);
+  root.add<platform::BoxCollider>(Vec2{tw::kBoxWidth, tw::kBoxHeight}, true).setFilter(game::contact::kFloorFilter);
 
   platform::Node& body = part(root, "Body", {0, 0, 0}, look.image, {tw::kBoxWidth, tw::kBoxHeight},
                               sideColor(look.isEnemy), 0);

@@ -4,6 +4,7 @@
 #include "platform/physics/circle_collider.h"
 #include "platform/physics/physics_body.h"
 #include "scenes/box_parts.h"
+#include "scenes/contact_layers.h"
 #include "scenes/floor_templates.h"
 #include "scenes/palette.h"
 #include "scenes/tuning/weapons.h"
@@ -37,7 +38,7 @@ platform::Template canonBoxTemplate(bool isEnemy) {
             platform::Node& ball = part(root, "Fireball", {7, 0, -0.04f}, "projectile/ball",
                                         {2 * tw::kCanonFireballRadius, 2 * tw::kCanonFireballRadius}, palette::kFire, 5);
             auto& rb = ball.add<platform::PhysicsBody>(platform::BodyType::Static);
-            ball.add<platform::CircleCollider>(tw::kCanonFireballRadius, true);
+            ball.add<platform::CircleCollider>(tw::kCanonFireballRadius, true).setFilter(game::contact::kShotFilter);
             auto& damage = ball.add<game::DamageCommonScript>();
             damage.Damage = tw::kCanonFireballDamage;
             damage.IsContinueDamage = false;

@@ -6,6 +6,7 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
 #include "scenes/box_parts.h"
+#include "scenes/contact_layers.h"
 #include "scenes/floor_templates.h"
 #include "scenes/palette.h"
 #include "scenes/tuning/weapons.h"
@@ -35,7 +36,8 @@ platform::Template flameBoxTemplate(bool isEnemy) {
             // The burning part of the jet, along the nozzle: lit only while the flame burns.
             platform::Node& point = world.createNode("DamagePoint", &nozzle);
             point.setLocalPosition({tw::kFlameJetStart + tw::kFlameJetLength * 0.5f, 0, 0});
-            point.add<platform::BoxCollider>(platform::Vec2{tw::kFlameJetLength, tw::kFlameJetThickness}, true);
+            point.add<platform::BoxCollider>(platform::Vec2{tw::kFlameJetLength, tw::kFlameJetThickness}, true)
+                .setFilter(game::contact::kShotFilter);
             auto& damage = point.add<game::FlameThrowerDamage>();
             damage.Damage = tw::kFlameDamage;
             damage.IsContinueDamage = false;

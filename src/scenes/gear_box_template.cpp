@@ -4,6 +4,7 @@
 #include "platform/physics/circle_collider.h"
 #include "platform/physics/physics_body.h"
 #include "scenes/box_parts.h"
+#include "scenes/contact_layers.h"
 #include "scenes/floor_templates.h"
 #include "scenes/palette.h"
 #include "scenes/tuning/weapons.h"
@@ -47,7 +48,7 @@ platform::Template gearBoxTemplate(bool isEnemy) {
             rb.setGravityScale(0);
             rb.setMass(tw::kGearMass);
             rb.setFixedRotation(true);  // the spin is drawn by the box, not simulated
-            gear.add<platform::CircleCollider>(tw::kGearRadius, true);
+            gear.add<platform::CircleCollider>(tw::kGearRadius, true).setFilter(game::contact::kShotFilter);
             auto& damage = gear.add<game::GearDamage>();
             damage.Damage = tw::kGearDamage;
             damage.IsContinueDamage = false;

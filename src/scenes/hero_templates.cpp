@@ -9,6 +9,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/circle_collider.h"
 #include "scenes/box_parts.h"
+#include "scenes/contact_layers.h"
 #include "scenes/palette.h"
 #include "scenes/tuning/units.h"
 #include "scenes/unit_parts.h"
@@ -50,7 +51,9 @@ void figure(platform::Node& root, game::DefendingHero& hero, const std::string& 
   const Vec2 size{(tu::kReachBehind + tu::kReachAhead) / scale, (tu::kReachAbove + tu::kReachBelow) / scale};
   const Vec2 centre{(tu::kReachAhead - tu::kReachBehind) * 0.5f / scale,
                     (tu::kReachAbove - tu::kReachBelow) * 0.5f / scale};
-  root.add<platform::BoxCollider>(size, true).setOffset(centre);
+  auto& reach = root.add<platform::BoxCollider>(size, true);
+  reach.setOffset(centre);
+  reach.setFilter(game::contact::kHeroReachFilter);
 
   platform::Node& muzzle = root.world().createNode("FirePoint", &root);
   muzzle.setLocalPosition({0.3f / scale, -0.3f / scale, 0});
@@ -62,7 +65,7 @@ platform::Template heroBall(const char* name, const std::string& image, platform
             boxparts::part(root, "Shot", {0, 0, -0.02f}, image, {3 * tu::kHeroBallRadius, 2 * tu::kHeroBallRadius}, color, 8);
             boxparts::effect(root, "Trail", {0, 0, 0.01f}, boxparts::Fx::Trail, color).settings.playOnAwake = true;
             // No body: the hero's tween carries it, and it passes through what it touches.
-            root.add<platform::CircleCollider>(tu::kHeroBallRadius, true);
+            root.add<platform::CircleCollider>(tu::kHeroBallRadius, true).setFilter(game::contact::kHeroShotFilter);
           }};
 }
 

@@ -4,6 +4,7 @@
 #include "platform/draw/sprite.h"
 #include "platform/physics/circle_collider.h"
 #include "scenes/box_parts.h"
+#include "scenes/contact_layers.h"
 #include "scenes/floor_templates.h"
 #include "scenes/palette.h"
 #include "scenes/tuning/weapons.h"
@@ -64,7 +65,7 @@ platform::Template laserBoxTemplate(bool isEnemy) {
             platform::Node& point = part(gun, "LaserDamagePoint", {9, 0, -0.04f}, "projectile/ball",
                                          {0.6f * tw::kLaserPointRadius, 0.6f * tw::kLaserPointRadius},
                                          palette::kPlayerLight, 7);
-            point.add<platform::CircleCollider>(tw::kLaserPointRadius, true);
+            point.add<platform::CircleCollider>(tw::kLaserPointRadius, true).setFilter(game::contact::kShotFilter);
             auto& damage = point.add<game::LaserDamage>();
             damage.Damage = tw::kLaserDamage;
             damage.IsContinueDamage = false;

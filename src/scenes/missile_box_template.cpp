@@ -3,6 +3,7 @@
 #include "platform/draw/sprite.h"
 #include "platform/physics/box_collider.h"
 #include "scenes/box_parts.h"
+#include "scenes/contact_layers.h"
 #include "scenes/floor_templates.h"
 #include "scenes/palette.h"
 #include "scenes/tuning/weapons.h"
@@ -39,7 +40,8 @@ platform::Template missileBoxTemplate(bool isEnemy) {
               platform::Node& missile = part(root, "Missile" + std::to_string(i), {3, 1.5f, 0.01f},
                                              "projectile/missile", {tw::kMissileLength, tw::kMissileThickness},
                                              sideLight(isEnemy), 1);
-              missile.add<platform::BoxCollider>(platform::Vec2{tw::kMissileLength, tw::kMissileThickness}, true);
+              missile.add<platform::BoxCollider>(platform::Vec2{tw::kMissileLength, tw::kMissileThickness}, true)
+                  .setFilter(game::contact::kShotFilter);
               auto& damage = missile.add<game::MissileDamage>();
               damage.Damage = tw::kMissileDamage;
               damage.IsContinueDamage = false;

@@ -5,6 +5,7 @@
 #include "platform/physics/physics_body.h"
 #include "scenes/battle_layout.h"
 #include "scenes/box_parts.h"
+#include "scenes/contact_layers.h"
 #include "scenes/floor_templates.h"
 #include "scenes/palette.h"
 #include "scenes/tuning/weapons.h"
@@ -47,7 +48,7 @@ platform::Template mortarBoxTemplate(bool isEnemy) {
               sp->visible = false;
               auto& rb = ball.add<platform::PhysicsBody>(platform::BodyType::Static);
               rb.setGravityScale(tw::kMortarBallGravityScale);
-              ball.add<platform::CircleCollider>(tw::kMortarBallRadius, true);
+              ball.add<platform::CircleCollider>(tw::kMortarBallRadius, true).setFilter(game::contact::kShotFilter);
               auto& damage = ball.add<game::MortarDamage>();
               damage.Damage = tw::kMortarBallDamage;
               damage.IsContinueDamage = false;

@@ -7,6 +7,7 @@
 #include "platform/physics/circle_collider.h"
 #include "platform/physics/physics_body.h"
 #include "scenes/box_parts.h"
+#include "scenes/contact_layers.h"
 #include "scenes/palette.h"
 #include "scenes/tuning/units.h"
 #include "scenes/unit_parts.h"
@@ -28,7 +29,7 @@ platform::Ref<platform::PhysicsBody> flyingBody(platform::Node& root, float radi
   auto& body = root.add<platform::PhysicsBody>(platform::BodyType::Dynamic);
   body.setGravityScale(0);
   body.setFixedRotation(true);
-  root.add<platform::CircleCollider>(radius, true);
+  root.add<platform::CircleCollider>(radius, true).setFilter(game::contact::kShotFilter);
   return body.ref<platform::PhysicsBody>();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/ui/ui_slider.h"
 #include "scenes/box_parts.h"
+#include "scenes/contact_layers.h"
 #include "scenes/feedback_content.h"
 #include "scenes/health_bar_part.h"
 #include "scenes/palette.h"
@@ -24,6 +25,7 @@ void setUpRoot(platform::Node& root, Vec2 size, Vec2 center) {
   root.setLocalScale(Vec3(tu::kUnitScale));
   auto& area = root.add<platform::BoxCollider>(size, true);
   area.setOffset(center);
+  area.setFilter(game::contact::kUnitFilter);
 }
 
 platform::Node& wheel(platform::Node& parent, const std::string& name, Vec2 at, float radius) {

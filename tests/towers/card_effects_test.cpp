@@ -1,5 +1,6 @@
 #include "tower_fixture.h"
 
+#include "scenes/contact_layers.h"
 #include "strikes/airstrike_bomber.h"
 #include "strikes/drone_script.h"
 #include "strikes/heal_drone.h"
@@ -65,7 +66,7 @@ class SpecialCardTest : public TowerFixture {
     airStrikes->PlaneTemplate = {"Plane", [](Node& n) {
       n.add<game::AirstrikeBomber>().missileTemplate = {"Missile", [](Node& m) {
         m.add<game::Missile>().Damage = 12;
-        m.add<platform::BoxCollider>(platform::Vec2{0.3f, 0.1f}, true);
+        m.add<platform::BoxCollider>(platform::Vec2{0.3f, 0.1f}, true).setFilter(game::contact::kShotFilter);
       }};
     }};
     airStrikes->DroneTemplate = {"Drone", [](Node& n) { n.add<game::DroneScript>(); }};

@@ -12,6 +12,7 @@
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_slider.h"
 #include "platform/ui/ui_text.h"
+#include "scenes/contact_layers.h"
 
 #include <string>
 
@@ -27,9 +28,14 @@ inline platform::Ref<platform::ParticleEffect> addEffect(platform::Node& n) {
 inline bool playing(const platform::Ref<platform::ParticleEffect>& e) { return e.get() && e->isPlaying(); }
 inline platform::Color colorOf(const platform::Ref<platform::Sprite>& s) { return s->color; }
 inline std::string materialOf(const platform::Ref<platform::Sprite>& s) { return s->material; }
-// Floors are about one unit across at their scale of 0.065.
-inline void addFloorTrigger(platform::Node& n) { n.add<platform::BoxCollider>(platform::Vec2{15.0f, 15.0f}, true); }
-inline void addBallTrigger(platform::Node& n) { n.add<platform::BoxCollider>(platform::Vec2{0.2f, 0.2f}, true); }
+// Floors are about one unit across at their scale of 0.065. Both meet what the game's
+// floors and shots meet.
+inline void addFloorTrigger(platform::Node& n) {
+  n.add<platform::BoxCollider>(platform::Vec2{15.0f, 15.0f}, true).setFilter(game::contact::kFloorFilter);
+}
+inline void addBallTrigger(platform::Node& n) {
+  n.add<platform::BoxCollider>(platform::Vec2{0.2f, 0.2f}, true).setFilter(game::contact::kShotFilter);
+}
 // A collider to hand to a floor's contact steps directly.
 inline platform::Collider* probeCollider(platform::Node& n) {
   if (auto* c = n.get<platform::Collider>()) return c;

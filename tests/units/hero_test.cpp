@@ -1,6 +1,7 @@
 #include "platform/draw/skeleton_animation.h"
 #include "platform/physics/physics_body.h"
 #include "platform/tween/tween_runner.h"
+#include "scenes/contact_layers.h"
 #include "units/cyber_archer.h"
 #include "units/plasma_wizard.h"
 #include "units/reflect_shield.h"
@@ -30,7 +31,7 @@ class HeroTest : public UnitsFixture {
     Node& n = engine->world().createNode("Target");
     n.setTag(tag);
     n.setPosition(at);
-    n.add<platform::BoxCollider>(platform::Vec2{0.8f, 0.8f}, true);
+    n.add<platform::BoxCollider>(platform::Vec2{0.8f, 0.8f}, true).setFilter(game::contact::kUnitFilter);
     return n.ref();
   }
   // Runs `seconds` and returns where each hero projectile of `tag` seen so far (in this
@@ -197,13 +198,13 @@ TEST_F(HeroTest, AReflectShieldSendsEnemyShotsBackAsThePlayers) {
                         {"EnemyBall", false, "EnemyBall", 0}};
   Node& shield = engine->world().createNode("Shield");
   shield.setPosition({0, 5, 0});
-  shield.add<platform::BoxCollider>(platform::Vec2{0.5f, 3}, true);
+  shield.add<platform::BoxCollider>(platform::Vec2{0.5f, 3}, true).setFilter(game::contact::kShieldFilter);
   shield.add<game::ReflectShield>();
   for (const Case& c : cases) {
     Node& shot = engine->world().createNode("Shot");
     shot.setTag(c.tag);
     shot.setPosition({0.8f, 5.3f, 0});
-    shot.add<platform::CircleCollider>(0.1f, true);
+    shot.add<platform::CircleCollider>(0.1f, true).setFilter(game::contact::kShotFilter);
     if (c.body) {
       auto& rb = shot.add<platform::PhysicsBody>();
       rb.setGravityScale(0);

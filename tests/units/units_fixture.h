@@ -5,6 +5,7 @@
 
 #include "platform/physics/box_collider.h"
 #include "platform/physics/circle_collider.h"
+#include "scenes/contact_layers.h"
 #include "scenes/tuning/units.h"
 #include "scenes/unit_templates.h"
 #include "units/enemy_side_ground.h"
@@ -69,7 +70,7 @@ class UnitsFixture : public WeaponsFixture {
     Node& n = engine->world().createNode("Ball");
     n.setTag(std::string(tag));
     n.setPosition(at);
-    n.add<platform::CircleCollider>(0.15f, true);
+    n.add<platform::CircleCollider>(0.15f, true).setFilter(game::contact::kHeroShotFilter);
     return n.ref();
   }
 

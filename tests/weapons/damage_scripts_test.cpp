@@ -3,6 +3,7 @@
 #include "platform/draw/sprite.h"
 #include "platform/physics/circle_collider.h"
 #include "platform/physics/physics_body.h"
+#include "scenes/contact_layers.h"
 #include "towers/damage_common_script.h"
 #include "weapons/drone_bomb_damage.h"
 #include "weapons/flame_thrower_damage.h"
@@ -28,7 +29,7 @@ class DamageScriptTest : public WeaponsFixture {
     Node& n = engine->world().createNode("Projectile");
     n.setTag(tag);
     n.setPosition(at);
-    n.add<platform::CircleCollider>(0.1f, true);
+    n.add<platform::CircleCollider>(0.1f, true).setFilter(game::contact::kShotFilter);
     auto& s = n.add<Script>();
     s.Damage = damage;
     s.IsContinueDamage = continuous;

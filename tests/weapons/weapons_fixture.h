@@ -13,6 +13,7 @@
 #include "platform/ui/ui_slider.h"
 #include "feedback/damage_popup.h"
 #include "platform/ui/ui_text.h"
+#include "scenes/contact_layers.h"
 #include "scenes/feedback_content.h"
 #include "scenes/floor_templates.h"
 #include "towers/common_details_box.h"
@@ -49,7 +50,7 @@ inline platform::Template targetFloorTemplate(int health = 1000, bool popups = f
             slider.setMaxValue(static_cast<float>(health));
             slider.setValue(static_cast<float>(health));
             box.healthbar = bar.getRef<platform::UiSlider>();
-            root.add<platform::BoxCollider>(platform::Vec2{22, 14.5f}, true);
+            root.add<platform::BoxCollider>(platform::Vec2{22, 14.5f}, true).setFilter(game::contact::kFloorFilter);
             if (popups) box.DamegText = scenes::damagePopupTemplate();
           }};
 }

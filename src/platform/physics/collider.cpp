@@ -38,6 +38,12 @@ void Collider::setRestitution(float restitution) {
   materialChanged();
 }
 
+void Collider::setFilter(CollisionFilter filter) {
+  if (filter == filter_) return;
+  filter_ = filter;
+  if (physics_) physics_->impl().refilterCollider(*this);
+}
+
 PhysicsBody* Collider::attachedBody() const { return node().get<PhysicsBody>(); }
 
 void Collider::onEnable() {

@@ -21,13 +21,20 @@
 //   still overlap:     onTriggerStay (every physics step, the first one included);
 //   stop overlapping:  onTriggerExit;
 // called on every active and enabled component of both nodes, each getting the other
-// node's collider; the reference is valid during the call only.
+// node's collider; the reference is valid during the call only. Within one step the pairs
+// come oldest first: in the order their colliders first came near each other.
 // A collider that is disabled, whose node is deactivated, or whose body stops being
 // simulated exits at once from every contact, on both sides that are still active.
 // When a node is destroyed, the survivors of its contacts get onTriggerExit while the
 // destruction takes effect at the end of the frame (`other.node().destroying()` is true
 // then); the destroyed node gets nothing. Nodes marked for destruction take part in no
 // enter or stay.
+//
+// Filter: two colliders meet (collide or pair as triggers) only if each one's mask has a
+// bit of the other's category, unless they share a group: a positive group always meets,
+// a negative one never does. The default, category 1 and every mask bit, meets every
+// default collider. Changing it at run time ends, at the next physics step, the contacts
+// it rules out, and looks for the ones it now allows.
 //
 // Space: fixed when the collider joins (when enabled): under a platform::Canvas it lives
 // in the canvas, in reference pixels; otherwise in the world.
@@ -55,6 +62,19 @@ struct ColliderShape {
   float radius = 0.5f;  // circles
 };
 
+// Which colliders meet which: 16 category bits, named by the game.
+struct CollisionFilter {
+  uint16_t category = 0x0001;  // the bits this collider is
+  uint16_t mask = 0xFFFF;      // the categories it meets
+  int16_t group = 0;           // non-zero: same group always (>0) or never (<0) meets
+
+  [[nodiscard]] bool meets(const CollisionFilter& other) const {
+    if (group != 0 && group == other.group) return group > 0;
+    return (mask & other.category) != 0 && (category & other.mask) != 0;
+  }
+  friend bool operator==(const CollisionFilter&, const CollisionFilter&) = default;
+};
+
 class Collider : public Component {
  public:
   ~Collider() override;
@@ -75,6 +95,9 @@ class Collider : public Component {
   void setFriction(float friction);
   [[nodiscard]] float restitution() const { return restitution_; }
   void setRestitution(float restitution);
+
+  [[nodiscard]] const CollisionFilter& filter() const { return filter_; }
+  void setFilter(CollisionFilter filter);
 
   // The PhysicsBody on this collider's node, if any.
   [[nodiscard]] PhysicsBody* attachedBody() const;
@@ -101,6 +124,7 @@ class Collider : public Component {
   float density_ = 1;
   float friction_ = 0.2f;
   float restitution_ = 0;
+  CollisionFilter filter_;
 
   PhysicsWorld* physics_ = nullptr;
   int space_ = 0;

@@ -24,6 +24,14 @@ inline constexpr int kCanvasSpace = 1;
 // Box2D is tuned for objects of 0.1 to 10 of its units: canvas pixels go in as hundredths.
 inline constexpr float kCanvasScale = 0.01f;
 
+inline b2Filter toB2Filter(const CollisionFilter& f) {
+  b2Filter out;
+  out.categoryBits = f.category;
+  out.maskBits = f.mask;
+  out.groupIndex = f.group;
+  return out;
+}
+
 inline b2BodyType toB2Type(BodyType type) {
   switch (type) {
     case BodyType::Dynamic:
@@ -70,6 +78,7 @@ struct Impl {
   void unregisterCollider(Collider& collider, bool quiet);
   void rebuildCollider(Collider& collider);
   void updateMaterial(Collider& collider);
+  void refilterCollider(Collider& collider);
   void attachFixture(Space& space, int32_t colliderIndex);
   void detachFixture(Space& space, int32_t colliderIndex);
   void rebuildFixture(Space& space, int32_t colliderIndex);

@@ -163,6 +163,24 @@ uint64_t pairKey(int32_t a, int32_t b) {
 
 }  // namespace
 
+void PairSet::insert(std::vector<Pair>& pairs, int32_t index, int32_t Pair::* at) {
+  Pair& pair = pairs[static_cast<size_t>(index)];
+  if (pair.*at >= 0) return;
+  pair.*at = static_cast<int32_t>(items_.size());
+  items_.push_back(index);
+}
+
+void PairSet::erase(std::vector<Pair>& pairs, int32_t index, int32_t Pair::* at) {
+  Pair& pair = pairs[static_cast<size_t>(index)];
+  const int32_t place = pair.*at;
+  if (place < 0) return;
+  const int32_t last = items_.back();
+  items_[static_cast<size_t>(place)] = last;
+  pairs[static_cast<size_t>(last)].*at = place;
+  items_.pop_back();
+  pair.*at = -1;
+}
+
 int32_t Space::findPair(int32_t a, int32_t b) const {
   const auto it = pairIndex.find(pairKey(a, b));
   return it == pairIndex.end() ? -1 : it->second;
@@ -173,6 +191,7 @@ void Space::considerPair(int32_t moving, int32_t other) {
   ColliderSlot& m = colliders[static_cast<size_t>(moving)];
   ColliderSlot& o = colliders[static_cast<size_t>(other)];
   if (!m.trigger && !o.trigger) return;
+  if (!m.filter.meets(o.filter)) return;
   if (m.node == o.node) return;
   // Both moved: the search from the lower index reports the pair.
   if (o.queryRound == queryRound && other < moving) return;
@@ -182,6 +201,8 @@ void Space::considerPair(int32_t moving, int32_t other) {
     if (pair.doomed) {
       pair.doomed = false;
       pair.fresh = true;
+      doomed.erase(pairs, existing, &Pair::atDoomed);
+      freshPairs.push_back(existing);
     }
     return;
   }
@@ -201,30 +222,71 @@ void Space::considerPair(int32_t moving, int32_t other) {
   pair.b = other;
   pair.live = true;
   pair.fresh = true;
+  pair.serial = ++pairSerial;
+  pair.atA = static_cast<int32_t>(m.pairs.size());
   m.pairs.push_back(index);
+  pair.atB = static_cast<int32_t>(o.pairs.size());
   o.pairs.push_back(index);
   pairIndex.emplace(pairKey(moving, other), index);
+  freshPairs.push_back(index);
 }
+
+namespace {
+// Takes the pair out of one collider's list by moving the list's last pair into its place.
+void unlink(std::vector<Pair>& pairs, std::vector<int32_t>& list, int32_t place, int32_t owner) {
+  const int32_t last = list.back();
+  list[static_cast<size_t>(place)] = last;
+  list.pop_back();
+  Pair& moved = pairs[static_cast<size_t>(last)];
+  (moved.a == owner ? moved.atA : moved.atB) = place;
+}
+}  // namespace
 
 void Space::removePair(int32_t index) {
   Pair& pair = pairs[static_cast<size_t>(index)];
   if (!pair.live) return;
-  // Kept in order: a removed collider hands out its exits in this order.
-  std::erase(colliders[static_cast<size_t>(pair.a)].pairs, index);
-  std::erase(colliders[static_cast<size_t>(pair.b)].pairs, index);
+  unlink(pairs, colliders[static_cast<size_t>(pair.a)].pairs, pair.atA, pair.a);
+  unlink(pairs, colliders[static_cast<size_t>(pair.b)].pairs, pair.atB, pair.b);
+  active.erase(pairs, index, &Pair::atActive);
+  doomed.erase(pairs, index, &Pair::atDoomed);
   pairIndex.erase(pairKey(pair.a, pair.b));
   pair.live = false;
   ++pair.generation;
   freePairs.push_back(index);
 }
 
+void Space::endPair(int32_t index) {
+  Pair& pair = pairs[static_cast<size_t>(index)];
+  pair.touching = false;
+  pair.doomed = true;
+  pair.fresh = false;
+  doomed.insert(pairs, index, &Pair::atDoomed);
+}
+
 void Space::endPairsOf(int32_t collider) {
-  for (int32_t p : colliders[static_cast<size_t>(collider)].pairs) {
-    Pair& pair = pairs[static_cast<size_t>(p)];
-    pair.touching = false;
-    pair.doomed = true;
-    pair.fresh = false;
+  for (int32_t p : colliders[static_cast<size_t>(collider)].pairs) endPair(p);
+}
+
+void Space::refilter(int32_t collider) {
+  ColliderSlot& slot = colliders[static_cast<size_t>(collider)];
+  for (int32_t p : slot.pairs) {
+    const Pair& pair = pairs[static_cast<size_t>(p)];
+    const int32_t other = pair.a == collider ? pair.b : pair.a;
+    if (!slot.filter.meets(colliders[static_cast<size_t>(other)].filter)) endPair(p);
   }
+  // The pairs it now allows are found by the next search, as for a collider that moved.
+  if (slot.proxy != b2_nullNode && !slot.queuedMove) {
+    slot.queuedMove = true;
+    moved.push_back(collider);
+  }
+}
+
+std::vector<int32_t> Space::pairsInOrder(int32_t collider) const {
+  std::vector<int32_t> out = colliders[static_cast<size_t>(collider)].pairs;
+  std::sort(out.begin(), out.end(), [this](int32_t x, int32_t y) {
+    return pairs[static_cast<size_t>(x)].serial < pairs[static_cast<size_t>(y)].serial;
+  });
+  return out;
 }
 
 bool Space::overlaps(const ColliderSlot& a, const ColliderSlot& b) const {
@@ -241,27 +303,32 @@ bool Space::overlaps(const ColliderSlot& a, const ColliderSlot& b) const {
 void Space::detectTriggers() {
   ++stepCount;
   // 1. Poses and shapes of every collider, from their nodes.
+  changed.clear();
   for (size_t i = 0; i < colliders.size(); ++i) {
     ColliderSlot& slot = colliders[i];
     if (!slot.live) continue;
     NodeFrame frame;
-    if (!readNodeFrame(*slot.node, slot.cache, frame)) continue;
-    const bool reshaped = !sameLinear(frame, slot.frame);
-    const b2Vec2 before = slot.transform.p;
-    slot.frame = frame;
-    slot.transform.Set(b2Vec2(frame.x * scale, frame.y * scale), frame.angle);
-    slot.changedStep = stepCount;
-    if (reshaped) {
-      const bool had = slot.hasShape;
-      buildShape(slot, slot.collider->localShape());
-      if (!slot.trigger) reshapedSolids.push_back(static_cast<int32_t>(i));
-      if (had && !slot.hasShape) endPairsOf(static_cast<int32_t>(i));
+    if (readNodeFrame(*slot.node, slot.cache, frame)) {
+      const bool reshaped = !sameLinear(frame, slot.frame);
+      const b2Vec2 before = slot.transform.p;
+      slot.frame = frame;
+      slot.transform.Set(b2Vec2(frame.x * scale, frame.y * scale), frame.angle);
+      slot.changedStep = stepCount;
+      if (reshaped) {
+        const bool had = slot.hasShape;
+        buildShape(slot, slot.collider->localShape());
+        if (!slot.trigger) reshapedSolids.push_back(static_cast<int32_t>(i));
+        if (had && !slot.hasShape) endPairsOf(static_cast<int32_t>(i));
+      }
+      updateProxy(static_cast<int32_t>(i), slot.transform.p - before);
     }
-    updateProxy(static_cast<int32_t>(i), slot.transform.p - before);
+    // Also set ahead of the step by a shape change or a new registration.
+    if (slot.changedStep == stepCount) changed.push_back(static_cast<int32_t>(i));
   }
 
   // 2. New pairs, from the colliders whose fat boxes moved.
   ++queryRound;
+  freshPairs.clear();
   for (int32_t index : moved) colliders[static_cast<size_t>(index)].queryRound = queryRound;
   for (size_t k = 0; k < moved.size(); ++k) {
     const int32_t index = moved[k];
@@ -279,9 +346,26 @@ void Space::detectTriggers() {
   }
   moved.clear();
 
-  // 3. Exact tests for the pairs that moved, then the events of every pair.
-  for (size_t p = 0; p < pairs.size(); ++p) {
-    Pair& pair = pairs[p];
+  // 3. This step's pairs: the active ones, the new ones and those of changed colliders,
+  // each once, oldest first. Game code may care which of two contacts of one step comes
+  // first; the order the pairs were found in does not depend on storage, nor on pairs that
+  // the filters leave out.
+  work.clear();
+  auto visit = [this](int32_t p) {
+    Pair& pair = pairs[static_cast<size_t>(p)];
+    if (pair.visited == stepCount) return;
+    pair.visited = stepCount;
+    work.push_back({pair.serial, p});
+  };
+  for (int32_t p : active.items()) visit(p);
+  for (int32_t p : freshPairs) visit(p);
+  for (int32_t c : changed)
+    for (int32_t p : colliders[static_cast<size_t>(c)].pairs) visit(p);
+  std::sort(work.begin(), work.end());
+
+  // 4. Exact tests for the pairs that moved, then their events.
+  for (const auto& [serial, index] : work) {
+    Pair& pair = pairs[static_cast<size_t>(index)];
     if (!pair.live) continue;
     const ColliderSlot& a = colliders[static_cast<size_t>(pair.a)];
     const ColliderSlot& b = colliders[static_cast<size_t>(pair.b)];
@@ -289,33 +373,39 @@ void Space::detectTriggers() {
       pair.fresh = false;
       if (a.proxy == b2_nullNode || b.proxy == b2_nullNode ||
           !b2TestOverlap(treeOf(a).GetFatAABB(a.proxy), treeOf(b).GetFatAABB(b.proxy))) {
-        pair.doomed = true;
-        pair.touching = false;
+        endPair(index);
       } else {
         pair.touching = overlaps(a, b);
       }
     }
-    const int32_t index = static_cast<int32_t>(p);
     if (pair.touching) {
       if (!pair.reportedA || !pair.reportedB) events.push_back({index, pair.generation, EventKind::Enter});
       events.push_back({index, pair.generation, EventKind::Stay});
     } else if (pair.reportedA || pair.reportedB) {
       events.push_back({index, pair.generation, EventKind::Exit});
     }
+    // Reported sides only appear with an enter, which needs touching: a pair that is
+    // neither now stays out of the active set until it touches again.
+    if (pair.touching || pair.reportedA || pair.reportedB)
+      active.insert(pairs, index, &Pair::atActive);
+    else
+      active.erase(pairs, index, &Pair::atActive);
   }
 }
 
 void Space::sweepPairs() {
-  for (size_t p = 0; p < pairs.size(); ++p) {
-    const Pair& pair = pairs[p];
-    if (pair.live && pair.doomed && !pair.reportedA && !pair.reportedB) removePair(static_cast<int32_t>(p));
+  // A copy: removing a pair takes it out of the set.
+  sweep.assign(doomed.items().begin(), doomed.items().end());
+  for (int32_t p : sweep) {
+    const Pair& pair = pairs[static_cast<size_t>(p)];
+    if (pair.live && pair.doomed && !pair.reportedA && !pair.reportedB) removePair(p);
   }
 }
 
 int Space::touchingPairs() const {
   int n = 0;
-  for (const Pair& pair : pairs)
-    if (pair.live && pair.touching) ++n;
+  for (int32_t p : active.items())
+    if (pairs[static_cast<size_t>(p)].touching) ++n;
   return n;
 }
 

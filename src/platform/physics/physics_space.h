@@ -17,15 +17,15 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "platform/physics/collider.h"
 #include "platform/physics/node_frame.h"
 
 namespace platform {
 class Node;
-class Collider;
 class PhysicsBody;
-struct ColliderShape;
 }  // namespace platform
 
 namespace platform::physics_detail {
@@ -50,6 +50,7 @@ struct ColliderSlot {
   bool trigger = false;
   bool circle = false;
   bool hasShape = false;  // false while scaled to nothing
+  CollisionFilter filter;
   b2CircleShape circleShape;
   b2PolygonShape polygonShape;  // node frame, Box2D units, no skin radius
   NodeFrame frame;              // the frame the shape was built for
@@ -62,7 +63,7 @@ struct ColliderSlot {
   uint32_t changedStep = 0;  // last step in which pose or shape changed
   uint32_t queryRound = 0;   // marks colliders that moved in the current pair search
   bool queuedMove = false;
-  std::vector<int32_t> pairs;
+  std::vector<int32_t> pairs;  // unordered; each pair knows its place here
 
   [[nodiscard]] const b2Shape& shape() const {
     return circle ? static_cast<const b2Shape&>(circleShape) : static_cast<const b2Shape&>(polygonShape);
@@ -72,13 +73,30 @@ struct ColliderSlot {
 struct Pair {
   int32_t a = -1;
   int32_t b = -1;
+  int32_t atA = -1;  // place in a's pair list
+  int32_t atB = -1;
+  int32_t atActive = -1;  // place in Space::active, or -1
+  int32_t atDoomed = -1;  // place in Space::doomed, or -1
+  uint64_t serial = 0;    // creation order, for handing out a collider's exits in order
   uint32_t generation = 1;
+  uint32_t visited = 0;  // the step whose work list holds it
   bool live = false;
   bool touching = false;
   bool doomed = false;     // fat boxes apart or a shape gone: removed once no side is reported
   bool fresh = false;      // found this step, not yet tested
   bool reportedA = false;  // side a got enter and no exit since
   bool reportedB = false;
+};
+
+// Pair indices with insert and erase in constant time; each pair keeps its own place.
+class PairSet {
+ public:
+  void insert(std::vector<Pair>& pairs, int32_t index, int32_t Pair::* at);
+  void erase(std::vector<Pair>& pairs, int32_t index, int32_t Pair::* at);
+  [[nodiscard]] const std::vector<int32_t>& items() const { return items_; }
+
+ private:
+  std::vector<int32_t> items_;
 };
 
 struct Event {
@@ -109,6 +127,15 @@ class Space {
   // Live pairs by their two colliders (lower index in the high half), so finding one does
   // not scan a collider's pair list.
   std::unordered_map<uint64_t, int32_t> pairIndex;
+  // Pairs that need a look every step: touching, or with a side that still waits for its
+  // exit. A pair that is neither is looked at only when one of its colliders changed.
+  PairSet active;
+  PairSet doomed;                  // pairs to drop once no side is reported
+  std::vector<int32_t> freshPairs;  // found or revived in this step's search
+  std::vector<int32_t> changed;     // colliders whose pose or shape changed this step
+  std::vector<std::pair<uint64_t, int32_t>> work;  // this step's pairs (serial, index)
+  std::vector<int32_t> sweep;
+  uint64_t pairSerial = 0;
   std::vector<int32_t> moved;  // colliders whose fat box was re-inserted since the last search
   std::vector<Event> events;
   std::vector<int32_t> reshapedSolids;  // solid colliders whose Box2D fixture must be rebuilt
@@ -140,11 +167,19 @@ class Space {
   [[nodiscard]] int32_t findPair(int32_t a, int32_t b) const;
   void considerPair(int32_t moving, int32_t other);
   void removePair(int32_t index);
-  // Every pair of the collider is ended: not touching, doomed (exits come with the events).
+  // The pair stops touching and is dropped once its exits are out (they come with the
+  // next events).
+  void endPair(int32_t index);
+  // Every pair of the collider is ended.
   void endPairsOf(int32_t collider);
+  // After a filter change: ends the pairs the filter rules out and searches again.
+  void refilter(int32_t collider);
+  // The collider's pairs in the order they were found.
+  [[nodiscard]] std::vector<int32_t> pairsInOrder(int32_t collider) const;
 
   // After the Box2D step and the write-back: re-reads every collider's node, updates the
-  // trees, finds new pairs, tests the pairs that moved and fills `events`.
+  // trees, finds new pairs, tests the pairs of colliders that changed and fills `events`
+  // (in pair index order) for the active pairs.
   void detectTriggers();
   // After the events were handed out: drops pairs that are over.
   void sweepPairs();

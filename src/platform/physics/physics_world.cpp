@@ -305,6 +305,7 @@ void Impl::registerCollider(Collider& c) {
   slot.node = &node;
   slot.live = true;
   slot.trigger = c.isTrigger_;
+  slot.filter = c.filter_;
   readNodeFrame(node, slot.cache, slot.frame);
   slot.transform.Set(b2Vec2(slot.frame.x * s.scale, slot.frame.y * s.scale), slot.frame.angle);
   s.buildShape(slot, c.localShape());
@@ -326,7 +327,8 @@ void Impl::unregisterCollider(Collider& c, bool quiet) {
     bool toSelf;
   };
   std::vector<PendingExit> exits;
-  const std::vector<int32_t> pairs = s.colliders[static_cast<size_t>(index)].pairs;
+  // In the order the pairs were found, so that exits come out in that order.
+  const std::vector<int32_t> pairs = s.pairsInOrder(index);
   for (int32_t p : pairs) {
     const Pair& pair = s.pairs[static_cast<size_t>(p)];
     const bool selfIsA = pair.a == index;
@@ -387,6 +389,16 @@ void Impl::updateMaterial(Collider& c) {
   slot.fixture->SetFriction(c.friction_);
   slot.fixture->SetRestitution(c.restitution_);
   applyMass(s, slot.host);
+}
+
+void Impl::refilterCollider(Collider& c) {
+  if (!c.physics_) return;
+  Space& s = space(c.space_);
+  ColliderSlot& slot = s.colliders[static_cast<size_t>(c.slot_)];
+  slot.filter = c.filter_;
+  // Box2D re-checks the fixture's contacts at its next step.
+  if (slot.fixture) slot.fixture->SetFilterData(toB2Filter(slot.filter));
+  s.refilter(c.slot_);
 }
 
 void Impl::attachFixture(Space& s, int32_t index) {
@@ -453,6 +465,7 @@ void Impl::rebuildFixture(Space& s, int32_t index) {
     def.density = slot.collider->density_;
     def.friction = slot.collider->friction_;
     def.restitution = slot.collider->restitution_;
+    def.filter = toB2Filter(slot.filter);
     slot.fixture = body->CreateFixture(&def);
   }
   if (s.bodies[static_cast<size_t>(slot.host)].owner) applyMass(s, slot.host);
