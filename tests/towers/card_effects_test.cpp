@@ -102,12 +102,14 @@ TEST_F(SpecialCardTest, BomberSalvoAimsAtTheFloorsInTurnAndWraps) {
   for (const auto& f : enemy->EnemyFloor) floors.push_back(&f->node());
   player->AttackFromPlayer(11);
   std::vector<int> aims;
-  std::vector<const game::Missile*> seen;
+  // By reference, not by address: a new missile may take the memory of one that is gone.
+  std::vector<platform::Ref<game::Missile>> seen;
   for (int frame = 0; frame < 120; ++frame) {
     step();
     for (auto* m : engine.world().findComponents<game::Missile>()) {
-      if (std::find(seen.begin(), seen.end(), m) != seen.end()) continue;
-      seen.push_back(m);
+      const auto r = m->ref<game::Missile>();
+      if (std::find(seen.begin(), seen.end(), r) != seen.end()) continue;
+      seen.push_back(r);
       EXPECT_EQ(m->node().tag(), "PlayerBall");
       aims.push_back(static_cast<int>(std::find(floors.begin(), floors.end(), m->target.get()) - floors.begin()));
     }
