@@ -199,6 +199,10 @@ struct BareScene {
       fixture.isSensor = true;
       fixture.filter = bodyFilter;
       body->CreateFixture(&fixture);
+      // A body with sensors only would weigh nothing and ignore gravity; our layer gives
+      // such a body a mass of 1.
+      b2MassData mass{1, {0, 0}, 0};
+      body->SetMassData(&mass);
       bodies.push_back(body);
     }
     for (const StaticArea& a : scene.areas) {

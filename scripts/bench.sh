@@ -63,10 +63,30 @@ for r in runs:
 EOF
 }
 
+# Physics: CPU time of one step on our layer and on bare Box2D, and their ratio, for each
+# workload and body count (a falling iteration is a whole fall; its counter is per step).
+physics_rows() {
+  python3 - "$1" <<'EOF'
+import json, sys
+runs = json.load(open(sys.argv[1]))["benchmarks"]
+scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
+per_step = {}
+for r in runs:
+    us = r["us/step"] * 1e6 if "us/step" in r else r["cpu_time"] * scale[r["time_unit"]]
+    per_step[r["name"]] = us
+for name, us in per_step.items():
+    if not name.startswith("BM_Layer"):
+        continue
+    bare = per_step.get(name.replace("BM_Layer", "BM_BareBox2D"))
+    workload, bodies = name[len("BM_Layer"):].split("/")
+    versus = f", Box2D {bare:.1f} us, {us / bare:.2f} x" if bare else ""
+    print(f"{workload} {bodies} bodies\tlayer {us:.1f} us{versus}")
+EOF
+}
 if [ -x build/physics_bench ]; then
   gbench physics_bench .
-  while IFS=$'\t' read -r name figures; do row "physics $name (per step)" "$figures"; done \
-    < <(json_rows "$tmp/physics_bench.json" time)
+  while IFS=$'\t' read -r name figures; do row "physics step, $name" "$figures"; done \
+    < <(physics_rows "$tmp/physics_bench.json")
 fi
 if [ -x build/frame_bench ]; then
   gbench frame_bench BM_BattleFrame
