@@ -1,5 +1,6 @@
 #include "app/battle_session.h"
 
+#include "app/headless_driver.h"
 #include "app/paths.h"
 #include "app/replay_library.h"
 #include "app/replay_session.h"
@@ -163,7 +164,7 @@ std::string resultLine(const game::MatchResult& r, double matchSeconds) {
 }
 
 int runBattleSession(platform::Engine& engine, const Options& options) {
-  if (options.level) game::GameManagement::SetCurrentLevel(*options.level);
+  applyLevelOption(options);
   game::GameManagement::AutoPlayPlayer = options.autoplay;
 
   std::optional<game::MatchResult> pending;

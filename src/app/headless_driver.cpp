@@ -3,6 +3,7 @@
 #include "app/battle_session.h"
 #include "app/notification_hooks.h"
 #include "app/paths.h"
+#include "match/game_management.h"
 #include "platform/audio/audio_output.h"
 #include "platform/engine/engine.h"
 #include "platform/services/file_key_value_store.h"
@@ -55,6 +56,16 @@ void attachLogSinks(platform::Engine& engine, const Options& options) {
   engine.log().setCaptureEnabled(false);
 }
 
+void applyLevelOption(const Options& options) {
+  if (!options.level) return;
+  if (options.saveLevel) {
+    game::GameManagement::SessionLevel = 0;
+    game::GameManagement::SetCurrentLevel(*options.level);
+  } else {
+    game::GameManagement::SessionLevel = *options.level;
+  }
+}
+
 int runHeadless(const Options& options) {
   platform::Engine engine(makeEngineConfig(options));
   attachLogSinks(engine, options);
@@ -62,6 +73,7 @@ int runHeadless(const Options& options) {
   scenes::registerGameScenes(engine);
   applyOpenedFromNotification(engine, options);
   scheduleAwayTrips(engine, options);
+  applyLevelOption(options);
   if (options.scene == "battle") return runBattleSession(engine, options);
 
   const auto index = engine.sceneIndex(options.scene);

@@ -17,5 +17,8 @@ int runHeadless(const Options& options);
 // assets, analytics file and the log sinks (stdout unless quiet, and --log FILE).
 platform::EngineConfig makeEngineConfig(const Options& options);
 void attachLogSinks(platform::Engine& engine, const Options& options);
+// --level: the level of this run only, or, with --save-level, the saved level from now on.
+// Call once the engine exists.
+void applyLevelOption(const Options& options);
 
 }  // namespace app

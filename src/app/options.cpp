@@ -71,9 +71,12 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
   // --help shows each option's default next to it.
   cli.option_defaults()->always_capture_default();
   cli.add_flag("--headless", out.headless, "Run without a window, audio device or display");
-  cli.add_option("--scene", out.scene, "Scene to open: start, home, battle or sample")
-      ->check(CLI::IsMember({"start", "home", "battle", "sample"}));
-  cli.add_option("--level", out.level, "Store this level number as the saved level first")->check(kLevelNumber);
+  cli.add_option("--scene", out.scene, "Scene to open: start (the home screen after the start screen), home or battle")
+      ->check(CLI::IsMember({"start", "home", "battle"}));
+  auto* level = cli.add_option("--level", out.level, "Play this level; the saved level stays as it is unless --save-level")
+                    ->check(kLevelNumber);
+  cli.add_flag("--save-level", out.saveLevel, "Store --level as the saved level (progress from there is saved)")
+      ->needs(level);
   cli.add_option("--seed", out.seed, "Seed of the random numbers; the same seed replays the same match")
       ->check(kDigits);
   cli.add_flag("--autoplay", out.autoplay, "Both sides pick their cards automatically");

@@ -18,8 +18,9 @@ struct Press {
 
 struct Options {
   bool headless = false;
-  std::string scene = "start";  // start (loads home), home, battle, sample
-  std::optional<int> level;     // stored as the saved level before the first match
+  std::string scene = "start";  // start (loads home), home, battle
+  std::optional<int> level;     // the level to play; stored as the saved level only with saveLevel
+  bool saveLevel = false;
   uint64_t seed = 1;
   bool autoplay = false;
   double seconds = 900;  // game time limit of a headless run

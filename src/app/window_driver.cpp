@@ -66,7 +66,7 @@ int playHeadlessInstead(const Options& options, const std::string& why) {
   game::GameManagement::AutoPlayPlayer = options.autoplay;
   // A player sees the first battle's hints; an autoplayed match has nobody to read them.
   game::FirstMatchHints::Allowed = !options.autoplay;
-  if (options.level) game::GameManagement::SetCurrentLevel(*options.level);
+  applyLevelOption(options);
   applyOpenedFromNotification(engine, options);
   const auto index = engine.sceneIndex(options.scene);
   if (!index) {

@@ -78,7 +78,8 @@ void HomeUI::playPortal() {
 void HomeUI::InitializeGame() {
   auto& store = engine().store();
   if (!store.hasKey(GameManagement::FirstTimeKey)) {
-    GameManagement::SetCurrentLevel(1);
+    // The stored default, also when a level is being played for this run only.
+    store.setInt(GameManagement::CurrentLevelNumber, 1);
     store.setInt(GameManagement::FirstTimeKey, 1);
     store.setInt(GameManagement::CurrentCoinsKey, 1000);
     store.save();

@@ -21,11 +21,16 @@ platform::KeyValueStore* store() {
 }  // namespace
 
 int GameManagement::GetCurrentLevel() {
+  if (SessionLevel > 0) return SessionLevel;
   auto* s = store();
   return s ? s->getInt(CurrentLevelNumber, 1) : 1;
 }
 
 void GameManagement::SetCurrentLevel(int value) {
+  if (SessionLevel > 0) {
+    SessionLevel = std::max(value, 1);
+    return;
+  }
   if (auto* s = store()) {
     s->setInt(CurrentLevelNumber, value);
     s->save();

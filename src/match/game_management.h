@@ -22,9 +22,16 @@ class GameManagement {
   // enemy's, through the board's tap path. Off in the real game.
   static inline bool AutoPlayPlayer = false;
 
+  // A level played for this run only: while set, the current level is read from and
+  // written to it, and the stored level is left as the player saved it. 0: none.
+  static inline int SessionLevel = 0;
+
   static inline const int statics_ =
       platform::StaticRegistry::add(platform::StaticLife::Scene, [] { UserTurn = false; }) +
-      platform::StaticRegistry::add(platform::StaticLife::Process, [] { AutoPlayPlayer = false; });
+      platform::StaticRegistry::add(platform::StaticLife::Process, [] {
+        AutoPlayPlayer = false;
+        SessionLevel = 0;
+      });
 
   static inline const std::string FirstTimeKey = "FirstTimePlaying";
   static inline const std::string CurrentLevelNumber = "CurrentLevel";

@@ -8,6 +8,5 @@ namespace game {
 inline constexpr int kStartScene = 0;   // loads the home scene once it has run
 inline constexpr int kHomeScene = 1;
 inline constexpr int kBattleScene = 2;
-inline constexpr int kSampleScene = 3;  // a small scene for the engine
 
 }  // namespace game

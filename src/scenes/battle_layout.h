@@ -17,11 +17,21 @@ inline constexpr float kFloorHeight = 1.0f;
 inline constexpr float kFloorWidth = 1.5f;
 inline constexpr int kFloorSlots = 16;  // slot positions for every floor index a tower can reach
 
+// The world the framing keeps in view: both towers and a strip of ground on either side,
+// the ground a little below the line, and at least this many units above it.
+inline constexpr float kFramedHalfWidth = 3.6f;
+inline constexpr float kFramedGroundDepth = 0.6f;
+inline constexpr float kFramedMinTop = 6.0f;
+inline constexpr float kFramedHeroRoom = 1.4f;  // the hero (1.05 units) and a margin
+
 // Canvas: the card board in the lower part of the screen, the health bar and turn banner
-// at the top.
+// at the top. Positions are for the reference canvas; on a taller window the HUD keeps its
+// distance from the top edge and the board from the bottom edge (scenes/screen_edges.h).
+// The board is tall enough that three rows of cards stay at least 48 dp (144 reference
+// pixels) wide.
 inline constexpr platform::Vec2 kCanvasSize{1080, 1920};
-inline constexpr platform::Vec2 kCardPanelCentre{0, -640};
-inline constexpr platform::Vec2 kCardPanelSize{1000, 600};
+inline constexpr platform::Vec2 kCardPanelCentre{0, -630};
+inline constexpr platform::Vec2 kCardPanelSize{1000, 640};
 inline constexpr platform::Vec2 kHealthBarCentre{0, 860};
 inline constexpr platform::Vec2 kTurnBannerCentre{0, 700};
 

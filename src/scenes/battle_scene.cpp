@@ -13,7 +13,12 @@
 #include "scenes/notification_content.h"
 #include "scenes/match_canvas.h"
 #include "scenes/palette.h"
+#include "scenes/screen_edges.h"
 #include "scenes/tower_content.h"
+#include "towers/tower_camera_framing.h"
+#include "platform/draw/camera.h"
+#include "platform/ui/ui_rect.h"
+#include "scenes/battle_layout.h"
 
 namespace scenes {
 
@@ -21,7 +26,7 @@ void buildBattleScene(platform::World& world) {
   palette::useStoredSides();
   ensurePersistentFeedback(world);
   addNotifications(world);
-  addBattleFeedback(world);
+  platform::Node& cameraRig = addBattleFeedback(world);
 
   platform::Node& canvas = world.createNode("BattleCanvas");
   canvas.add<platform::Canvas>();
@@ -32,6 +37,20 @@ void buildBattleScene(platform::World& world) {
   addMatchScreens(world, canvas, hud);
   if (platform::Node* dial = canvas.findChild("ArrowDial"))
     addFirstMatchHints(world, canvas, dial->ref(), canvas.findChild("PauseMenu"));
+  pinToEdge(canvas, ScreenEdge::Top, {"LevelSet", "PauseBtn", "CombinedHealthBar", "TurnBanner", "TimerText"});
+  pinToEdge(canvas, ScreenEdge::Bottom, {"CardPanel", "CardWave"});
+
+  auto& framing = cameraRig.add<game::TowerCameraFraming>();
+  if (platform::Node* cam = cameraRig.findChild("Main Camera")) framing.camera = cam->getRef<platform::Camera>();
+  framing.cameraOffset = layout::kCameraPosition;
+  // The timer is the HUD's lowest element.
+  if (platform::Node* timer = canvas.findChild("TimerText")) framing.hudEdge = timer->getRef<platform::UiRect>();
+  if (platform::Node* panel = canvas.findChild("CardPanel")) framing.boardEdge = panel->getRef<platform::UiRect>();
+  framing.halfWidth = layout::kFramedHalfWidth;
+  framing.groundDepth = layout::kFramedGroundDepth;
+  framing.minTop = layout::kFramedMinTop;
+  framing.heroRoom = layout::kFramedHeroRoom;
+  framing.floorHeight = layout::kFloorHeight;
 
   auto& level = world.createNode("GameLevel").add<game::GameLevel>();
   level.towerGenerator = towers.player;

@@ -14,8 +14,11 @@
 
 namespace scenes {
 
-void addBattleFeedback(platform::World& world) {
-  platform::Node& node = world.createNode("Main Camera");
+platform::Node& addBattleFeedback(platform::World& world) {
+  // The rig carries the framing of the towers; the camera's own local position is the
+  // shake's to move.
+  platform::Node& rig = world.createNode("CameraRig");
+  platform::Node& node = world.createNode("Main Camera", &rig);
   node.setTag("MainCamera");
   node.setLocalPosition(layout::kCameraPosition);
   auto& camera = node.add<platform::Camera>();
@@ -28,6 +31,7 @@ void addBattleFeedback(platform::World& world) {
   fov.baseWidth = tuning::feedback::kBaseWidth;
   fov.baseHeight = tuning::feedback::kBaseHeight;
   fov.baseFOV = tuning::feedback::kBaseFov;
+  return rig;
 }
 
 platform::Template audioManagerTemplate() {

@@ -10,14 +10,16 @@
 #include <vector>
 
 namespace platform {
+class Node;
 class World;
 }  // namespace platform
 
 namespace scenes {
 
-// Adds the battle camera node "Main Camera" (a perspective camera at layout::kCameraPosition)
-// with CameraShake and DynamicCameraFieldOfView. Call once from the battle scene builder.
-void addBattleFeedback(platform::World& world);
+// Adds the battle camera node "Main Camera" (a perspective camera at layout::kCameraPosition
+// under the rig node "CameraRig", which stands at the origin) with CameraShake and
+// DynamicCameraFieldOfView, and returns the rig. Call once from the battle scene builder.
+platform::Node& addBattleFeedback(platform::World& world);
 
 // Creates the sound manager ("AudioManager") and the vibration controller
 // ("VibrationController") unless they exist already. Both mark themselves persistent, so

@@ -4,7 +4,6 @@
 #include "scenes/art/game_art.h"
 #include "scenes/battle_scene.h"
 #include "scenes/home_scene.h"
-#include "scenes/sample_scene.h"
 #include "scenes/start_scene.h"
 
 namespace scenes {
@@ -14,7 +13,6 @@ void registerGameScenes(platform::Engine& engine) {
   engine.registerScene(kStartScene, "start", buildStartScene);
   engine.registerScene(kHomeScene, "home", buildHomeScene);
   engine.registerScene(kBattleScene, "battle", buildBattleScene);
-  engine.registerScene(kSampleScene, "sample", buildSampleScene);
 }
 
 }  // namespace scenes

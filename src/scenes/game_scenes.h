@@ -11,7 +11,6 @@ namespace scenes {
 
 using game::kBattleScene;
 using game::kHomeScene;
-using game::kSampleScene;
 using game::kStartScene;
 
 void registerGameScenes(platform::Engine& engine);

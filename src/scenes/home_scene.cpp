@@ -69,7 +69,7 @@ void buildHomeScene(platform::World& world) {
   play.node().setLocalScale({0.6f, 0.6f, 0.6f});
   home.PlayBtn = play.node().getRef<platform::UiButton>();
   platform::UiButton& upgrade =
-      ui::button(world, canvas, "CardUpgrade", "UPGRADE", palette::kGold, {0, -530}, {520, 200});
+      ui::button(world, canvas, "CardUpgrade", "UPGRADE", palette::kGold, {0, -530}, {520, 224});
   upgrade.node().setLocalScale({0.45f, 0.45f, 0.45f});
   home.CardUpgrade = upgrade.node().getRef<platform::UiButton>();
   const auto upgradeRef = home.CardUpgrade;
@@ -87,7 +87,7 @@ void buildHomeScene(platform::World& world) {
   addStoredToggles(world, settings.node(), {170, 0}, {340, 0});
   settings.node().setActive(false);
   platform::UiButton& fold =
-      ui::button(world, canvas, "SettingsBtn", "SETTINGS", palette::kMetalDark, {0, -860}, {420, 120});
+      ui::button(world, canvas, "SettingsBtn", "SETTINGS", palette::kMetalDark, {0, -872}, {420, 144});
   auto& scroll = fold.node().add<game::OpenScrollView>();
   scroll.scrollView = settings.node().ref();
   const auto scrollRef = fold.node().getRef<game::OpenScrollView>();

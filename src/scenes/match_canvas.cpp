@@ -75,7 +75,7 @@ platform::Ref<game::UIManager> addMatchScreens(platform::World& world, platform:
   auto& manager = ui.add<game::UIManager>();
   manager.LevelSet = hud.levelLabel;
   manager.PauseBtn =
-      ui::button(world, canvas, "PauseBtn", "II", palette::kMetalDark, {452, 888}, {112, 96}).node()
+      ui::button(world, canvas, "PauseBtn", "II", palette::kMetalDark, {452, 872}, {144, 144}).node()
           .getRef<platform::UiButton>();
 
   const ResultScreens screens = addResultScreens(world, canvas);

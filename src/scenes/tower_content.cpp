@@ -29,23 +29,37 @@ using platform::Vec3;
 
 namespace {
 
-void addBackdrop(platform::World& world) {
-  // The sky far behind everything, the ground as a band below the ground line.
-  Node& sky = world.createNode("Sky");
-  sky.setLocalPosition({0, 4, 12});
-  auto& skySprite = sky.add<platform::Sprite>();
-  skySprite.image = "sky";
-  skySprite.size = {60, 30};
-  skySprite.color = palette::kSkyBottom;
-  skySprite.sortingOrder = -100;
+Node& backdropPart(platform::World& world, const std::string& name, Vec3 at, const char* image, Vec2 size,
+                   platform::Color color, int order) {
+  Node& n = world.createNode(name);
+  n.setLocalPosition(at);
+  auto& sprite = n.add<platform::Sprite>();
+  sprite.image = image;
+  sprite.size = size;
+  sprite.color = color;
+  sprite.sortingOrder = order;
+  return n;
+}
 
-  Node& ground = world.createNode("Ground");
-  ground.setLocalPosition({0, layout::kGroundY - 3.0f, 0.6f});
-  auto& groundSprite = ground.add<platform::Sprite>();
-  groundSprite.image = "ground";
-  groundSprite.size = {40, 6};
-  groundSprite.color = palette::kGround;
-  groundSprite.sortingOrder = -50;
+void addBackdrop(platform::World& world) {
+  // The sky far behind everything, the ground as a band below the ground line. The camera
+  // stands further back on a wide window or for a tall tower, so both repeat sideways, with
+  // plain sky above and plain soil below, far enough for the widest view the framing makes.
+  backdropPart(world, "Sky", {0, 4, 12}, "sky", {60, 30}, palette::kSkyBottom, -100);
+  for (int i : {-2, -1, 1, 2}) {
+    Node& more = backdropPart(world, "Sky", {60.0f * static_cast<float>(i), 4, 12}, "sky", {60, 30}, palette::kSkyBottom, -100);
+    more.get<platform::Sprite>()->flipX = i % 2 != 0;
+  }
+  // The sky picture's top row: its gradient starts at this share of the tint.
+  const platform::Color skyHigh{palette::kSkyBottom.r * 0.55f, palette::kSkyBottom.g * 0.70f, palette::kSkyBottom.b * 0.95f, 1};
+  backdropPart(world, "SkyHigh", {0, 4 + 15 + 40, 12}, "scenery/fill", {300, 80}, skyHigh, -100);
+
+  for (int i = -3; i <= 3; ++i)
+    backdropPart(world, "Ground", {40.0f * static_cast<float>(i), layout::kGroundY - 3.0f, 0.6f}, "ground", {40, 6},
+                 palette::kGround, -50);
+  // The strip's soil tone: the tint under its darker lower part.
+  const platform::Color soil{palette::kGround.r * 0.84f, palette::kGround.g * 0.84f, palette::kGround.b * 0.84f, 1};
+  backdropPart(world, "Soil", {0, layout::kGroundY - 6.0f - 15.0f, 0.6f}, "scenery/fill", {280, 30}, soil, -50);
 }
 
 // The sparks that run up a tower when a shock wave passes; the generator moves it to the

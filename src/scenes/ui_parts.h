@@ -28,9 +28,10 @@ platform::UiImage& image(platform::World& world, platform::Node& parent, const s
 platform::UiText& text(platform::World& world, platform::Node& parent, const std::string& name, const std::string& value,
                        float fontSize, platform::Vec2 position, platform::Vec2 size);
 // A button with its image ("ui/button" tinted `color`) and a caption child named "Label".
+// Buttons are at least 144 reference pixels (48 dp on a phone) in both directions as drawn.
 platform::UiButton& button(platform::World& world, platform::Node& parent, const std::string& name,
                            const std::string& caption, platform::Color color, platform::Vec2 position,
-                           platform::Vec2 size = {360, 140});
+                           platform::Vec2 size = {360, 144});
 
 // A settings toggle: a square button with its icon and an "off" mark (a red slash, shown
 // while the setting is off), which `offMark` receives.

@@ -131,7 +131,7 @@ UpgradeMenu addUpgradeMenu(platform::World& world, platform::Node& canvas) {
   for (int id = 1; id <= kCards; ++id) list.sprites.push_back(cardFaceSprite(id));
   list.SetTarget = cards.ref();
   list.entryTemplate = cardEntryTemplate();
-  platform::UiButton& upgrade = ui::button(world, menu, "UpgradeCardBtn", "UPGRADE", palette::kHealthGood, {0, -170}, {460, 130});
+  platform::UiButton& upgrade = ui::button(world, menu, "UpgradeCardBtn", "UPGRADE", palette::kHealthGood, {0, -170}, {460, 144});
   upgrade.node().findChild("Label")->get<platform::UiRect>()->setAnchors({0.18f, 0}, {1, 1});
   ui::image(world, upgrade.node(), "Arrow", "home/upgrade-arrow", palette::kText, {-165, 4}, {70, 70}).setRaycastTarget(false);
   list.UpgradeCardBtn = upgrade.node().getRef<platform::UiButton>();
@@ -144,13 +144,13 @@ UpgradeMenu addUpgradeMenu(platform::World& world, platform::Node& canvas) {
   counters.entryTemplate = trainingEntryTemplate();
   for (const char* box : {"box/mortar", "box/missile", "box/laser", "box/twinlaser", "box/gear", "box/flame"})
     counters.CardSprties.emplace_back(box);
-  platform::UiButton& train = ui::button(world, menu, "TrainBtn", "TRAIN", palette::kPlayer, {0, -640}, {320, 110});
+  platform::UiButton& train = ui::button(world, menu, "TrainBtn", "TRAIN", palette::kPlayer, {0, -640}, {320, 144});
   const auto countersRef = menu.getRef<game::UpgradeScript>();
   train.addTapHandler([countersRef] {
     if (auto* c = countersRef.get()) c->OnUpgradeBtnClick();
   });
 
-  out.backHome = ui::button(world, menu, "BackHome", "BACK", palette::kMetalDark, {0, -790}, {360, 120})
+  out.backHome = ui::button(world, menu, "BackHome", "BACK", palette::kMetalDark, {0, -790}, {360, 144})
                      .node()
                      .getRef<platform::UiButton>();
   menu.setActive(false);

@@ -25,6 +25,7 @@ void UiButton::removeAllTapHandlers() { handlers_.clear(); }
 bool UiButton::press() {
   if (!acceptsTaps()) return false;
   ++pressCount_;
+  pressedLeft_ = pressedSeconds;
   const auto snapshot = handlers_;
   for (const auto& h : snapshot)
     if (h.fn) h.fn();
@@ -55,7 +56,12 @@ void UiButton::setTargetGraphic(UiImage* image) {
 }
 
 Color UiButton::tint() const {
-  return interactable_ && groupsAllowInteraction(node()) ? normalColor_ : disabledColor_;
+  if (!interactable_ || !groupsAllowInteraction(node())) return disabledColor_;
+  return pressedLeft_ > 0 ? pressedColor_ : normalColor_;
+}
+
+void UiButton::onFrame(float dt) {
+  if (pressedLeft_ > 0) pressedLeft_ = std::max(0.0f, pressedLeft_ - dt);
 }
 
 }  // namespace platform

@@ -4,6 +4,9 @@
 // A non-interactable button still catches taps on its rect: the tap ends there and does not
 // reach what lies below (the card pile relies on a covered card being shielded by the
 // blocked card on top). Its target graphic is drawn tinted with disabledColor meanwhile.
+//
+// A tap lands in one frame, so the pressed state is a moment after it: for pressedSeconds
+// of game time the target graphic is tinted with pressedColor, then normalColor again.
 #pragma once
 
 #include "platform/core/component.h"
@@ -51,8 +54,15 @@ class UiButton : public Component {
   void setNormalColor(Color c) { normalColor_ = c; }
   [[nodiscard]] Color disabledColor() const { return disabledColor_; }
   void setDisabledColor(Color c) { disabledColor_ = c; }
+  [[nodiscard]] Color pressedColor() const { return pressedColor_; }
+  void setPressedColor(Color c) { pressedColor_ = c; }
+  float pressedSeconds = 0.15f;
+  // True for pressedSeconds after a press that ran the handlers.
+  [[nodiscard]] bool showsPressed() const { return pressedLeft_ > 0; }
   // The multiplier for the target graphic's colour right now.
   [[nodiscard]] Color tint() const;
+
+  void onFrame(float dt) override;
 
  private:
   struct Handler {
@@ -69,6 +79,8 @@ class UiButton : public Component {
   bool hasTarget_ = false;
   Color normalColor_ = kWhite;
   Color disabledColor_{0.78f, 0.78f, 0.78f, 0.5f};
+  Color pressedColor_{0.72f, 0.72f, 0.72f, 1.0f};
+  float pressedLeft_ = 0;
 };
 
 }  // namespace platform

@@ -40,11 +40,20 @@ Image sky() {
   return img;
 }
 
+// A plain white patch for the content to tint: the sky above the sky picture and the soil
+// below the ground strip, which only a far-back camera (a wide window, a tall tower) sees.
+Image fill() {
+  Image img{Raster(8, 8), std::nullopt, 0};
+  img.tinted.fill(roundRect({4, 4}, {4, 4}, 0), kWhiteTone);
+  return img;
+}
+
 }  // namespace
 
 void registerSceneryArt(platform::ImageLibrary& library) {
   library.add("ground", ground);
   library.add("sky", sky);
+  library.add("scenery/fill", fill);
 }
 
 }  // namespace scenes::art

@@ -133,6 +133,22 @@ TEST_F(WidgetsTest, ButtonRunsItsHandlersOnlyWhileItAcceptsTaps) {
   EXPECT_EQ(calls, (std::vector<int>{1, 2, 1}));
 }
 
+TEST_F(WidgetsTest, APressShowsForAMomentAndOnlyWhenItLands) {
+  UiButton& b = button("play", {0, 0}, {100, 100});
+  EXPECT_EQ(b.tint(), b.normalColor());
+  b.press();
+  EXPECT_EQ(b.tint(), b.pressedColor());
+  b.onFrame(0.1f);
+  EXPECT_EQ(b.tint(), b.pressedColor());
+  b.onFrame(0.1f);
+  EXPECT_EQ(b.tint(), b.normalColor());
+  // A refused tap shows nothing, and a blocked button keeps its disabled look.
+  b.setInteractable(false);
+  EXPECT_FALSE(b.press());
+  EXPECT_FALSE(b.showsPressed());
+  EXPECT_EQ(b.tint(), b.disabledColor());
+}
+
 TEST_F(WidgetsTest, RemovingAllHandlersDuringATapFinishesThatTapOnly) {
   // A played card drops its handlers from inside its own tap handler.
   UiButton& b = button("card", {0, 0}, {100, 100});

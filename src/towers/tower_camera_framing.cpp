@@ -1,0 +1,87 @@
+#include "towers/tower_camera_framing.h"
+
+#include "platform/core/node.h"
+#include "platform/draw/camera.h"
+#include "platform/engine/engine.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_rect.h"
+#include "towers/enemy_tower_generator.h"
+#include "towers/tower_generator.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+platform::Vec3 framedCameraPosition(const FramingBand& band, const FramingRegion& region, float fieldOfView,
+                                    float planeZ) {
+  const float bandHeight = std::max(band.bottom - band.top, 1.0f);
+  const float regionHeight = std::max(region.top - region.bottom, 0.01f);
+  const float regionWidth = std::max(2 * region.halfWidth, 0.01f);
+  // Window pixels per world unit on the plane: the most at which the region fits the band.
+  const float perUnit = std::min(bandHeight / regionHeight, std::max(band.screen.x, 1.0f) / regionWidth);
+  const float halfTan = std::tan(glm::radians(std::clamp(fieldOfView, 1.0f, 179.0f)) * 0.5f);
+  const float distance = std::max(band.screen.y, 1.0f) / (perUnit * 2 * halfTan);
+  // The window's middle row is the camera's height; the band's lower edge lies that many
+  // pixels below it and shows the region's bottom.
+  const float y = region.bottom + (band.bottom - band.screen.y * 0.5f) / perUnit;
+  return {0, y, planeZ - distance};
+}
+
+namespace {
+
+// The lowest (or highest) canvas y of a rect's corners, as a window row.
+float screenRow(const platform::UiRect& rect, bool lowerEdge, platform::Vec2 screen) {
+  const auto corners = rect.worldCorners();
+  float y = corners[0].y;
+  for (const auto& c : corners) y = lowerEdge ? std::min(y, c.y) : std::max(y, c.y);
+  return platform::canvasToScreen({0, y}, screen).y;
+}
+
+int floorsOf(const TowerSide::FloorList* floors) {
+  if (!floors) return 0;
+  return static_cast<int>(std::count_if(floors->begin(), floors->end(), [](const auto& f) { return f.get() != nullptr; }));
+}
+
+}  // namespace
+
+FramingBand TowerCameraFraming::currentBand() const {
+  FramingBand band;
+  band.screen = engine().screenSize();
+  band.top = 0;
+  band.bottom = band.screen.y;
+  if (auto* hud = hudEdge.get(); hud && hud->node().activeInHierarchy()) band.top = screenRow(*hud, true, band.screen);
+  if (auto* board = boardEdge.get(); board && board->node().activeInHierarchy())
+    band.bottom = screenRow(*board, false, band.screen);
+  return band;
+}
+
+FramingRegion TowerCameraFraming::currentRegion() const {
+  const TowerGenerator* player = TowerGenerator::Instance.get();
+  const EnemyTowerGenerator* enemy = EnemyTowerGenerator::Instance.get();
+  const int tallest = std::max(floorsOf(player ? &player->OwnFloor : nullptr), floorsOf(enemy ? &enemy->EnemyFloor : nullptr));
+  FramingRegion region;
+  region.halfWidth = halfWidth;
+  region.bottom = -groundDepth;
+  region.top = std::max(minTop, static_cast<float>(tallest) * floorHeight + heroRoom);
+  return region;
+}
+
+platform::Vec3 TowerCameraFraming::targetCameraPosition() const {
+  const platform::Camera* cam = camera.get();
+  const float fov = cam ? cam->fieldOfView : 70.0f;
+  return framedCameraPosition(currentBand(), currentRegion(), fov);
+}
+
+void TowerCameraFraming::onFrame(float dt) {
+  const platform::Vec3 target = targetCameraPosition() - cameraOffset;
+  if (!placed_) {
+    node().setLocalPosition(target);
+    placed_ = true;
+    return;
+  }
+  const float k = 1 - std::exp(-followRate * std::max(dt, 0.0f));
+  node().setLocalPosition(node().localPosition() + (target - node().localPosition()) * k);
+}
+
+}  // namespace game

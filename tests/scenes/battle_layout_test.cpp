@@ -1,0 +1,123 @@
+// The battle at the window shapes the game supports: after the towers are built and the
+// first turn has opened, every drawn part of every floor and both heroes lies on screen,
+// below the HUD and above the card board.
+#include "game_fixture.h"
+
+#include "platform/core/node.h"
+#include "platform/core/world.h"
+#include "platform/draw/camera.h"
+#include "platform/draw/draw_list.h"
+#include "platform/draw/sprite.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_rect.h"
+#include "towers/common_details_box.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace game::testing {
+namespace {
+
+struct Shape {
+  const char* name;
+  platform::Vec2 screen;
+};
+
+struct ScreenBox {
+  platform::Vec2 min{1e9f, 1e9f};
+  platform::Vec2 max{-1e9f, -1e9f};
+  void add(platform::Vec2 p) {
+    min = glm::min(min, p);
+    max = glm::max(max, p);
+  }
+};
+
+class BattleLayoutTest : public GameFixture, public ::testing::WithParamInterface<std::tuple<Shape, int>> {
+ protected:
+  platform::Vec2 screen() const { return std::get<0>(GetParam()).screen; }
+
+  ScreenBox uiBox(const char* name) {
+    platform::Node* node = world().find(name);
+    EXPECT_NE(node, nullptr) << name;
+    ScreenBox box;
+    if (!node) return box;
+    for (const auto& c : node->get<platform::UiRect>()->worldCorners())
+      box.add(platform::canvasToScreen({c.x, c.y}, screen()));
+    return box;
+  }
+  ScreenBox worldBox(const platform::Node& node, const std::vector<platform::Vec3>& localCorners) {
+    const platform::Camera* camera = platform::Camera::main(world());
+    ScreenBox box;
+    for (const auto& c : localCorners)
+      box.add(camera->worldToScreen(platform::Vec3(node.worldMatrix() * platform::Vec4(c, 1)), screen()));
+    return box;
+  }
+};
+
+TEST_P(BattleLayoutTest, TowersAndHeroesShowWholeBetweenTheHudAndTheBoard) {
+  const auto& [shape, level] = GetParam();
+  engine().setScreenSize(shape.screen);
+  loadBattle(level);
+  // The first turn opens once the arrow has stopped (14 to 20 s): the banner is up, the
+  // towers are built and the framing has settled.
+  const platform::Node* banner = world().find("BattleCanvas")->findChild("TurnBanner");
+  ASSERT_NE(banner, nullptr);
+  ASSERT_TRUE(runUntil([&] { return banner->activeInHierarchy(); }, 25));
+  runFor(0.5);
+
+  float hudBottom = 0;
+  for (const char* name : {"CombinedHealthBar", "LevelSet", "PauseBtn", "TurnBanner", "TimerText"})
+    hudBottom = std::max(hudBottom, uiBox(name).max.y);
+  const float boardTop = uiBox("CardPanel").min.y;
+  ASSERT_LT(hudBottom, boardTop);
+
+  // Everything drawn of a floor (its box and parts) and of a hero figure.
+  std::vector<std::pair<std::string, ScreenBox>> parts;
+  const auto floors = world().findComponents<CommonDetailsBox>();
+  for (const platform::DrawItem& item : platform::collectDrawItems(world())) {
+    const platform::Node* node = item.node;
+    const bool ofFloor = std::any_of(floors.begin(), floors.end(), [&](CommonDetailsBox* f) {
+      return node == &f->node() || node->isDescendantOf(&f->node());
+    });
+    if (item.kind == platform::DrawItem::Kind::Sprite && ofFloor) {
+      const auto c = item.sprite->localCorners();
+      parts.push_back({node->parent() ? node->parent()->name() + "/" + node->name() : node->name(),
+                       worldBox(*node, {c.begin(), c.end()})});
+    } else if (item.kind == platform::DrawItem::Kind::Skeleton) {
+      // A figure stands on its node's origin and is 1.1 of its units tall, about as wide.
+      parts.push_back({"hero " + node->parent()->name(),
+                       worldBox(*node, {{-0.55f, 0, 0}, {0.55f, 0, 0}, {0.55f, 1.1f, 0}, {-0.55f, 1.1f, 0}})});
+    }
+  }
+  int heroes = 0;
+  for (const auto& [name, box] : parts) heroes += name.rfind("hero ", 0) == 0;
+  EXPECT_EQ(heroes, 2);
+  const size_t floorCount = floors.size();
+  EXPECT_GE(floorCount, 2u);
+
+  for (const auto& [name, box] : parts) {
+    EXPECT_GE(box.min.y, hudBottom) << name << " reaches under the HUD";
+    EXPECT_LE(box.max.y, boardTop) << name << " reaches under the card board";
+    EXPECT_GE(box.min.x, 0) << name << " is cut at the left edge";
+    EXPECT_LE(box.max.x, shape.screen.x) << name << " is cut at the right edge";
+  }
+}
+
+std::string caseName(const ::testing::TestParamInfo<std::tuple<Shape, int>>& info) {
+  return std::string(std::get<0>(info.param).name) + "_level" + std::to_string(std::get<1>(info.param));
+}
+
+// Level 1's three floors, level 25's eight, level 40's eleven (the table's tallest).
+INSTANTIATE_TEST_SUITE_P(WindowShapes, BattleLayoutTest,
+                         ::testing::Combine(::testing::Values(Shape{"portrait_9x16", {1080, 1920}},
+                                                              Shape{"portrait_9x19_5", {1080, 2340}},
+                                                              Shape{"portrait_9x21", {720, 1680}},
+                                                              Shape{"landscape_16x9", {1920, 1080}}),
+                                            ::testing::Values(1, 25, 40)),
+                         caseName);
+
+}  // namespace
+}  // namespace game::testing
