@@ -32,3 +32,6 @@ shot dimmed_cards_red_timer --at 42 --scene battle --level 6 --seed 7
 shot menu --at 30 --scene battle --level 1 --seed 3 --press PauseBtn@29 --press MenuMusicBtn@29.5
 # The colour-blind palette, switched on in the home settings before the battle.
 shot colour_blind_palette --at 40 --scene home --autoplay --press SettingsBtn@2.2 --press PaletteBtn@3 --press PlayBtn@5.5
+# Level 25's eight floors on a 9:21 phone and on a landscape window (the board beside the towers).
+shot battle_9x21 --at 40 --scene battle --level 25 --seed 25 --autoplay --width 540 --height 1260
+shot battle_landscape --at 40 --scene battle --level 25 --seed 25 --autoplay --width 960 --height 540

@@ -97,6 +97,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
       ->check(kFinite)->check(CLI::Range(0.0, kLatestScreenshot))->needs(screenshot);
   cli.add_option("--width", out.width, "Window or screenshot width in pixels")->check(CLI::Range(120, 8192));
   cli.add_option("--height", out.height, "Window or screenshot height in pixels")->check(CLI::Range(120, 8192));
+  cli.add_flag("--fullscreen", out.fullscreen, "Open the window covering the display (F11 switches)");
   cli.add_option("--font", out.fontPath, "TrueType font for texts (default: DejaVu Sans)");
   cli.add_flag("--quiet", out.quiet, "Print only result lines, not the game log");
   cli.add_flag("--verbose", out.verbose,

@@ -33,6 +33,7 @@ struct Options {
   double frameTime = 1.0 / 120.0;
   std::string screenshot;
   double at = 0;
+  bool fullscreen = false;  // the window opens covering the display
   int width = 540;
   int height = 960;
   bool quiet = false;

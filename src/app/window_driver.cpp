@@ -120,6 +120,7 @@ int runWindow(const Options& options) {
   settings.width = options.width;
   settings.height = options.height;
   settings.fontPath = options.fontPath;
+  settings.fullscreen = options.fullscreen;
   std::string error;
   auto window = platform::sdl::GameWindow::open(settings, &engine.log(), &error);
   if (!window) {

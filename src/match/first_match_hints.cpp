@@ -87,8 +87,9 @@ void FirstMatchHints::pointAtCoveredCard() {
   for (const auto& b : board->cardButtons) {
     const auto* button = b.get();
     if (!button || button->interactable()) continue;
-    // The hint's centre is the canvas's centre line, so the card's canvas x is the offset.
-    rect->setAnchoredPosition({button->node().position().x, rect->anchoredPosition().y});
+    // The pointer hangs from the hint's centre; both positions are canvas points.
+    const float hintX = pointer->parent() ? pointer->parent()->position().x : 0.0f;
+    rect->setAnchoredPosition({button->node().position().x - hintX, rect->anchoredPosition().y});
     return;
   }
 }

@@ -32,6 +32,12 @@ inline constexpr float kFramedHeroRoom = 1.4f;  // the hero (1.05 units) and a m
 inline constexpr platform::Vec2 kCanvasSize{1080, 1920};
 inline constexpr platform::Vec2 kCardPanelCentre{0, -630};
 inline constexpr platform::Vec2 kCardPanelSize{1000, 640};
+// On a landscape window the board's centre, from the middle of the right edge: clear of
+// the edge and centred in the height below the HUD.
+inline constexpr platform::Vec2 kLandscapeCardPanelCentre{-530, -215};
+// The spinning arrow's dial, and where it goes on a landscape window (above the board).
+inline constexpr platform::Vec2 kDialCentre{0, 150};
+inline constexpr platform::Vec2 kLandscapeDialCentre{-530, 320};
 inline constexpr platform::Vec2 kHealthBarCentre{0, 860};
 inline constexpr platform::Vec2 kTurnBannerCentre{0, 700};
 

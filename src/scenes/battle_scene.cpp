@@ -37,8 +37,18 @@ void buildBattleScene(platform::World& world) {
   addMatchScreens(world, canvas, hud);
   if (platform::Node* dial = canvas.findChild("ArrowDial"))
     addFirstMatchHints(world, canvas, dial->ref(), canvas.findChild("PauseMenu"));
-  pinToEdge(canvas, ScreenEdge::Top, {"LevelSet", "PauseBtn", "CombinedHealthBar", "TurnBanner", "TimerText"});
-  pinToEdge(canvas, ScreenEdge::Bottom, {"CardPanel", "CardWave"});
+  pinToEdge(canvas, ScreenEdge::TopLeft, {"LevelSet"});
+  pinToEdge(canvas, ScreenEdge::TopRight, {"PauseBtn"});
+  pinToEdge(canvas, ScreenEdge::Top, {"CombinedHealthBar", "TurnBanner", "TimerText"});
+  pinToEdge(canvas, ScreenEdge::Bottom,
+            {"CardPanel", "CardWave", "FirstMatchHints/BoardHint1", "FirstMatchHints/BoardHint2", "FirstMatchHints/BoardHint3"});
+  // Turned sideways, the board stands at the right edge below the HUD and the towers get
+  // the whole height beside it.
+  besideInLandscape(canvas, layout::kCardPanelCentre, layout::kLandscapeCardPanelCentre,
+                    {"CardPanel", "CardWave", "FirstMatchHints/BoardHint1", "FirstMatchHints/BoardHint2", "FirstMatchHints/BoardHint3"});
+  // The spinning arrow and its hint go above the board, off the towers.
+  besideInLandscape(canvas, layout::kDialCentre, layout::kLandscapeDialCentre,
+                    {"ArrowDial/DialFace", "ArrowDial/Arrow", "FirstMatchHints/ArrowHint"});
 
   auto& framing = cameraRig.add<game::TowerCameraFraming>();
   if (platform::Node* cam = cameraRig.findChild("Main Camera")) framing.camera = cam->getRef<platform::Camera>();

@@ -61,8 +61,8 @@ platform::Ref<game::UIManager> addMatchScreens(platform::World& world, platform:
   auto& shield = dial.add<platform::UiImage>();
   shield.setSprite("ui/overlay");
   shield.setColor(palette::kOutline.withAlpha(0.25f));
-  ui::image(world, dial, "DialFace", palette::sidePicture("ui/dial"), palette::kPanelLight, {0, 150}, {300, 300});
-  platform::UiImage& arrow = ui::image(world, dial, "Arrow", "ui/arrow", palette::kGold, {0, 150}, {240, 60});
+  ui::image(world, dial, "DialFace", palette::sidePicture("ui/dial"), palette::kPanelLight, layout::kDialCentre, {300, 300});
+  platform::UiImage& arrow = ui::image(world, dial, "Arrow", "ui/arrow", palette::kGold, layout::kDialCentre, {240, 60});
   // The arrow picture points right; a half turn about the vertical axis makes it point at
   // the player's side (left) at 0 degrees, so the dial's left half, -90 to 90, is the
   // player's, as the arrow reads it.

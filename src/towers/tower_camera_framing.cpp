@@ -17,25 +17,35 @@ platform::Vec3 framedCameraPosition(const FramingBand& band, const FramingRegion
                                     float planeZ) {
   const float bandHeight = std::max(band.bottom - band.top, 1.0f);
   const float regionHeight = std::max(region.top - region.bottom, 0.01f);
+  const float bandWidth = std::max(band.right - band.left, 1.0f);
   const float regionWidth = std::max(2 * region.halfWidth, 0.01f);
   // Window pixels per world unit on the plane: the most at which the region fits the band.
-  const float perUnit = std::min(bandHeight / regionHeight, std::max(band.screen.x, 1.0f) / regionWidth);
+  const float perUnit = std::min(bandHeight / regionHeight, bandWidth / regionWidth);
   const float halfTan = std::tan(glm::radians(std::clamp(fieldOfView, 1.0f, 179.0f)) * 0.5f);
   const float distance = std::max(band.screen.y, 1.0f) / (perUnit * 2 * halfTan);
   // The window's middle row is the camera's height; the band's lower edge lies that many
   // pixels below it and shows the region's bottom.
   const float y = region.bottom + (band.bottom - band.screen.y * 0.5f) / perUnit;
-  return {0, y, planeZ - distance};
+  // The window's middle column is the camera's x; the band's middle shows x = 0.
+  const float x = -((band.left + band.right) * 0.5f - band.screen.x * 0.5f) / perUnit;
+  return {x, y, planeZ - distance};
 }
 
 namespace {
 
-// The lowest (or highest) canvas y of a rect's corners, as a window row.
-float screenRow(const platform::UiRect& rect, bool lowerEdge, platform::Vec2 screen) {
-  const auto corners = rect.worldCorners();
-  float y = corners[0].y;
-  for (const auto& c : corners) y = lowerEdge ? std::min(y, c.y) : std::max(y, c.y);
-  return platform::canvasToScreen({0, y}, screen).y;
+// A rect's corners on the window: min is the top left, max the bottom right (pixels).
+struct WindowBox {
+  platform::Vec2 min{1e9f, 1e9f};
+  platform::Vec2 max{-1e9f, -1e9f};
+};
+WindowBox windowBox(const platform::UiRect& rect, platform::Vec2 screen) {
+  WindowBox box;
+  for (const auto& c : rect.worldCorners()) {
+    const platform::Vec2 p = platform::canvasToScreen({c.x, c.y}, screen);
+    box.min = glm::min(box.min, p);
+    box.max = glm::max(box.max, p);
+  }
+  return box;
 }
 
 int floorsOf(const TowerSide::FloorList* floors) {
@@ -50,9 +60,16 @@ FramingBand TowerCameraFraming::currentBand() const {
   band.screen = engine().screenSize();
   band.top = 0;
   band.bottom = band.screen.y;
-  if (auto* hud = hudEdge.get(); hud && hud->node().activeInHierarchy()) band.top = screenRow(*hud, true, band.screen);
-  if (auto* board = boardEdge.get(); board && board->node().activeInHierarchy())
-    band.bottom = screenRow(*board, false, band.screen);
+  band.left = 0;
+  band.right = band.screen.x;
+  if (auto* hud = hudEdge.get(); hud && hud->node().activeInHierarchy()) band.top = windowBox(*hud, band.screen).max.y;
+  if (auto* board = boardEdge.get(); board && board->node().activeInHierarchy()) {
+    const WindowBox box = windowBox(*board, band.screen);
+    if (box.min.x > band.screen.x * 0.5f)
+      band.right = box.min.x;
+    else
+      band.bottom = box.min.y;
+  }
   return band;
 }
 

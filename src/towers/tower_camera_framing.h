@@ -22,7 +22,9 @@ namespace game {
 struct FramingBand {
   platform::Vec2 screen{1080, 1920};
   float top = 0;        // the HUD's lower edge
-  float bottom = 1920;  // the card board's upper edge
+  float bottom = 1920;  // the card board's upper edge, or the window's bottom beside it
+  float left = 0;
+  float right = 1080;   // the window's right edge, or the board's left edge beside it
 };
 
 // The world rectangle that must show whole: x from -halfWidth to halfWidth, y from bottom
@@ -35,7 +37,7 @@ struct FramingRegion {
 
 // Where a camera with a vertical field of view of `fieldOfView` degrees, looking along +z at
 // the plane z = planeZ, shows `region` whole inside `band`, as large as it fits, with the
-// region's bottom on the band's lower edge and its centre line in the middle of the window.
+// region's bottom on the band's lower edge and its centre line in the middle of the band.
 platform::Vec3 framedCameraPosition(const FramingBand& band, const FramingRegion& region, float fieldOfView,
                                     float planeZ = 0);
 
@@ -43,7 +45,9 @@ class TowerCameraFraming : public platform::Component {
  public:
   platform::Ref<platform::Camera> camera;    // a child of this node
   platform::Ref<platform::UiRect> hudEdge;   // the lowest element of the HUD
-  platform::Ref<platform::UiRect> boardEdge; // the card board's panel
+  // The card board's panel: below the towers, or beside them when its left edge lies right
+  // of the window's middle (a landscape window).
+  platform::Ref<platform::UiRect> boardEdge;
   platform::Vec3 cameraOffset{0, 0, 0};      // the camera's local position at rest
 
   float halfWidth = 3.6f;     // both towers and a little ground on either side

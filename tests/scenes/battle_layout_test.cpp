@@ -1,6 +1,7 @@
 // The battle at the window shapes the game supports: after the towers are built and the
 // first turn has opened, every drawn part of every floor and both heroes lies on screen,
-// below the HUD and above the card board.
+// under none of the HUD's elements and not under the card board (below the towers on a
+// portrait window, beside them on a landscape one).
 #include "game_fixture.h"
 
 #include "platform/core/node.h"
@@ -68,11 +69,9 @@ TEST_P(BattleLayoutTest, TowersAndHeroesShowWholeBetweenTheHudAndTheBoard) {
   ASSERT_TRUE(runUntil([&] { return banner->activeInHierarchy(); }, 25));
   runFor(0.5);
 
-  float hudBottom = 0;
-  for (const char* name : {"CombinedHealthBar", "LevelSet", "PauseBtn", "TurnBanner", "TimerText"})
-    hudBottom = std::max(hudBottom, uiBox(name).max.y);
-  const float boardTop = uiBox("CardPanel").min.y;
-  ASSERT_LT(hudBottom, boardTop);
+  std::vector<std::pair<std::string, ScreenBox>> covers;
+  for (const char* name : {"CombinedHealthBar", "LevelSet", "PauseBtn", "TurnBanner", "TimerText", "CardPanel"})
+    covers.push_back({name, uiBox(name)});
 
   // Everything drawn of a floor (its box and parts) and of a hero figure.
   std::vector<std::pair<std::string, ScreenBox>> parts;
@@ -99,10 +98,15 @@ TEST_P(BattleLayoutTest, TowersAndHeroesShowWholeBetweenTheHudAndTheBoard) {
   EXPECT_GE(floorCount, 2u);
 
   for (const auto& [name, box] : parts) {
-    EXPECT_GE(box.min.y, hudBottom) << name << " reaches under the HUD";
-    EXPECT_LE(box.max.y, boardTop) << name << " reaches under the card board";
+    for (const auto& [coverName, cover] : covers) {
+      const bool overlaps =
+          box.min.x < cover.max.x && cover.min.x < box.max.x && box.min.y < cover.max.y && cover.min.y < box.max.y;
+      EXPECT_FALSE(overlaps) << name << " lies under " << coverName;
+    }
     EXPECT_GE(box.min.x, 0) << name << " is cut at the left edge";
     EXPECT_LE(box.max.x, shape.screen.x) << name << " is cut at the right edge";
+    EXPECT_GE(box.min.y, 0) << name << " is cut at the top";
+    EXPECT_LE(box.max.y, shape.screen.y) << name << " is cut at the bottom";
   }
 }
 
@@ -115,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(WindowShapes, BattleLayoutTest,
                          ::testing::Combine(::testing::Values(Shape{"portrait_9x16", {1080, 1920}},
                                                               Shape{"portrait_9x19_5", {1080, 2340}},
                                                               Shape{"portrait_9x21", {720, 1680}},
-                                                              Shape{"landscape_16x9", {1920, 1080}}),
+                                                              Shape{"landscape_16x9", {1920, 1080}},
+                                                              Shape{"landscape_4x3", {1440, 1080}}),
                                             ::testing::Values(1, 25, 40)),
                          caseName);
 

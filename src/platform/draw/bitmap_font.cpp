@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
+#include <string>
 
 namespace platform {
 
@@ -51,11 +53,8 @@ const Glyph& glyphFor(char ch) {
   return kBox;
 }
 
-}  // namespace
-
-Raster renderBitmapText(std::string_view text, int pixelHeight) {
-  const int cell = std::max(1, pixelHeight / 8);
-  // Only printable ASCII is drawn; bytes of longer UTF-8 sequences collapse into one box.
+// Only printable ASCII is drawn; bytes of longer UTF-8 sequences collapse into one box.
+std::string visibleCharacters(std::string_view text) {
   std::string visible;
   for (size_t i = 0; i < text.size(); ++i) {
     const auto b = static_cast<unsigned char>(text[i]);
@@ -65,21 +64,49 @@ Raster renderBitmapText(std::string_view text, int pixelHeight) {
       visible.push_back('\x7f');
     }
   }
-  const int w = std::max(1, static_cast<int>(visible.size()) * 6 * cell - cell);
-  const int h = 8 * cell;
-  Raster r(w, h);
-  const Color white{1, 1, 1, 1};
+  return visible;
+}
+
+// Paints every lit cell, `pad` pixels in from the top left, each `grow` pixels larger on
+// every side and `widen` pixels wider to the right.
+void paintCells(Raster& r, const std::string& visible, int cell, float pad, float grow, float widen, Color colour) {
   for (size_t i = 0; i < visible.size(); ++i) {
     const Glyph& g = glyphFor(visible[i]);
     for (int row = 0; row < 7; ++row)
       for (int col = 0; col < 5; ++col)
         if (g[row] & (0x10 >> col)) {
-          const float x = static_cast<float>((static_cast<int>(i) * 6 + col) * cell);
-          const float y = static_cast<float>(row * cell);
-          r.fill(shapes::roundRect({x + cell * 0.5f, y + cell * 0.5f}, {cell * 0.5f, cell * 0.5f}, 0), white);
+          const float x = pad + static_cast<float>((static_cast<int>(i) * 6 + col) * cell);
+          const float y = pad + static_cast<float>(row * cell);
+          const Vec2 half{cell * 0.5f + widen * 0.5f + grow, cell * 0.5f + grow};
+          r.fill(shapes::roundRect({x + cell * 0.5f + widen * 0.5f, y + cell * 0.5f}, half, grow), colour);
         }
   }
+}
+
+}  // namespace
+
+Raster renderBitmapText(std::string_view text, int pixelHeight) {
+  const int cell = std::max(1, pixelHeight / 8);
+  const std::string visible = visibleCharacters(text);
+  const int w = std::max(1, static_cast<int>(visible.size()) * 6 * cell - cell);
+  const int h = 8 * cell;
+  Raster r(w, h);
+  paintCells(r, visible, cell, 0, 0, 0, Color{1, 1, 1, 1});
   return r;
+}
+
+OutlinedBitmapText renderOutlinedBitmapText(std::string_view text, int pixelHeight, bool bold, int outline, Color rim) {
+  const int cell = std::max(1, pixelHeight / 8);
+  const std::string visible = visibleCharacters(text);
+  const float widen = bold ? static_cast<float>(cell) / 3.0f : 0.0f;
+  const int pad = std::max(0, outline);
+  const int w = std::max(1, static_cast<int>(visible.size()) * 6 * cell - cell + static_cast<int>(std::ceil(widen))) + 2 * pad;
+  const int h = 8 * cell + 2 * pad;
+  OutlinedBitmapText out{Raster(w, h), Raster(w, h)};
+  const auto p = static_cast<float>(pad);
+  paintCells(out.fill, visible, cell, p, 0, widen, Color{1, 1, 1, 1});
+  if (pad > 0) paintCells(out.rim, visible, cell, p, p, widen, rim);
+  return out;
 }
 
 }  // namespace platform

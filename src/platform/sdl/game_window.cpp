@@ -3,6 +3,7 @@
 #include "platform/engine/engine.h"
 #include "platform/sdl/frame_renderer.h"
 #include "platform/sdl/sdl_video.h"
+#include "platform/sdl/window_manager_probe.h"
 #include "platform/ui/ui_input.h"
 
 #include <SDL.h>
@@ -35,6 +36,7 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowSettings& settings, Log
   if (SDL_GetRendererInfo(w->sdlRenderer_, &info) == 0) w->vsyncOn_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   SDL_SetRenderDrawBlendMode(w->sdlRenderer_, SDL_BLENDMODE_BLEND);
   w->frameRenderer_ = std::make_unique<FrameRenderer>(w->sdlRenderer_, settings.fontPath, log);
+  if (settings.fullscreen) w->toggleFullscreen();
   return w;
 }
 
@@ -56,7 +58,36 @@ void GameWindow::syncScreenSize(Engine& engine) {
 
 void GameWindow::toggleFullscreen() {
   fullscreen_ = !fullscreen_;
-  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (fullscreen_) {
+    borderlessFullscreen_ = !hasWindowManager(window_);
+    if (!borderlessFullscreen_) {
+      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+      return;
+    }
+    // Nobody would carry out a fullscreen request, yet SDL would report the display's size
+    // and the canvas would be drawn for it into the small window, zoomed and cut. Cover the
+    // display with the window itself instead.
+    SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+    SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+    SDL_Rect bounds{0, 0, 0, 0};
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &bounds) != 0) {
+      fullscreen_ = borderlessFullscreen_ = false;
+      return;
+    }
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+    SDL_SetWindowSize(window_, bounds.w, bounds.h);
+    SDL_RaiseWindow(window_);
+    return;
+  }
+  if (!borderlessFullscreen_) {
+    SDL_SetWindowFullscreen(window_, 0);
+    return;
+  }
+  borderlessFullscreen_ = false;
+  SDL_SetWindowBordered(window_, SDL_TRUE);
+  SDL_SetWindowSize(window_, windowedW_, windowedH_);
+  SDL_SetWindowPosition(window_, windowedX_, windowedY_);
 }
 
 void GameWindow::setPaused(Engine& engine, bool paused) {

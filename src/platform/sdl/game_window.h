@@ -2,7 +2,8 @@
 // frame time and the player's taps, and draws every frame.
 //
 // Implements: mouse clicks and touches as taps (queued in drawable pixels), Escape/Back
-// as the caller's back action, F11 fullscreen, closing the window, minimising or hiding
+// as the caller's back action, F11 fullscreen (by the window manager, or, with none, a
+// borderless window over the whole display), closing the window, minimising or hiding
 // (the clock and the audio stop until the window returns), going to the background
 // (minimised, hidden or without focus) and coming back as a hook, a reminder shown while
 // away (title and a flash of the task bar entry), frame pacing to the engine's
@@ -37,6 +38,7 @@ struct WindowSettings {
   double maxFrameSeconds = 0.1;  // a longer stall counts as this much game time
   bool hidden = false;           // for tests under the dummy video driver
   bool watchOnly = false;        // the player's taps are not passed on (the game plays itself)
+  bool fullscreen = false;       // open covering the display (as F11 does)
 };
 
 struct WindowHooks {
@@ -97,6 +99,8 @@ class GameWindow {
   bool vsyncOn_ = false;
   bool paused_ = false;
   bool fullscreen_ = false;
+  bool borderlessFullscreen_ = false;  // fullscreen done by hand: no window manager
+  int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;
   bool minimised_ = false;
   bool hiddenState_ = false;
   bool pausedAudio_ = false;

@@ -1,5 +1,7 @@
 #include "platform/sdl/mixer_audio_output.h"
 
+#include "platform/sdl/quiet_alsa.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -14,6 +16,8 @@ constexpr int kChannels = 32;  // voices at once; a match rarely has more than a
 }
 
 std::unique_ptr<MixerAudioOutput> MixerAudioOutput::open(std::string* why) {
+  // Without a sound card ALSA prints its search to stderr; the caller logs one line instead.
+  quietAlsaErrors();
   if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     if (why) *why = SDL_GetError();
     return nullptr;

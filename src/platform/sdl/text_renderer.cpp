@@ -92,10 +92,16 @@ TextImage TextRenderer::render(const std::string& text, int pixelSize, bool bold
   TTF_Font* fill = hasFont() ? font(pixelSize, bold, 0) : nullptr;
   TTF_Font* edge = (fill && outline > 0) ? font(pixelSize, bold, outline) : nullptr;
   if (!fill) {
-    const Raster r = renderBitmapText(text, pixelSize);
-    img.fill = ArtTextures::upload(renderer_, r);
-    img.width = r.width();
-    img.height = r.height();
+    // The built-in glyphs get the same dark rim as a font's, so a number stays readable
+    // over a card's picture.
+    const OutlinedBitmapText r = renderOutlinedBitmapText(text, pixelSize, bold, outline, Color::rgb(20, 22, 34));
+    img.fill = ArtTextures::upload(renderer_, r.fill);
+    if (outline > 0) {
+      img.outline = ArtTextures::upload(renderer_, r.rim);
+      img.outlinePixels = outline;
+    }
+    img.width = r.fill.width();
+    img.height = r.fill.height();
     return img;
   }
   const SDL_Color white{255, 255, 255, 255};
