@@ -166,6 +166,7 @@ int runReplayWindow(const Options& options) {
   settings.width = options.width;
   settings.height = options.height;
   settings.fontPath = options.fontPath;
+  settings.fullscreen = options.fullscreen;
   settings.title = "Stackfire replay";
   settings.watchOnly = true;  // a tap on a card would change the match being watched
   std::string error;
