@@ -20,7 +20,7 @@ const platform::Vec2 kDialogCentre{0, 240};
 const platform::Vec2 kDialogSize{900, 1060};
 // The two buttons side by side under the statistics.
 constexpr float kButtonX = 220;
-const platform::Vec2 kButtonSize{340, 120};
+const platform::Vec2 kButtonSize{340, 144};  // 48 dp tall
 // The menu's frame ends below the turn timer and the banner, and reaches down over the
 // board for the settings row.
 const platform::Vec2 kMenuCentre{0, 40};
