@@ -14,8 +14,10 @@
 #include "platform/core/routine.h"
 #include "platform/core/scheduler.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 namespace platform {
 
@@ -54,6 +56,18 @@ class Component {
   [[nodiscard]] bool started() const { return started_; }
   [[nodiscard]] bool created() const { return created_; }
 
+  // The optional steps, as bits: a component whose class keeps the empty base version of
+  // a step is never called for it (the world and the physics layer skip it).
+  enum Step : uint8_t {
+    kFrameStep = 1,
+    kPhysicsStep = 2,
+    kTriggerEnter = 4,
+    kTriggerStay = 8,
+    kTriggerExit = 16,
+    kAllSteps = 31,
+  };
+  [[nodiscard]] bool definesStep(Step step) const { return (steps_ & step) != 0; }
+
   // --- timed routines and delayed calls, owned by this component's node ---
   RoutineHandle startRoutine(Routine routine);
   void stopRoutine(RoutineHandle handle);
@@ -85,11 +99,36 @@ class Component {
   NodeId nodeId() const;
 
   Node* node_ = nullptr;
+  uint8_t steps_ = kAllSteps;  // set by Node::add from the class's overrides
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;
   bool enableDelivered_ = false;  // onEnable ran and onDisable has not yet
   bool startQueued_ = false;
 };
+
+// A key per type, for lookups by type without a cast (Node::get, World::enrolled).
+template <typename T>
+const void* typeKeyOf() {
+  static const char key = 0;
+  return &key;
+}
+
+// Which steps the class T defines. A step counts as defined unless T is seen to inherit the
+// empty one of Component: an override that cannot be seen from here (not public) or an
+// overloaded name counts as defined, so a step is never skipped by mistake.
+template <typename T, typename Fn>
+inline constexpr bool kInheritsEmptyStep = std::is_same_v<Fn, void (Component::*)(float)> ||
+                                           std::is_same_v<Fn, void (Component::*)(Collider&)>;
+template <typename T>
+constexpr uint8_t stepsDefinedBy() {
+  uint8_t steps = 0;
+  if (!requires { requires kInheritsEmptyStep<T, decltype(&T::onFrame)>; }) steps |= Component::kFrameStep;
+  if (!requires { requires kInheritsEmptyStep<T, decltype(&T::onPhysicsStep)>; }) steps |= Component::kPhysicsStep;
+  if (!requires { requires kInheritsEmptyStep<T, decltype(&T::onTriggerEnter)>; }) steps |= Component::kTriggerEnter;
+  if (!requires { requires kInheritsEmptyStep<T, decltype(&T::onTriggerStay)>; }) steps |= Component::kTriggerStay;
+  if (!requires { requires kInheritsEmptyStep<T, decltype(&T::onTriggerExit)>; }) steps |= Component::kTriggerExit;
+  return steps;
+}
 
 }  // namespace platform

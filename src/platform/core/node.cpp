@@ -19,7 +19,9 @@ bool Node::activeInHierarchy() const { return activeInHierarchy_; }
 void Node::setActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
-  world_->noteLayoutChange();
+  // A layout container places active children only, whatever their parents' activity.
+  world_->noteLayoutChange(*this);
+  world_->noteHierarchyChange();
   const bool before = activeInHierarchy_;
   updateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
   if (before != activeInHierarchy_) world_->onActiveChanged(*this);
@@ -78,7 +80,8 @@ void Node::setSiblingIndex(int index) {
   std::erase(list, this);
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, this);
-  world_->noteLayoutChange();
+  world_->noteLayoutChange(*parent_);
+  world_->noteHierarchyChange();
 }
 
 void Node::setParent(Node* parent, bool keepWorldPose) {
@@ -109,7 +112,7 @@ void Node::setParent(Node* parent, bool keepWorldPose) {
 }
 
 void Node::setLocalPosition(Vec3 p) {
-  if (layoutWatched_ && (p.x != localPosition_.x || p.y != localPosition_.y)) world_->noteLayoutChange();
+  if (layoutWatched_ && (p.x != localPosition_.x || p.y != localPosition_.y)) world_->noteLayoutChange(*this);
   localPosition_ = p;
   markTransformDirty();
 }

@@ -95,6 +95,7 @@ class Node {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& c = *owned;
+    static_cast<Component&>(c).steps_ = stepsDefinedBy<T>();
     attach(std::move(owned));
     return c;
   }
@@ -155,13 +156,8 @@ class Node {
     int count;
   };
   template <typename T>
-  static const void* typeKey() {
-    static const char key = 0;
-    return &key;
-  }
-  template <typename T>
   const TypeLookup& lookup() const {
-    const void* key = typeKey<T>();
+    const void* key = typeKeyOf<T>();
     for (const TypeLookup& l : lookups_)
       if (l.key == key) return l;
     TypeLookup l{key, nullptr, 0};
@@ -188,6 +184,7 @@ class Node {
   bool persistent_ = false;
   bool created_ = false;  // the world has run the creation steps of this node
   bool layoutWatched_ = false;
+  bool layoutNoted_ = false;  // in the world's list of layout changes
 
   Node* parent_ = nullptr;
   std::vector<Node*> children_;

@@ -78,7 +78,6 @@ Engine& World::engine() const {
 // --- creation -----------------------------------------------------------------------
 
 Node& World::allocate(std::string name) {
-  noteLayoutChange();
   uint32_t index;
   if (!freeSlots_.empty()) {
     index = freeSlots_.back();
@@ -160,8 +159,10 @@ void World::awaken(Node& root) {
 }
 
 void World::onComponentAttached(Node& node, Component& c) {
-  noteLayoutChange();
-  components_.push_back(&c);
+  noteLayoutChange(node);
+  noteHierarchyChange();
+  if (c.definesStep(Component::kFrameStep)) frameSteps_.push_back(&c);
+  if (c.definesStep(Component::kPhysicsStep)) physicsSteps_.push_back(&c);
   if (node.created_ && node.activeInHierarchy_ && !node.destroying_) {
     createComponent(c);
     if (c.enabled_ && !c.enableDelivered_) {
@@ -211,7 +212,8 @@ void World::deliverDeactivation(Node& node) {
 }
 
 void World::onActiveChanged(Node& node) {
-  noteLayoutChange();
+  noteLayoutChange(node);
+  noteHierarchyChange();
   if (!node.created_) return;
   std::vector<Node*> nodes;
   collectSubtree(node, nodes);
@@ -225,8 +227,9 @@ void World::onActiveChanged(Node& node) {
 }
 
 void World::onEnabledChanged(Component& c) {
-  noteLayoutChange();
   Node& node = *c.node_;
+  noteLayoutChange(node);
+  noteHierarchyChange();
   if (!node.created_ || !node.activeInHierarchy_ || node.destroying_) return;
   if (c.enabled_ && !c.enableDelivered_) {
     createComponent(c);
@@ -240,7 +243,9 @@ void World::onEnabledChanged(Component& c) {
 }
 
 void World::onRootsChanged(Node& node, Node* oldParent, Node* newParent) {
-  noteLayoutChange();
+  noteLayoutChange(node);
+  if (oldParent) noteLayoutChange(*oldParent);
+  noteHierarchyChange();
   if (!oldParent) std::erase(roots_, &node);
   if (!newParent) roots_.push_back(&node);
 }
@@ -298,9 +303,9 @@ std::vector<Node*> World::findAllWithTag(std::string_view tag) const {
 void World::beginFrame(double realSeconds) { clock_.beginFrame(realSeconds); }
 
 void World::runPhysicsSteps(float dt) {
-  const size_t count = components_.size();
+  const size_t count = physicsSteps_.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
+    Component* c = physicsSteps_[i];
     if (c && c->started_ && c->enableDelivered_ && !c->node_->destroying_) c->onPhysicsStep(dt);
   }
 }
@@ -331,9 +336,9 @@ void World::runStarts() {
 }
 
 void World::runFrameSteps(float dt) {
-  const size_t count = components_.size();
+  const size_t count = frameSteps_.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
+    Component* c = frameSteps_[i];
     if (c && c->started_ && c->enableDelivered_ && !c->node_->destroying_) c->onFrame(dt);
   }
 }
@@ -376,7 +381,8 @@ void World::flushDestroyed() {
 }
 
 void World::destroyNow(Node& node) {
-  noteLayoutChange();
+  if (node.parent_) noteLayoutChange(*node.parent_);
+  noteHierarchyChange();
   std::vector<Node*> nodes;
   collectSubtree(node, nodes);
   for (Node* n : nodes) n->destroying_ = true;
@@ -399,10 +405,13 @@ void World::destroyNow(Node& node) {
   for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
     Node* n = *it;
     for (auto& c : n->components_) {
-      auto pos = std::find(components_.begin(), components_.end(), c.get());
-      if (pos != components_.end()) *pos = nullptr;
-      for (auto& p : pendingStart_)
-        if (p == c.get()) p = nullptr;
+      auto forget = [&c](std::vector<Component*>& list) {
+        auto pos = std::find(list.begin(), list.end(), c.get());
+        if (pos != list.end()) *pos = nullptr;
+      };
+      if (c->definesStep(Component::kFrameStep)) forget(frameSteps_);
+      if (c->definesStep(Component::kPhysicsStep)) forget(physicsSteps_);
+      if (c->startQueued_) forget(pendingStart_);
     }
     Slot& slot = slots_[n->id().index];
     const uint32_t index = n->id().index;
@@ -415,7 +424,8 @@ void World::destroyNow(Node& node) {
 }
 
 void World::compactComponents() {
-  std::erase(components_, nullptr);
+  std::erase(frameSteps_, nullptr);
+  std::erase(physicsSteps_, nullptr);
   for (size_t i = 0; i < pendingStart_.size();) {
     if (!pendingStart_[i]) {
       pendingStart_.erase(pendingStart_.begin() + static_cast<long>(i));
@@ -450,6 +460,35 @@ void World::destroyScene() {
 void World::markPersistent(Node& node) {
   if (node.parent_) node.setParent(nullptr, true);
   node.persistent_ = true;
+}
+
+std::vector<Component*>& World::enrolledList(const void* key) {
+  for (auto& [k, list] : enrolled_)
+    if (k == key) return list;
+  return enrolled_.emplace_back(key, std::vector<Component*>{}).second;
+}
+
+void World::noteLayoutChange(Node& node) {
+  if (node.layoutNoted_ || layoutChanges_.overflow) return;
+  // A list no layout pass takes (a world without one) must not grow for ever.
+  constexpr size_t kMaxListed = 4096;
+  if (layoutChanges_.nodes.size() >= kMaxListed) {
+    for (NodeId id : layoutChanges_.nodes)
+      if (Node* n = resolve(id)) n->layoutNoted_ = false;
+    layoutChanges_.nodes.clear();
+    layoutChanges_.overflow = true;
+    return;
+  }
+  node.layoutNoted_ = true;
+  layoutChanges_.nodes.push_back(node.id());
+}
+
+World::LayoutChanges World::takeLayoutChanges() {
+  LayoutChanges taken;
+  std::swap(taken, layoutChanges_);
+  for (NodeId id : taken.nodes)
+    if (Node* n = resolve(id)) n->layoutNoted_ = false;
+  return taken;
 }
 
 int World::addDestroyListener(std::function<void(NodeId)> listener) {

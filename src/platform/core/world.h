@@ -93,11 +93,42 @@ class World {
   void runFrameSteps(float dt);
   void flushDestroyed();
 
-  // Counts changes that can alter an interface layout: nodes made, destroyed, moved in the
-  // hierarchy, (de)activated, components added or (dis)abled, and moves of nodes that are
-  // laid out. The layout pass runs again only when it changed.
-  [[nodiscard]] uint64_t layoutEpoch() const { return layoutEpoch_; }
-  void noteLayoutChange() { ++layoutEpoch_; }
+  // --- enrolled components ---
+  // Components that a module must find without a search of the tree (the canvases) enrol
+  // by type when they are created and withdraw when destroyed; the list keeps enrolment
+  // order.
+  template <typename T>
+  void enroll(T& component) {
+    enrolledList(typeKeyOf<T>()).push_back(&component);
+  }
+  template <typename T>
+  void withdraw(T& component) {
+    std::erase(enrolledList(typeKeyOf<T>()), static_cast<Component*>(&component));
+  }
+  template <typename T>
+  [[nodiscard]] std::vector<T*> enrolled() const {
+    std::vector<T*> out;
+    for (const auto& [key, list] : enrolled_)
+      if (key == typeKeyOf<T>())
+        for (Component* c : list) out.push_back(static_cast<T*>(c));
+    return out;
+  }
+
+  // --- layout changes ---
+  // Where an interface layout may have to run again: a node whose rect, layout container,
+  // activity, children or components changed, or that was moved while laid out. One layout
+  // pass (the frame's LayoutGate) takes the list and lays out only there. The hierarchy
+  // epoch moves when the set or order of canvases may have changed (nodes made active or
+  // not, re-parented, re-ordered or destroyed, components added or (dis)abled).
+  void noteLayoutChange(Node& node);
+  void noteHierarchyChange() { ++hierarchyEpoch_; }
+  [[nodiscard]] uint64_t hierarchyEpoch() const { return hierarchyEpoch_; }
+  struct LayoutChanges {
+    std::vector<NodeId> nodes;
+    bool overflow = false;  // too many to list: lay everything out
+  };
+  // Hands over the changes noted since the last call and starts a new list.
+  LayoutChanges takeLayoutChanges();
 
   // Internal hooks for Node and Component.
   void onComponentAttached(Node& node, Component& component);
@@ -135,7 +166,11 @@ class World {
   std::vector<Node*> roots_;
   int liveNodes_ = 0;
 
-  std::vector<Component*> components_;  // creation order; nulls are compacted away
+  // Components with a frame or physics step, in creation order; nulls are compacted away.
+  std::vector<Component*> frameSteps_;
+  std::vector<Component*> physicsSteps_;
+  std::vector<std::pair<const void*, std::vector<Component*>>> enrolled_;
+  std::vector<Component*>& enrolledList(const void* key);
   std::vector<Component*> pendingStart_;
   std::vector<long> pendingStartFrame_;
   std::vector<NodeId> pendingDestroy_;
@@ -146,7 +181,8 @@ class World {
   int nextListenerId_ = 1;
   bool componentsDirty_ = false;
   bool unloadingScene_ = false;
-  uint64_t layoutEpoch_ = 1;
+  uint64_t hierarchyEpoch_ = 1;
+  LayoutChanges layoutChanges_;
 };
 
 }  // namespace platform

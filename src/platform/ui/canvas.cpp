@@ -1,6 +1,7 @@
 #include "platform/ui/canvas.h"
 
 #include "platform/core/world.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/ui_rect.h"
 
 #include <algorithm>
@@ -29,7 +30,10 @@ Vec2 canvasToScreen(Vec2 canvasPoint, Vec2 screenSize, Vec2 referenceSize) {
 
 void Canvas::onCreate() {
   if (const auto& size = world().context().screenSize) screenSize_ = *size;
+  world().enroll(*this);
 }
+
+void Canvas::onDestroy() { world().withdraw(*this); }
 
 Vec2 Canvas::size() const { return worldSpace ? referenceSize : canvasSizeFor(referenceSize, screenSize_); }
 
@@ -43,12 +47,29 @@ Vec2 Canvas::canvasToScreen(Vec2 canvasPoint) const {
   return platform::canvasToScreen(canvasPoint, screenSize_, referenceSize);
 }
 
+namespace {
+// A node's place in the scene's depth-first order: the sibling indices from its root down.
+std::vector<int> treePath(const Node& node) {
+  std::vector<int> path;
+  for (const Node* n = &node; n; n = n->parent()) path.push_back(n->siblingIndex());
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+}  // namespace
+
 std::vector<Canvas*> rootCanvases(World& world) {
-  std::vector<Canvas*> canvases;
-  for (Canvas* c : world.findComponents<Canvas>()) {
+  std::vector<std::pair<std::vector<int>, Canvas*>> found;
+  for (Canvas* c : world.enrolled<Canvas>()) {
     const Node* parent = c->node().parent();
-    if (c->enabled() && !(parent && parent->getInParent<Canvas>())) canvases.push_back(c);
+    if (c->enabled() && c->node().activeInHierarchy() && !(parent && parent->getInParent<Canvas>()))
+      found.emplace_back(treePath(c->node()), c);
   }
+  // Scene order first (a canvas's components in the order they were added), as a search
+  // of the tree would find them.
+  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Canvas*> canvases;
+  canvases.reserve(found.size());
+  for (const auto& f : found) canvases.push_back(f.second);
   std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
     if (a->worldSpace != b->worldSpace) return !a->worldSpace;
     return a->sortingOrder < b->sortingOrder;
@@ -64,29 +85,84 @@ void layoutCanvas(World& world, Vec2 screenSize) {
 }
 
 LayoutGate::CanvasState LayoutGate::stateOf(Canvas& canvas) {
-  return {&canvas, canvas.screenSize(), canvas.referenceSize, canvas.worldSpace, canvas.sortingOrder};
+  return {&canvas,           canvas.node().id(),    canvas.screenSize(), canvas.referenceSize,
+          canvas.worldSpace, canvas.sortingOrder};
 }
 
-bool LayoutGate::unchanged(const World& world, Vec2 screenSize) const {
-  // The epoch moves whenever a node is destroyed, so the remembered canvases are alive here.
-  if (world_ != &world || epoch_ != world.layoutEpoch() || screenSize_ != screenSize) return false;
-  for (const CanvasState& state : canvases_)
-    if (!(stateOf(*state.canvas) == state)) return false;
-  return true;
+namespace {
+// Where a change at `node` must be laid out again: nullptr when no root canvas holds it,
+// the canvas node itself for a change there, else the node, or its parent when the
+// parent's layout container places it.
+Node* layoutRegion(Node& node, const std::vector<Canvas*>& canvases, Canvas*& holder) {
+  Node* top = nullptr;
+  for (Node* n = &node; n; n = n->parent())
+    if (n->get<Canvas>()) top = n;
+  holder = nullptr;
+  if (!top) return nullptr;
+  for (Canvas* c : canvases)
+    if (&c->node() == top) holder = c;
+  if (!holder) return nullptr;  // an inactive or disabled canvas is not laid out
+  if (&node == top) return top;
+  Node* parent = node.parent();
+  if (parent->get<UiRect>())
+    if (const auto* group = parent->get<LayoutGroup>(); group && group->enabled()) return parent;
+  return &node;
 }
+}  // namespace
 
 bool LayoutGate::layout(World& world, Vec2 screenSize) {
-  if (unchanged(world, screenSize)) return false;
-  // Taken before the pass: when the pass itself moves something, the next frame lays out
-  // once more, as a pass every frame would, until a pass changes nothing.
-  const uint64_t epoch = world.layoutEpoch();
-  layoutCanvas(world, screenSize);
+  World::LayoutChanges changes = world.takeLayoutChanges();
+  const bool fresh = world_ != &world;
+  const bool everything = fresh || changes.overflow || screenSize != screenSize_;
+  std::vector<Canvas*> canvases;
+  // Destroying a node moves the hierarchy epoch, so with the epoch unchanged the canvases
+  // remembered are alive.
+  if (fresh || world.hierarchyEpoch() != hierarchyEpoch_) {
+    canvases = rootCanvases(world);
+  } else {
+    canvases.reserve(canvases_.size());
+    for (const CanvasState& state : canvases_) canvases.push_back(state.canvas);
+  }
+  hierarchyEpoch_ = world.hierarchyEpoch();
+
+  // Canvases laid out whole: every one when the screen changed, else those that are new
+  // to the list or whose settings changed.
+  std::vector<Canvas*> whole;
+  for (Canvas* c : canvases) {
+    bool same = false;
+    if (!everything) {
+      const CanvasState now = stateOf(*c);
+      for (const CanvasState& before : canvases_)
+        if (before == now) same = true;
+    }
+    if (same) continue;
+    c->setScreenSize(screenSize);
+    layoutNodeTree(c->node());
+    whole.push_back(c);
+  }
+
+  std::vector<Node*> regions;
+  for (NodeId id : changes.nodes) {
+    Node* node = world.resolve(id);
+    if (!node) continue;
+    Canvas* holder = nullptr;
+    Node* region = layoutRegion(*node, canvases, holder);
+    if (!region || std::find(whole.begin(), whole.end(), holder) != whole.end()) continue;
+    if (std::find(regions.begin(), regions.end(), region) == regions.end()) regions.push_back(region);
+  }
+  // A region inside another is laid out with it.
+  size_t laidOut = 0;
+  for (Node* r : regions) {
+    if (std::any_of(regions.begin(), regions.end(), [r](const Node* o) { return r->isDescendantOf(o); })) continue;
+    layoutNodeTree(*r);
+    ++laidOut;
+  }
+
   world_ = &world;
-  epoch_ = epoch;
   screenSize_ = screenSize;
   canvases_.clear();
-  for (Canvas* c : rootCanvases(world)) canvases_.push_back(stateOf(*c));
-  return true;
+  for (Canvas* c : canvases) canvases_.push_back(stateOf(*c));
+  return !whole.empty() || laidOut > 0;
 }
 
 void layoutCanvas(World& world) {

@@ -44,8 +44,10 @@ class Canvas : public Component {
   // canvases sort by it among the sprites.
   int sortingOrder = 0;
 
-  // Takes the world's screen size (WorldContext), when it has one.
+  // Takes the world's screen size (WorldContext), when it has one, and enrols with the
+  // world so that rootCanvases finds it without a search.
   void onCreate() override;
+  void onDestroy() override;
 
   // The window size in pixels; (0, 0) until known, which lays out at the reference size.
   [[nodiscard]] Vec2 screenSize() const { return screenSize_; }
@@ -71,20 +73,22 @@ class Canvas : public Component {
 void layoutCanvas(World& world, Vec2 screenSize);
 void layoutCanvas(World& world);
 
-// The layout pass of the frame loop: runs layoutCanvas(world, screenSize) only when
-// something it reads may have changed since its last run: the world's layout epoch (nodes
-// made, destroyed, moved in the hierarchy, (de)activated, components added or (dis)abled,
-// rect setters, direct moves of laid-out nodes), the screen size, or a root canvas's
-// settings. Layout container settings changed on a live container take effect with the
-// next such change, or at once with LayoutGroup::arrange().
+// The layout pass of the frame loop. The first run lays out every root canvas; later runs
+// lay out only where the world noted a change since the last run (World::takeLayoutChanges:
+// one gate per world): the changed node's rect and its subtree, or its parent's when the
+// parent's layout container places it. A canvas that is new to the list, whose settings
+// changed or that gets another screen size is laid out whole, like layoutCanvas. Layout
+// container settings changed on a live container take effect with the next change there,
+// or at once with LayoutGroup::arrange().
 class LayoutGate {
  public:
-  // True when the pass ran.
+  // True when anything was laid out.
   bool layout(World& world, Vec2 screenSize);
 
  private:
   struct CanvasState {
     Canvas* canvas;
+    NodeId node;
     Vec2 screenSize;
     Vec2 referenceSize;
     bool worldSpace;
@@ -92,12 +96,11 @@ class LayoutGate {
     bool operator==(const CanvasState&) const = default;
   };
   static CanvasState stateOf(Canvas& canvas);
-  [[nodiscard]] bool unchanged(const World& world, Vec2 screenSize) const;
 
   const World* world_ = nullptr;
-  uint64_t epoch_ = 0;
+  uint64_t hierarchyEpoch_ = 0;
   Vec2 screenSize_{0, 0};
-  std::vector<CanvasState> canvases_;
+  std::vector<CanvasState> canvases_;  // the root canvases, in order, as last laid out
 };
 
 // Active canvases that are not inside another canvas, screen-space ones first, each group

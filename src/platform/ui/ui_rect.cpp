@@ -12,7 +12,7 @@ void UiRect::onCreate() {
   refresh();
 }
 
-void UiRect::changed() { node().world().noteLayoutChange(); }
+void UiRect::changed() { node().world().noteLayoutChange(node()); }
 
 Vec2 UiRect::anchoredPosition() const {
   if (!written_) return anchoredPosition_;

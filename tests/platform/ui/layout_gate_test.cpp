@@ -62,6 +62,16 @@ TEST(LayoutGate, SkipsUnchangedFramesAndLaysOutAfterEachKindOfChange) {
       {"cell moved by hand snaps back",
        [](Row& r) { r.cells[1]->node().setLocalPosition({500, 500, 0}); }, kScreen,
        [](Row& r, float before, float) { return Row::x(r.cells[1]) == before; }},
+      {"cell destroyed",
+       [](Row& r) {
+         r.world.destroy(r.cells[0]->node());
+         r.world.flushDestroyed();
+       },
+       kScreen, cell1Moved},
+      {"cell added in front",
+       [](Row& r) { r.rectOn(r.panel->node(), {100, 100}).node().setSiblingIndex(0); }, kScreen, cell1Moved},
+      {"cell taken out of the row", [](Row& r) { r.cells[0]->node().setParent(&r.canvasNode); }, kScreen,
+       cell1Moved},
       {"wider screen", [](Row&) {}, {1080, 960}, edgeMoved},
       {"canvas reference size", [](Row& r) { r.canvas.referenceSize = {2160, 1920}; }, kScreen, edgeMoved},
   };
@@ -74,6 +84,67 @@ TEST(LayoutGate, SkipsUnchangedFramesAndLaysOutAfterEachKindOfChange) {
     EXPECT_TRUE(row->gate.layout(row->world, c.screen)) << c.name;
     EXPECT_TRUE(c.moved(*row, cell1, edge)) << c.name;
   }
+}
+
+// Only the changed part is laid out again: a rect whose container settings changed with
+// nothing noted stays where it was while a change elsewhere is laid out.
+TEST(LayoutGate, LaysOutOnlyWhereSomethingChanged) {
+  Row row;
+  auto* group = row.panel->node().get<HorizontalLayout>();
+  group->spacing = 50;  // not noted: takes effect with the next change in the row
+  const float cell1 = Row::x(row.cells[1]);
+  row.edge->setSizeDelta({60, 60});
+  EXPECT_TRUE(row.gate.layout(row.world, kScreen));
+  EXPECT_EQ(Row::x(row.cells[1]), cell1) << "the row was laid out without a change in it";
+  row.cells[2]->setSizeDelta({100, 120});
+  EXPECT_TRUE(row.gate.layout(row.world, kScreen));
+  EXPECT_NE(Row::x(row.cells[1]), cell1);
+}
+
+// A canvas made after the first pass is laid out whole.
+TEST(LayoutGate, LaysOutCanvasesThatAppearLater) {
+  Row row;
+  Node& second = row.world.createNode("Second");
+  auto& canvas = second.add<Canvas>();
+  auto& corner = row.rectOn(second, {10, 10});
+  corner.setAnchors({1, 1}, {1, 1});
+  canvas.referenceSize = {2000, 1000};
+  EXPECT_TRUE(row.gate.layout(row.world, kScreen));
+  // Laid out for the screen: the canvas grows taller than its reference size and the
+  // corner goes with its top edge.
+  EXPECT_GT(canvas.size().y, 1000);
+  EXPECT_FLOAT_EQ(corner.node().localPosition().y, canvas.size().y / 2);
+}
+
+// Root canvases come in drawing order: screen canvases before world ones, by sorting order,
+// then in scene order; canvases inside another, disabled or under an inactive node are left
+// out.
+TEST(RootCanvases, ComeInDrawingOrderWithoutNestedOrInactiveOnes) {
+  World world;
+  auto canvasOn = [&world](const char* name, Node* parent, int order, bool worldSpace = false) -> Canvas& {
+    auto& c = world.createNode(name, parent).add<Canvas>();
+    c.sortingOrder = order;
+    c.worldSpace = worldSpace;
+    return c;
+  };
+  Node& holder = world.createNode("holder");
+  Canvas& late = canvasOn("late", &holder, 0);
+  Canvas& top = canvasOn("top", nullptr, 5);
+  Canvas& early = canvasOn("early", nullptr, 0);
+  early.node().setParent(&holder);
+  early.node().setSiblingIndex(0);
+  Canvas& inWorld = canvasOn("world", nullptr, -3, true);
+  canvasOn("nested", &top.node(), 9);
+  canvasOn("disabled", nullptr, 1).setEnabled(false);
+  Node& off = world.createNode("off");
+  canvasOn("under inactive", &off, 1);
+  off.setActive(false);
+
+  const std::vector<Canvas*> expected{&early, &late, &top, &inWorld};
+  EXPECT_EQ(rootCanvases(world), expected);
+  world.destroy(late.node());
+  world.flushDestroyed();
+  EXPECT_EQ(rootCanvases(world), (std::vector<Canvas*>{&early, &top, &inWorld}));
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+// The world calls a frame, physics or trigger step only on components whose class defines
+// it; a step that is wrongly taken for the empty one would silently never run.
+#include "platform/core/world.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+struct Plain : Component {
+  void onStart() override {}
+};
+struct Framed : Component {
+  int frames = 0;
+  void onFrame(float) override { ++frames; }
+};
+struct FramedChild : Framed {};  // inherits its parent's override
+struct Physical : Component {
+  void onPhysicsStep(float) override {}
+  void onTriggerStay(Collider&) override {}
+};
+class Hidden : public Component {
+  int frames_ = 0;
+  void onFrame(float) override { ++frames_; }  // not visible from outside: counted as defined
+
+ public:
+  [[nodiscard]] int frames() const { return frames_; }
+};
+
+TEST(ComponentSteps, OnlyTheStepsAClassDefinesAreCalled) {
+  struct Case {
+    const char* name;
+    uint8_t found;
+    int expected;
+  };
+  const Case cases[] = {
+      {"no step", stepsDefinedBy<Plain>(), 0},
+      {"frame step", stepsDefinedBy<Framed>(), Component::kFrameStep},
+      {"inherited frame step", stepsDefinedBy<FramedChild>(), Component::kFrameStep},
+      {"physics and trigger", stepsDefinedBy<Physical>(), Component::kPhysicsStep | Component::kTriggerStay},
+      {"private override", stepsDefinedBy<Hidden>(), Component::kFrameStep},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.found, c.expected) << c.name;
+
+  World world;
+  Node& node = world.createNode("n");
+  EXPECT_FALSE(node.add<Plain>().definesStep(Component::kFrameStep));
+  // The frame steps still run in creation order, for every kind that defines one.
+  auto& framed = node.add<Framed>();
+  auto& child = node.add<FramedChild>();
+  auto& hidden = node.add<Hidden>();
+  world.beginFrame(0.01);
+  world.runStarts();
+  world.runFrameSteps(0.01f);
+  world.beginFrame(0.01);
+  world.runFrameSteps(0.01f);
+  EXPECT_EQ(framed.frames, 2);
+  EXPECT_EQ(child.frames, 2);
+  EXPECT_EQ(hidden.frames(), 2);
+}
+
+}  // namespace
+}  // namespace platform
