@@ -95,6 +95,7 @@ void Node::setParent(Node* parent, bool keepWorldPose) {
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   world_->onRootsChanged(*this, old, parent_);
+  markRotationDirty();
 
   if (keepWorldPose) {
     setPosition(worldPosition);
@@ -119,6 +120,8 @@ void Node::setLocalPosition(Vec3 p) {
 
 void Node::setLocalEuler(Vec3 degrees) {
   localEuler_ = degrees;
+  localRotationDirty_ = true;
+  markRotationDirty();
   markTransformDirty();
 }
 
@@ -140,9 +143,24 @@ void Node::markWorldDirty() {
   for (Node* c : children_) c->markWorldDirty();
 }
 
+// Like the world matrix: a dirty world rotation implies dirty ones below it.
+void Node::markRotationDirty() {
+  if (worldRotationDirty_) return;
+  worldRotationDirty_ = true;
+  for (Node* c : children_) c->markRotationDirty();
+}
+
+Quat Node::localRotation() const {
+  if (localRotationDirty_) {
+    localRotation_ = quatFromEuler(localEuler_);
+    localRotationDirty_ = false;
+  }
+  return localRotation_;
+}
+
 const Mat4& Node::localMatrix() const {
   if (localDirty_) {
-    localMatrix_ = composeTransform(localPosition_, quatFromEuler(localEuler_), localScale_);
+    localMatrix_ = composeTransform(localPosition_, localRotation(), localScale_);
     localDirty_ = false;
   }
   return localMatrix_;
@@ -166,7 +184,13 @@ void Node::setPosition(Vec3 worldPosition) {
   setLocalPosition(Vec3(glm::affineInverse(parent_->worldMatrix()) * Vec4(worldPosition, 1.0f)));
 }
 
-Quat Node::rotation() const { return parent_ ? parent_->rotation() * localRotation() : localRotation(); }
+Quat Node::rotation() const {
+  if (worldRotationDirty_) {
+    worldRotation_ = parent_ ? parent_->rotation() * localRotation() : localRotation();
+    worldRotationDirty_ = false;
+  }
+  return worldRotation_;
+}
 
 void Node::setRotation(Quat worldRotation) {
   const Quat local = parent_ ? glm::inverse(parent_->rotation()) * worldRotation : worldRotation;

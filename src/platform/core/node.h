@@ -65,7 +65,7 @@ class Node {
   void setLocalPosition(Vec3 p);
   [[nodiscard]] Vec3 localEuler() const { return localEuler_; }
   void setLocalEuler(Vec3 degrees);
-  [[nodiscard]] Quat localRotation() const { return quatFromEuler(localEuler_); }
+  [[nodiscard]] Quat localRotation() const;
   void setLocalRotation(Quat q) { setLocalEuler(eulerFromQuat(q)); }
   [[nodiscard]] Vec3 localScale() const { return localScale_; }
   void setLocalScale(Vec3 s);
@@ -172,6 +172,7 @@ class Node {
   void attach(std::unique_ptr<Component> component);
   void markTransformDirty();
   void markWorldDirty();
+  void markRotationDirty();
   void updateActiveInHierarchy(bool parentActive);
 
   World* world_;
@@ -196,6 +197,11 @@ class Node {
   mutable Mat4 worldMatrix_{1.0f};
   mutable bool localDirty_ = true;
   mutable bool worldDirty_ = true;
+  // The rotations as quaternions, kept until the Euler angles here or above change.
+  mutable Quat localRotation_{1, 0, 0, 0};
+  mutable Quat worldRotation_{1, 0, 0, 0};
+  mutable bool localRotationDirty_ = true;
+  mutable bool worldRotationDirty_ = true;
 
   std::vector<std::unique_ptr<Component>> components_;
   mutable std::vector<TypeLookup> lookups_;  // cleared whenever a component is attached

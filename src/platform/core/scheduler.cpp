@@ -35,7 +35,21 @@ void Scheduler::resume(RoutineEntry& entry) {
   state.resumePoint = {};
   if (point) point.resume();
   setCurrentRoutineState(outer);
-  if (entry.routine.done()) entry.dead = true;
+  if (entry.routine.done()) {
+    entry.dead = true;
+    deadEntries_ = true;
+  } else if (!entry.dead) {
+    file(entry);
+  }
+}
+
+void Scheduler::file(const RoutineEntry& entry) {
+  switch (entry.state->wait.kind) {
+    case RoutineWait::Kind::None: break;  // waits for nothing the scheduler can see
+    case RoutineWait::Kind::Seconds: sleeping_.push({entry.state->wait.resumeAt, entry.id}); break;
+    case RoutineWait::Kind::Frame:
+    case RoutineWait::Kind::Until: polled_.push_back(entry.id); break;
+  }
 }
 
 bool Scheduler::due(const RoutineEntry& entry) const {
@@ -49,46 +63,81 @@ bool Scheduler::due(const RoutineEntry& entry) const {
   return false;
 }
 
+Scheduler::RoutineEntry* Scheduler::findRoutine(uint64_t id) {
+  auto it = std::lower_bound(routines_.begin(), routines_.end(), id,
+                             [](const std::unique_ptr<RoutineEntry>& e, uint64_t key) { return e->id < key; });
+  return it != routines_.end() && (*it)->id == id ? it->get() : nullptr;
+}
+
+Scheduler::CallEntry* Scheduler::findCall(uint64_t id) {
+  auto it = std::lower_bound(calls_.begin(), calls_.end(), id, [](const CallEntry& c, uint64_t key) { return c.id < key; });
+  return it != calls_.end() && it->id == id ? &*it : nullptr;
+}
+
 void Scheduler::advance() {
   const long frame = clock_.frameCount();
   ++advancing_;
-  // A routine never resumes in the frame it suspended in, so only entries that existed
-  // before this pass are looked at; routines started meanwhile already ran their first part.
-  const size_t routineCount = routines_.size();
-  for (size_t i = 0; i < routineCount; ++i) {
-    RoutineEntry& e = *routines_[i];
-    if (e.dead || e.state->frame >= frame) continue;
-    if (due(e)) resume(e);
+  // What may resume now: every routine waiting for a frame or a condition, and those whose
+  // time has come. Taken before any resumes, so a routine never resumes in the frame it
+  // suspended in; they resume in start order, as they were started.
+  std::vector<uint64_t> candidates;
+  candidates.swap(polled_);
+  while (!sleeping_.empty() && clock_.reached(sleeping_.top().at)) {
+    candidates.push_back(sleeping_.top().id);
+    sleeping_.pop();
+  }
+  std::sort(candidates.begin(), candidates.end());
+  for (uint64_t id : candidates) {
+    RoutineEntry* e = findRoutine(id);
+    if (!e || e->dead) continue;
+    if (e->state->frame >= frame || !due(*e)) {
+      file(*e);  // suspended in this frame, or its condition is not met yet
+      continue;
+    }
+    resume(*e);
   }
 
-  // Due calls run in the order of their due times, ties in the order they were made.
-  std::vector<std::pair<Ticks, uint64_t>> order;
-  for (const CallEntry& c : calls_)
-    if (!c.dead && clock_.reached(c.due)) order.emplace_back(c.due, c.id);
-  std::sort(order.begin(), order.end());
-  for (const auto& [dueAt, id] : order) {
-    auto it = std::find_if(calls_.begin(), calls_.end(), [id = id](const CallEntry& c) { return c.id == id; });
-    if (it == calls_.end() || it->dead) continue;
-    it->dead = true;
-    auto fn = std::move(it->fn);  // the call may schedule more calls and move the vector
+  // Due calls run in the order of their due times, ties in the order they were made; calls
+  // made meanwhile wait for the next frame.
+  std::vector<uint64_t> order;
+  while (!callQueue_.empty() && clock_.reached(callQueue_.top().at)) {
+    order.push_back(callQueue_.top().id);
+    callQueue_.pop();
+  }
+  for (uint64_t id : order) {
+    CallEntry* c = findCall(id);
+    if (!c || c->dead) continue;
+    c->dead = true;
+    deadEntries_ = true;
+    auto fn = std::move(c->fn);  // the call may schedule more calls and move the vector
     fn();
   }
   --advancing_;
+  eraseDead();
+}
 
+void Scheduler::eraseDead() {
+  if (!deadEntries_) return;
+  deadEntries_ = false;
   std::erase_if(calls_, [](const CallEntry& c) { return c.dead; });
   std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& e) { return e->dead; });
 }
 
 void Scheduler::stop(RoutineHandle handle) {
-  for (auto& e : routines_)
-    if (e->id == handle.id) e->dead = true;
+  if (RoutineEntry* e = findRoutine(handle.id)) {
+    e->dead = true;
+    deadEntries_ = true;
+  }
   if (!advancing_ && !currentRoutineState())
     std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& e) { return e->dead; });
 }
 
 void Scheduler::stopAll(const void* ownerKey) {
   for (auto& e : routines_)
-    if (e->ownerKey == ownerKey) e->dead = true;
+    if (e->ownerKey == ownerKey) {
+      e->dead = true;
+      deadEntries_ = true;
+    }
   if (!advancing_ && !currentRoutineState())
     std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& e) { return e->dead; });
 }
@@ -101,23 +150,33 @@ bool Scheduler::isRunning(RoutineHandle handle) const {
 DelayedCallHandle Scheduler::callLater(NodeId owner, const void* ownerKey, std::string name, float seconds,
                                        std::function<void()> fn) {
   const uint64_t id = nextId_++;
-  calls_.push_back({id, owner, ownerKey, std::move(name), clock_.after(seconds), std::move(fn), false});
+  const Ticks due = clock_.after(seconds);
+  calls_.push_back({id, owner, ownerKey, std::move(name), due, std::move(fn), false});
+  callQueue_.push({due, id});
   return {id};
 }
 
 void Scheduler::cancel(DelayedCallHandle handle) {
-  for (auto& c : calls_)
-    if (c.id == handle.id) c.dead = true;
+  if (CallEntry* c = findCall(handle.id)) {
+    c->dead = true;
+    deadEntries_ = true;
+  }
 }
 
 void Scheduler::cancel(const void* ownerKey, const std::string& name) {
   for (auto& c : calls_)
-    if (c.ownerKey == ownerKey && c.name == name) c.dead = true;
+    if (c.ownerKey == ownerKey && c.name == name) {
+      c.dead = true;
+      deadEntries_ = true;
+    }
 }
 
 void Scheduler::cancelAll(const void* ownerKey) {
   for (auto& c : calls_)
-    if (c.ownerKey == ownerKey) c.dead = true;
+    if (c.ownerKey == ownerKey) {
+      c.dead = true;
+      deadEntries_ = true;
+    }
 }
 
 bool Scheduler::isPending(const void* ownerKey, const std::string& name) const {
@@ -132,16 +191,23 @@ bool Scheduler::isPending(DelayedCallHandle handle) const {
 
 void Scheduler::onOwnerDestroyed(NodeId owner) {
   // Destruction happens at the end of a frame, never while one of these runs, so the
-  // coroutine frames can go at once.
+  // coroutine frames can go at once. Their places in the queues are skipped when reached.
   std::erase_if(routines_, [&](const std::unique_ptr<RoutineEntry>& e) { return e->owner == owner; });
   for (auto& c : calls_)
-    if (c.owner == owner) c.dead = true;
+    if (c.owner == owner) {
+      c.dead = true;
+      deadEntries_ = true;
+    }
   if (!advancing_) std::erase_if(calls_, [](const CallEntry& c) { return c.dead; });
 }
 
 void Scheduler::clear() {
   routines_.clear();
   calls_.clear();
+  sleeping_ = {};
+  polled_.clear();
+  callQueue_ = {};
+  deadEntries_ = false;
 }
 
 size_t Scheduler::routineCount() const {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <queue>
 #include <string>
 #include <vector>
 
@@ -74,14 +75,35 @@ class Scheduler {
     bool dead = false;
   };
 
+  // An entry of the time-ordered queues: earliest first, ties in the order they were made.
+  struct Due {
+    Ticks at;
+    uint64_t id;
+    bool operator>(const Due& other) const { return at != other.at ? at > other.at : id > other.id; }
+  };
+  using DueQueue = std::priority_queue<Due, std::vector<Due>, std::greater<>>;
+
   void resume(RoutineEntry& entry);
+  // Puts a routine that has just suspended where advance() will look for it.
+  void file(const RoutineEntry& entry);
   bool due(const RoutineEntry& entry) const;
+  RoutineEntry* findRoutine(uint64_t id);
+  CallEntry* findCall(uint64_t id);
+  void eraseDead();
 
   const Clock& clock_;
+  // Both lists are in the order of their ids, which is the order they were made.
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
   std::vector<CallEntry> calls_;
+  // A frame looks only at what may be due: routines waiting for a time and delayed calls
+  // wait in queues by due time; routines waiting for the next frame or a condition are
+  // checked every frame.
+  DueQueue sleeping_;
+  std::vector<uint64_t> polled_;
+  DueQueue callQueue_;
   uint64_t nextId_ = 1;
   int advancing_ = 0;
+  bool deadEntries_ = false;
 };
 
 }  // namespace platform
