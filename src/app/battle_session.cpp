@@ -166,6 +166,8 @@ std::string resultLine(const game::MatchResult& r, double matchSeconds) {
 int runBattleSession(platform::Engine& engine, const Options& options) {
   applyLevelOption(options);
   game::GameManagement::AutoPlayPlayer = options.autoplay;
+  game::GameManagement::AutoPlayStrength =
+      game::autoPlayerKindNamed(options.player).value_or(game::AutoPlayerKind::Random);
 
   std::optional<game::MatchResult> pending;
   const platform::Connection finished =

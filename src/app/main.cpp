@@ -1,3 +1,4 @@
+#include "app/balance_lab.h"
 #include "app/headless_driver.h"
 #include "app/options.h"
 #include "app/paths.h"
@@ -9,6 +10,8 @@
 int main(int argc, char** argv) {
   app::Options options;
   if (auto code = app::parseOptions(argc, argv, options)) return *code;
+  // The lab plays on memory stores only; it checks its own output folder.
+  if (options.balance) return app::runBalance(*options.balance);
   // Refused before anything starts, so nothing at a wrong path is touched.
   if (auto problem = app::pathProblem(options)) {
     std::fprintf(stderr, "stackfire: %s\n", problem->c_str());

@@ -50,6 +50,27 @@ const CLI::Validator kLevelNumber(
     },
     "LEVEL", "LevelNumber");
 
+// "FIRST-LAST" or "N": the levels the balance lab plays. Checked by kLevelRange first.
+std::optional<std::pair<int, int>> levelRange(const std::string& text) {
+  const auto dash = text.find('-');
+  long long first = 0, last = 0;
+  const std::string a = text.substr(0, dash);
+  const std::string b = dash == std::string::npos ? a : text.substr(dash + 1);
+  if (a.empty() || b.empty() || a.find_first_not_of("0123456789") != std::string::npos ||
+      b.find_first_not_of("0123456789") != std::string::npos || !CLI::detail::lexical_cast(a, first) ||
+      !CLI::detail::lexical_cast(b, last))
+    return std::nullopt;
+  if (first < 1 || last < first || last > kLastLevel) return std::nullopt;
+  return std::pair<int, int>{static_cast<int>(first), static_cast<int>(last)};
+}
+
+const CLI::Validator kLevelRange(
+    [](std::string& text) {
+      return levelRange(text) ? std::string()
+                              : "wants FIRST-LAST with 1 <= FIRST <= LAST <= " + std::to_string(kLastLevel) + ", got " + text;
+    },
+    "FIRST-LAST", "LevelRange");
+
 // Only PNG files are written; a .jpg name would get PNG bytes under a JPEG name.
 const CLI::Validator kPngName(
     [](std::string& text) {
@@ -80,6 +101,10 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
   cli.add_option("--seed", out.seed, "Seed of the random numbers; the same seed replays the same match")
       ->check(kDigits);
   cli.add_flag("--autoplay", out.autoplay, "Both sides pick their cards automatically");
+  cli.add_option("--player", out.player,
+                 "How the automatic player of --autoplay picks: random (any playable card) or greedy (the most "
+                 "damage, else the weakest floor type)")
+      ->check(CLI::IsMember({"random", "greedy"}));
   cli.add_option("--seconds", out.seconds, "Game seconds a headless run may last")->check(kFinite)->check(CLI::PositiveNumber);
   cli.add_option("--matches", out.matches, "Matches to play in a row through the result screen's buttons")
       ->check(CLI::Range(1, 100000));
@@ -122,6 +147,20 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
       ->check(kNotEmpty);
   cli.add_flag("--report-memory", out.reportMemory,
                "After each headless match print \"MEMORY match N rss_kb K\" (resident memory)");
+  BalanceOptions lab;
+  std::string levels = "1-40";
+  CLI::App* balance = cli.add_subcommand(
+      "balance", "Play seeded autoplay matches of each level for the random and the greedy player and write "
+                 "DIR/balance.csv and DIR/balance.png");
+  balance->add_option("--levels", levels, "Levels to play: FIRST-LAST or one level")->check(kLevelRange);
+  balance->add_option("--matches", lab.matches, "Matches per level and player")->check(CLI::Range(1, 100000));
+  balance->add_option("--jobs", lab.jobs, "Processes playing at once (0: one per core)")->check(CLI::Range(0, 1024));
+  balance->add_option("--out", lab.outDir, "Folder for balance.csv and balance.png")->check(kNotEmpty);
+  balance->add_option("--seed", lab.firstSeed, "Seed of each level's first match; match k has this seed + k - 1")
+      ->check(kDigits);
+  balance->add_option("--seconds", lab.maxSeconds, "Game seconds a match may last")
+      ->check(kFinite)->check(CLI::PositiveNumber);
+  balance->add_flag("!--no-progress", lab.progress, "No progress bar on stderr");
   try {
     cli.parse(argc, argv);
     for (const std::string& p : presses) {
@@ -139,6 +178,12 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
     return cli.exit(e);
   }
   if (openedOption->count() > 0) out.openedFromNotification = opened;
+  if (balance->parsed()) {
+    const auto range = levelRange(levels);
+    lab.firstLevel = range->first;
+    lab.lastLevel = range->second;
+    out.balance = lab;
+  }
   return std::nullopt;
 }
 

@@ -16,6 +16,19 @@ struct Press {
   double at = 0;
 };
 
+// `stackfire balance`: seeded autoplay matches per level for both player strengths.
+struct BalanceOptions {
+  int firstLevel = 1;
+  int lastLevel = 40;
+  int matches = 200;  // per level and player strength
+  int jobs = 0;       // processes; 0: one per core
+  std::string outDir = "balance";
+  uint64_t firstSeed = 1;  // match k of a level has seed firstSeed + k - 1
+  double maxSeconds = 900;
+  double frameTime = 1.0 / 120.0;
+  bool progress = true;
+};
+
 struct Options {
   bool headless = false;
   std::string scene = "start";  // start (loads home), home, battle
@@ -23,6 +36,7 @@ struct Options {
   bool saveLevel = false;
   uint64_t seed = 1;
   bool autoplay = false;
+  std::string player = "random";  // how the automatic player picks: random or greedy
   double seconds = 900;  // game time limit of a headless run
   int matches = 1;
   std::string storePath;  // empty: the user's data folder
@@ -51,6 +65,7 @@ struct Options {
   std::string recordPath;      // write the first match as a replay file
   std::string replayPath;      // play this replay file again and check it
   std::string statsPath;       // headless battle: append each match's statistics as a JSON line
+  std::optional<BalanceOptions> balance;  // the balance subcommand was given
 };
 
 // Parses argv. Returns an exit code when the program should stop at once (--help, or bad

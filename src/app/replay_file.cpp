@@ -1,5 +1,8 @@
 #include "app/replay_file.h"
 
+#include "match/auto_player.h"
+#include "platform/core/log_text.h"
+
 #include <nlohmann/json.hpp>
 #include <fmt/format.h>
 
@@ -77,6 +80,7 @@ std::string writeReplay(const Replay& r) {
   doc["seed"] = r.seed;
   doc["frameTime"] = r.frameTime;
   doc["autoplay"] = r.autoplay;
+  doc["player"] = r.player;
   json entry = json::object();
   const std::string* fields[] = {&r.entry.PlayerTowerFloor, &r.entry.EnemyTowerFloor, &r.entry.CardNumber1,
                                  &r.entry.CardNumber2,      &r.entry.CardNumber3,     &r.entry.CardNumber4,
@@ -129,6 +133,12 @@ ReplayParse parseReplay(std::string_view source) {
     const json& autoplay = member(doc, "autoplay");
     if (!autoplay.is_boolean()) throw Bad("\"autoplay\" is not true or false");
     r.autoplay = autoplay.get<bool>();
+    // Recordings made before the player's strength was a choice played the random player.
+    if (auto it = doc.find("player"); it != doc.end()) {
+      r.player = text(*it, "\"player\"");
+      if (!game::autoPlayerKindNamed(r.player))
+        throw Bad("\"player\" is " + platform::quoteForLog(r.player, 40) + ", not random or greedy");
+    }
 
     const json& entry = member(doc, "entry");
     if (!entry.is_object()) throw Bad("\"entry\" is not an object");

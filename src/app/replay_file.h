@@ -44,6 +44,7 @@ struct Replay {
   uint64_t seed = 1;
   double frameTime = 1.0 / 120.0;
   bool autoplay = false;
+  std::string player = "random";  // the automatic player's strength; files before it had random
   game::Level entry;
   std::array<int, game::kLastCardId + 1> cardLevels{};  // index = card id; 0 unused
   std::vector<ReplayInput> inputs;

@@ -41,6 +41,7 @@ ReplayRecorder::ReplayRecorder(platform::Engine& engine, const Options& options)
   replay_.seed = options.seed;
   replay_.frameTime = options.frameTime;
   replay_.autoplay = options.autoplay;
+  replay_.player = options.player;
   for (int id = game::kFirstCardId; id <= game::kLastCardId; ++id)
     replay_.cardLevels[id] = engine.store().getInt(cardLevelKey(id), 0);
   played_ = game::CardGenerator::PlayerPlayed.subscribe([this](int position, int card) {
@@ -86,6 +87,8 @@ ReplayPlayback::ReplayPlayback(const Replay& replay, const Options& given,
     engine_->store().setInt(cardLevelKey(id), replay.cardLevels[id]);
   game::GameManagement::SetCurrentLevel(replay.level);
   game::GameManagement::AutoPlayPlayer = replay.autoplay;
+  game::GameManagement::AutoPlayStrength =
+      game::autoPlayerKindNamed(replay.player).value_or(game::AutoPlayerKind::Random);
   game::CardGenerator::PlayerTapsFromReplay = true;
   game::GameLevel::EntryOverride = replay.entry;
 

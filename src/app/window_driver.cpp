@@ -66,6 +66,8 @@ int playHeadlessInstead(const Options& options, const std::string& why) {
   game::GameManagement::AutoPlayPlayer = options.autoplay;
   // A player sees the first battle's hints; an autoplayed match has nobody to read them.
   game::FirstMatchHints::Allowed = !options.autoplay;
+  game::GameManagement::AutoPlayStrength =
+      game::autoPlayerKindNamed(options.player).value_or(game::AutoPlayerKind::Random);
   applyLevelOption(options);
   applyOpenedFromNotification(engine, options);
   const auto index = engine.sceneIndex(options.scene);

@@ -298,6 +298,10 @@ int CardGenerator::positionOf(const platform::Node& card) const {
 }
 
 platform::Ref<platform::UiButton> CardGenerator::GetInteractableButton() {
+  return interactableButtonFor(AutoPlayerKind::Random);
+}
+
+platform::Ref<platform::UiButton> CardGenerator::interactableButtonFor(AutoPlayerKind kind) {
   std::vector<platform::Ref<platform::UiButton>> playable;
   for (int i = static_cast<int>(cardButtons.size()) - 1; i >= 0; --i) {
     auto* b = cardButtons[i].get();
@@ -308,6 +312,18 @@ platform::Ref<platform::UiButton> CardGenerator::GetInteractableButton() {
     if (b->interactable()) playable.push_back(cardButtons[i]);
   }
   if (playable.empty()) return {};
+  if (kind == AutoPlayerKind::Greedy) {
+    std::vector<int> ids;
+    for (const auto& b : playable) {
+      const CardScript* card = b->node().get<CardScript>();
+      ids.push_back(card ? card->CardId : 0);
+    }
+    const MatchTower* own = MatchTower::Player.get();
+    const MatchTower* other = MatchTower::Enemy.get();
+    const GreedyBoard board{[own](int box) { return own && own->hasBox(box); }, other ? other->floorCount() : 0};
+    const std::vector<int> best = greedyChoices(ids, board, greedyValues);
+    return playable[static_cast<std::size_t>(best[engine().random().range(0, static_cast<int>(best.size()) - 1)])];
+  }
   return playable[engine().random().range(0, static_cast<int>(playable.size()) - 1)];
 }
 
@@ -330,7 +346,7 @@ platform::Routine CardGenerator::AutoSelectAndClickForPlayer(float delay, int re
   co_await platform::WaitSeconds{delay};
   for (int i = 0; i < retryCount; ++i) {
     if (!GameManagement::UserTurn) continue;
-    if (auto button = GetInteractableButton()) {
+    if (auto button = interactableButtonFor(GameManagement::AutoPlayStrength)) {
       if (PlayerTapsFromReplay) co_return;
       // The automatic player taps like a player: the tap lands at the start of the next
       // frame, the moment a recorded tap lands again when its match is replayed.

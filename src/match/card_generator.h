@@ -8,6 +8,7 @@
 // on an empty board within that second neither lay out two sets nor skip one.
 #pragma once
 
+#include "match/auto_player.h"
 #include "platform/core/statics.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
@@ -73,6 +74,8 @@ class CardGenerator : public platform::Component {
   platform::Ref<platform::UiText> TurnName;
   std::vector<std::string> Turnimg;  // 0: the player's turn, 1: the enemy's
   platform::Ref<platform::UiText> CardWave;
+  // What the greedy automatic player expects of each card (the content's tuning).
+  GreedyValues greedyValues;
 
   void onCreate() override;
   void onStart() override;
@@ -94,6 +97,8 @@ class CardGenerator : public platform::Component {
   void OnCardClicked(platform::UiButton& clickedButton, bool isPlayer);
   void ScaleDownButton(platform::UiButton& button);
   platform::Ref<platform::UiButton> GetInteractableButton();
+  // The automatic player's card: any playable one, or the greedy pick among them.
+  platform::Ref<platform::UiButton> interactableButtonFor(AutoPlayerKind kind);
   platform::Routine AutoSelectAndClick(float delay, int retryCount);
   void EnemyPlayerTurn(int DealyforEnemy);
 

@@ -2,6 +2,7 @@
 // A static class: it reaches the store through the running engine.
 #pragma once
 
+#include "match/auto_player.h"
 #include "platform/core/event.h"
 
 #include "platform/core/statics.h"
@@ -21,6 +22,8 @@ class GameManagement {
   // Headless autoplay: the player's turns are played by the same automatic pick as the
   // enemy's, through the board's tap path. Off in the real game.
   static inline bool AutoPlayPlayer = false;
+  // How the automatic player of AutoPlayPlayer picks its cards.
+  static inline AutoPlayerKind AutoPlayStrength = AutoPlayerKind::Random;
 
   // A level played for this run only: while set, the current level is read from and
   // written to it, and the stored level is left as the player saved it. 0: none.
@@ -31,6 +34,7 @@ class GameManagement {
       platform::StaticRegistry::add(platform::StaticLife::Process, [] {
         AutoPlayPlayer = false;
         SessionLevel = 0;
+        AutoPlayStrength = AutoPlayerKind::Random;
       });
 
   static inline const std::string FirstTimeKey = "FirstTimePlaying";

@@ -22,6 +22,9 @@ class MatchTower : public platform::Component {
   static inline platform::StaticEvent<int, bool, bool> CardApplied;
 
   [[nodiscard]] virtual bool hasNoFloor() const = 0;
+  [[nodiscard]] virtual int floorCount() const = 0;
+  // A floor of this box number stands: its card fires it rather than adding a floor.
+  [[nodiscard]] virtual bool hasBox(int boxNumber) const = 0;
   // The sum of the floors' health slider values.
   [[nodiscard]] virtual float totalHealth() const = 0;
   // Turn highlight of every floor, on or off.

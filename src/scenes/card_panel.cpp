@@ -9,6 +9,7 @@
 #include "scenes/battle_layout.h"
 #include "scenes/card_template.h"
 #include "scenes/palette.h"
+#include "scenes/tuning/autoplay.h"
 #include "scenes/tuning/match.h"
 #include "scenes/ui_parts.h"
 
@@ -43,6 +44,7 @@ platform::Ref<game::CardGenerator> addCardPanel(platform::World& world, platform
   board.TurnName = bannerCaption;
   board.Turnimg = {palette::sidePicture("ui/banner-player"), palette::sidePicture("ui/banner-enemy")};
   board.CardWave = setLabel.node().getRef<platform::UiText>();
+  board.greedyValues = tuning::autoplay::greedyValues();
   return panel.node().getRef<game::CardGenerator>();
 }
 

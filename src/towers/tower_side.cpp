@@ -119,6 +119,12 @@ void TowerSide::UnselectedFloor() {
 
 // --- cards ---------------------------------------------------------------------------
 
+bool TowerSide::hasBox(int boxNumber) const {
+  for (const auto& f : floors_)
+    if (auto* box = f.get(); box && box->BoxNumber == boxNumber) return true;
+  return false;
+}
+
 void TowerSide::applyCard(int cardID) {
   MatchStatsRecorder::cardPlayed(side_.isEnemy, cardID);
   if (cardID > kHighestBoxCard) {

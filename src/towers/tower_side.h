@@ -89,6 +89,8 @@ class TowerSide : public MatchTower {
 
   // --- what the turn flow asks (MatchTower) ---
   [[nodiscard]] bool hasNoFloor() const override { return floors_.empty(); }
+  [[nodiscard]] int floorCount() const override { return static_cast<int>(floors_.size()); }
+  [[nodiscard]] bool hasBox(int boxNumber) const override;
   [[nodiscard]] float totalHealth() const override;
   void playCard(int cardId) override { applyCard(cardId); }
   void buildFrom(const std::string& floorString) override;

@@ -237,6 +237,29 @@ TEST_F(ReplayTest, DamagedFilesGiveOneLineEach) {
   EXPECT_NE(run.output.find("stackfire: replay"), std::string::npos) << run.output;
 }
 
+TEST_F(ReplayTest, AGreedyPlayersMatchReplaysWithTheGreedyPlayer) {
+  const fs::path file = *dir_ / "greedy.json";
+  const ProgramRun recorded = stackfire(
+      "--headless --scene battle --level 9 --seed 4 --autoplay --player greedy --memory-store --quiet --record " +
+      file.string());
+  ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
+  const auto parsed = app::parseReplay(readFile(file));
+  ASSERT_TRUE(parsed.replay) << parsed.error;
+  EXPECT_EQ(parsed.replay->player, "greedy");
+  // The greedy player draws its random numbers where the random one does, and the taps come
+  // from the file: the match plays again exactly.
+  EXPECT_EQ(replay(*parsed.replay).status, app::ReplayOutcome::Status::Matches);
+
+  // A file from before the choice existed has no "player": it was the random player's.
+  nlohmann::json doc = nlohmann::json::parse(readFile(*dir_ / "level2.json"));
+  doc.erase("player");
+  const auto old = app::parseReplay(doc.dump());
+  ASSERT_TRUE(old.replay) << old.error;
+  EXPECT_EQ(old.replay->player, "random");
+  doc["player"] = "clever";
+  EXPECT_NE(app::parseReplay(doc.dump()).error.find("\"player\""), std::string::npos);
+}
+
 TEST_F(ReplayTest, RecordingNeverOverwritesAFileTheGameDidNotWrite) {
   writeFile(*dir_ / "notes.txt", "mine");
   const ProgramRun run =

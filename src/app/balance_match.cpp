@@ -1,0 +1,57 @@
+#include "app/balance_match.h"
+
+#include "app/paths.h"
+#include "match/game_management.h"
+#include "match/match_result.h"
+#include "platform/core/statics.h"
+#include "platform/engine/engine.h"
+#include "scenes/game_scenes.h"
+
+#include <optional>
+
+namespace app {
+
+MatchRecord playLabMatch(const MatchSetup& setup) {
+  platform::StaticRegistry::resetAll();
+  MatchRecord record;
+  record.level = setup.level;
+  record.seed = setup.seed;
+  record.player = setup.player;
+  {
+    platform::EngineConfig config;
+    config.seed = setup.seed;
+    config.services.assetsDir = findAssetsDir();  // no store path: the store lives in memory
+    platform::Engine engine(std::move(config));
+    engine.log().setCaptureEnabled(false);
+    scenes::registerGameScenes(engine);
+    game::GameManagement::SetCurrentLevel(setup.level);
+    game::GameManagement::AutoPlayPlayer = true;
+    game::GameManagement::AutoPlayStrength = setup.player;
+
+    std::optional<game::MatchResult> result;
+    const platform::Connection finished =
+        game::MatchResults::Finished.subscribe([&result](const game::MatchResult& r) {
+          if (!result) result = r;
+        });
+    game::TurnHandOver::resetCounts();
+    engine.loadSceneNow(scenes::kBattleScene);
+    const double start = engine.clock().time();
+    engine.runFor(setup.maxSeconds, setup.frameTime, [&result] { return result.has_value(); });
+
+    const game::HandOverCounts& counts = game::TurnHandOver::counts();
+    record.handOvers = counts.byKind;
+    record.turns = counts.total();
+    if (result) {
+      record.state = MatchRecord::State::Finished;
+      record.playerWon = result->playerWon;
+      record.seconds = result->gameTime - start;
+    } else {
+      record.state = MatchRecord::State::NoResult;
+      record.seconds = engine.clock().time() - start;
+    }
+  }
+  platform::StaticRegistry::resetAll();
+  return record;
+}
+
+}  // namespace app
