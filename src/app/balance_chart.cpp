@@ -97,7 +97,7 @@ platform::Node& buildBalanceChart(platform::World& world, const std::vector<Leve
   const Plot length{-700, 760, -400, -80};
   label(world, area, "player win rate, bar; its 95 % interval, line", 26, {rate.left + 400, rate.top + 34},
         {800, 36}, platform::Alignment::MiddleLeft);
-  label(world, area, "match length in game seconds: mean, bar; longest, tick", 26,
+  label(world, area, "match length in seconds: mean, bar; longest, tick", 26,
         {length.left + 400, length.top + 34}, {800, 36}, platform::Alignment::MiddleLeft);
 
   double longest = 60;

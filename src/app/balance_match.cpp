@@ -3,6 +3,7 @@
 #include "app/paths.h"
 #include "match/game_management.h"
 #include "match/match_result.h"
+#include "match/match_stats.h"
 #include "platform/core/statics.h"
 #include "platform/engine/engine.h"
 #include "scenes/game_scenes.h"
@@ -45,6 +46,15 @@ MatchRecord playLabMatch(const MatchSetup& setup) {
       record.state = MatchRecord::State::Finished;
       record.playerWon = result->playerWon;
       record.seconds = result->gameTime - start;
+      // Completed before the result was raised. A side's count is of the floors it took
+      // from the other tower; the record keeps what each tower lost.
+      if (const auto& stats = game::MatchStatsRecorder::Last) {
+        record.floorsDestroyed = {stats->enemy.floorsDestroyed, stats->player.floorsDestroyed};
+        for (int id = game::kFirstCardId; id <= game::kLastCardId; ++id) {
+          record.damage[0][static_cast<std::size_t>(id)] = static_cast<float>(stats->player.cards[id].damage);
+          record.damage[1][static_cast<std::size_t>(id)] = static_cast<float>(stats->enemy.cards[id].damage);
+        }
+      }
     } else {
       record.state = MatchRecord::State::NoResult;
       record.seconds = engine.clock().time() - start;

@@ -23,7 +23,8 @@ struct MatchRecord {
   double seconds = 0;  // game time from the scene load to the result
   int turns = 0;       // hand-overs, one at the end of every turn
   std::array<int, 2> floorsDestroyed{};  // [0] the player's tower's, [1] the enemy's
-  // Damage dealt by the cards of each side ([0] the player's), index = card id.
+  // Damage dealt by the cards of each side ([0] the player's), index = card id, as the
+  // match statistics count it (what the other tower's floors lost).
   std::array<std::array<float, game::kLastCardId + 1>, 2> damage{};
   std::array<int, game::kHandOverKinds> handOvers{};
 };

@@ -142,6 +142,14 @@ TEST_F(BalanceRunTest, TheCsvOfASmallRunAddsUpToTheMatchesPlayed) {
         handOvers += row.at(p + "_handovers_" + kind);
       EXPECT_NEAR(handOvers, row.at(p + "_turns_mean"), 0.01) << p;
       EXPECT_GT(handOvers, 0) << p;
+      // A destroyed floor lost all of its 100 health or more to the other side's cards.
+      for (const std::string side : {"player", "enemy"}) {
+        double damage = 0;
+        for (int card = 1; card <= 13; ++card) damage += row.at(p + "_damage_" + side + "_card" + std::to_string(card));
+        const double destroyed = row.at(p + "_floors_destroyed_" + (side == "player" ? "enemy" : "player"));
+        EXPECT_GE(damage + 0.05, 100 * destroyed) << p << " " << side;
+        EXPECT_GT(damage, 0) << p << " " << side;
+      }
     }
   }
   EXPECT_EQ(played, 2 * 2 * kMatches);
