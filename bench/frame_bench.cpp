@@ -1,19 +1,25 @@
 // Frame time at 540 x 960 with the software renderer, update (the engine's frame) and draw
 // measured apart:
+//   BM_MatchFrames  every frame of a whole autoplayed match (levels 1, 6 and 29, seed =
+//                   level) up to a second into its result screen; the scene load (building
+//                   the scene and its textures) is timed on its own
 //   BM_BattleFrame  the busiest second of an autoplayed battle: a first run finds the
 //                   moment with the most things on screen, a second run stops just before
 //                   it and times the frames through it
 //   BM_HeavyScene   a synthetic scene (200 sprites, 6 particle effects, a 40-element
 //                   canvas), independent of the game's content
-// Each reports the median and the 99th percentile of its frames in milliseconds.
+// Each reports the median and the 99th percentile of its frames in milliseconds; the match
+// also the worst frame.
 #include "app/paths.h"
 #include "match/game_management.h"
+#include "match/match_result.h"
 #include "platform/core/world.h"
 #include "platform/draw/camera.h"
 #include "platform/draw/draw_list.h"
 #include "platform/draw/particle_effect.h"
 #include "platform/draw/sprite.h"
 #include "platform/engine/engine.h"
+#include "platform/sdl/frame_renderer.h"
 #include "platform/sdl/offscreen_renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_draw_list.h"
@@ -27,8 +33,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <numeric>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -63,18 +71,70 @@ int load(platform::World& world) {
   return n;
 }
 
-std::unique_ptr<platform::Engine> battleEngine() {
+std::unique_ptr<platform::Engine> battleEngine(int level = 6, uint64_t seed = 7, bool load = true) {
   platform::EngineConfig config;
-  config.seed = 7;
+  config.seed = seed;
   config.screenSize = {kW, kH};
   config.services.assetsDir = app::findAssetsDir();  // the level table; the store stays in memory
   auto engine = std::make_unique<platform::Engine>(std::move(config));
   scenes::registerGameScenes(*engine);
   game::GameManagement::AutoPlayPlayer = true;
-  game::GameManagement::SetCurrentLevel(6);
-  engine->loadSceneNow(scenes::kBattleScene);
+  game::GameManagement::SetCurrentLevel(level);
+  if (load) engine->loadSceneNow(scenes::kBattleScene);
   return engine;
 }
+
+double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+void BM_MatchFrames(benchmark::State& state) {
+  const int level = static_cast<int>(state.range(0));
+  std::string error;
+  auto target = platform::sdl::OffscreenRenderer::create(kW, kH, "", nullptr, &error);
+  if (!target) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  std::vector<double> update, draw, frame;
+  double loadMs = 0, matchSeconds = 0;
+  for (auto _ : state) {
+    auto engine = battleEngine(level, static_cast<uint64_t>(level), false);
+    std::optional<double> endedAt;
+    const platform::Connection finished = game::MatchResults::Finished.subscribe(
+        [&endedAt, &engine](const game::MatchResult&) { endedAt = engine->clock().time(); });
+    const auto l0 = Clock::now();
+    engine->loadSceneNow(scenes::kBattleScene);
+    target->frameRenderer().prepare(*engine);
+    loadMs = ms(Clock::now() - l0);
+    // Up to a second into the result screen, which scales in over half a second.
+    while (!endedAt || engine->clock().time() < *endedAt + 1.0) {
+      if (engine->clock().time() > 600) {
+        state.SkipWithError("no result within 600 s");
+        return;
+      }
+      const auto t0 = Clock::now();
+      engine->frame(kFrame);
+      const auto t1 = Clock::now();
+      target->draw(*engine);
+      const auto t2 = Clock::now();
+      update.push_back(ms(t1 - t0));
+      draw.push_back(ms(t2 - t1));
+      frame.push_back(ms(t2 - t0));
+    }
+    matchSeconds = *endedAt;
+    state.SetIterationTime(std::accumulate(frame.begin(), frame.end(), 0.0) / 1000);
+  }
+  report(state, update, draw);
+  state.counters["update_max_ms"] = *std::max_element(update.begin(), update.end());
+  state.counters["draw_max_ms"] = *std::max_element(draw.begin(), draw.end());
+  state.counters["frame_p50_ms"] = percentile(frame, 0.5);
+  state.counters["frame_p99_ms"] = percentile(frame, 0.99);
+  state.counters["frame_max_ms"] = *std::max_element(frame.begin(), frame.end());
+  state.counters["frames_over_16ms"] = static_cast<double>(std::count_if(frame.begin(), frame.end(), [](double f) { return f > 16; }));
+  state.counters["frames"] = static_cast<double>(frame.size());
+  state.counters["match_s"] = matchSeconds;
+  state.counters["load_ms"] = loadMs;
+}
+BENCHMARK(BM_MatchFrames)->Arg(1)->Arg(6)->Arg(29)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_BattleFrame(benchmark::State& state) {
   // Find the busiest moment of the first 150 seconds.

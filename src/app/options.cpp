@@ -123,6 +123,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
   cli.add_option("--width", out.width, "Window or screenshot width in pixels")->check(CLI::Range(120, 8192));
   cli.add_option("--height", out.height, "Window or screenshot height in pixels")->check(CLI::Range(120, 8192));
   cli.add_flag("--fullscreen", out.fullscreen, "Open the window covering the display (F11 switches)");
+  cli.add_option("--frames", out.frames, "Window: close after presenting this many frames (0: no limit), for measuring")
+      ->check(CLI::Range(0L, 100000000L));
   cli.add_option("--font", out.fontPath, "TrueType font for texts (default: DejaVu Sans)");
   cli.add_flag("--quiet", out.quiet, "Print only result lines, not the game log");
   cli.add_flag("--verbose", out.verbose,

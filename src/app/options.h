@@ -56,6 +56,7 @@ struct Options {
   // A few readable lines per match in place of the result lines (a match nobody asked for).
   bool summary = false;
   std::string fontPath;
+  long frames = 0;  // the window closes after presenting this many frames; 0: when the player closes it
   // Starts the game as if the player had tapped a reminder with this payload.
   std::optional<std::string> openedFromNotification;
   // Headless: game seconds at which the app goes to the background, each trip lasting awayFor.

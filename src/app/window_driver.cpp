@@ -123,6 +123,7 @@ int runWindow(const Options& options) {
   settings.height = options.height;
   settings.fontPath = options.fontPath;
   settings.fullscreen = options.fullscreen;
+  settings.maxFrames = options.frames;
   std::string error;
   auto window = platform::sdl::GameWindow::open(settings, &engine.log(), &error);
   if (!window) {

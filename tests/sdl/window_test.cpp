@@ -161,6 +161,24 @@ TEST_F(WindowTest, AWatchOnlyWindowPassesNoTapsAndTheAdvanceHookRunsTheGame) {
   EXPECT_DOUBLE_EQ(engine_->clock().time(), 1.0 / 240.0);
 }
 
+TEST(WindowFramesTest, AFrameLimitClosesTheWindowAfterThatManyPresentedFrames) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  platform::Engine engine;
+  platform::sdl::WindowSettings settings;
+  settings.hidden = true;
+  settings.maxFrames = 3;
+  std::string error;
+  auto window = platform::sdl::GameWindow::open(settings, &engine.log(), &error);
+  ASSERT_TRUE(window) << error;
+  int closed = 0;
+  platform::sdl::WindowHooks hooks;
+  hooks.onClose = [&closed] { ++closed; };
+  EXPECT_EQ(window->run(engine, hooks), 0);
+  EXPECT_EQ(window->presentedFrames(), 3);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(engine.clock().frameCount(), 3);
+}
+
 TEST_F(WindowTest, ALongStallCountsAsTheClampedFrameTime) {
   ASSERT_TRUE(window_->step(*engine_, hooks_, 3.0));
   EXPECT_NEAR(engine_->clock().time(), 0.1, 1e-9);

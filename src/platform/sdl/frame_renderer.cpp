@@ -81,6 +81,8 @@ void FrameRenderer::draw(Engine& engine) {
   draw(engine.world(), engine.clock().time());
 }
 
+void FrameRenderer::prepare(Engine& engine) { art_->setLibrary(&engine.images()); }
+
 void FrameRenderer::draw(World& world, double timeSeconds) {
   time_ = timeSeconds;
   const Vec2 screen = outputSize();

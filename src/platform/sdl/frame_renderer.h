@@ -58,6 +58,9 @@ class FrameRenderer {
   void draw(Engine& engine);
   // With the pictures of the engine drawn last (plain boxes before any).
   void draw(World& world, double timeSeconds);
+  // Builds the textures the engine's scene needs, so that no frame stalls on a first use.
+  // draw(Engine&) calls it after every scene load.
+  void prepare(Engine& engine);
 
   [[nodiscard]] const FrameStats& lastStats() const { return stats_; }
   [[nodiscard]] TextRenderer& text() { return *text_; }

@@ -1,6 +1,8 @@
 #include "platform/sdl/game_window.h"
 
+#include "platform/core/log.h"
 #include "platform/engine/engine.h"
+#include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/frame_renderer.h"
 #include "platform/sdl/sdl_video.h"
 #include "platform/sdl/window_manager_probe.h"
@@ -9,13 +11,55 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <thread>
 
 namespace platform::sdl {
+
+namespace {
+
+// Without a GPU, SDL's accelerated renderer runs on a software GL stack: tens of megabytes
+// of driver and no faster than SDL's own software renderer drawing into the window's
+// framebuffer. On Linux a GPU shows as a DRM device; elsewhere one is taken to be there.
+bool machineHasGpu() {
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("renderD") || name.starts_with("card")) return true;
+  }
+  return false;
+#else
+  return true;
+#endif
+}
+
+SDL_Renderer* createRenderer(SDL_Window* window, bool vsync, Log* log) {
+  const Uint32 vsyncFlag = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  // Whoever names a render driver (SDL_RENDER_DRIVER) gets it, as SDL would give it.
+  const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if ((named && *named) || machineHasGpu()) {
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsyncFlag)) return r;
+  } else {
+    // The window's own framebuffer, not a GL texture standing in for it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (log) log->info("No GPU found: drawing with SDL's software renderer.");
+  }
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsyncFlag);
+}
+
+double secondsNow() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::open(const WindowSettings& settings, Log* log, std::string* error) {
   if (!startVideo(error)) return nullptr;
   std::unique_ptr<GameWindow> w(new GameWindow());
   w->settings_ = settings;
+  w->log_ = log;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   w->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
@@ -25,15 +69,16 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowSettings& settings, Log
     return nullptr;
   }
   SDL_SetWindowMinimumSize(w->window_, 180, 320);
-  const Uint32 accelerated = SDL_RENDERER_ACCELERATED | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, accelerated);
-  if (!w->sdlRenderer_) w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+  w->sdlRenderer_ = createRenderer(w->window_, settings.vsync, log);
   if (!w->sdlRenderer_) {
     if (error) *error = SDL_GetError();
     return nullptr;
   }
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(w->sdlRenderer_, &info) == 0) w->vsyncOn_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  if (SDL_GetRendererInfo(w->sdlRenderer_, &info) == 0) {
+    w->vsyncOn_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    w->rendererName_ = info.name ? info.name : "";
+  }
   SDL_SetRenderDrawBlendMode(w->sdlRenderer_, SDL_BLENDMODE_BLEND);
   w->frameRenderer_ = std::make_unique<FrameRenderer>(w->sdlRenderer_, settings.fontPath, log);
   if (settings.fullscreen) w->toggleFullscreen();
@@ -219,34 +264,37 @@ bool GameWindow::step(Engine& engine, const WindowHooks& hooks, double realSecon
     engine.frame(seconds);
   frameRenderer_->draw(engine);
   SDL_RenderPresent(sdlRenderer_);
+  // The moment start-up ends, for whoever measures it.
+  if (++presented_ == 1 && log_) log_->info("First frame presented.");
   return !engine.quitRequested();
 }
 
 int GameWindow::run(Engine& engine, const WindowHooks& hooks) {
   syncScreenSize(engine);
-  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter();
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  const double hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+  // SDL's software renderer takes the vsync flag and still returns from presenting at once.
+  FramePacer pacer(vsyncOn_, rendererName_ == "software", hz);
+  double last = secondsNow();
   bool running = true;
   while (running) {
-    const Uint64 now = SDL_GetPerformanceCounter();
-    double dt = static_cast<double>(now - last) / ticksPerSecond;
+    const double now = secondsNow();
+    const double dt = now - last;
     last = now;
     const bool wasPaused = paused_;
     running = step(engine, hooks, wasPaused ? 0.0 : dt);
     if (hooks.onTick) hooks.onTick();
+    if (settings_.maxFrames > 0 && presented_ >= settings_.maxFrames) break;
     if (paused_) {
       // Nothing to draw while away; wait for the window to come back without spinning.
       SDL_WaitEventTimeout(nullptr, 100);
-      last = SDL_GetPerformanceCounter();  // the time away is not game time
+      last = secondsNow();  // the time away is not game time
+      pacer.restart();
       continue;
     }
-    if (!vsyncOn_) {
-      // Pace to the frame rate the game asks for when the display does not do it for us.
-      const int fps = std::max(1, engine.targetFrameRate());
-      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
-      const double left = 1.0 / fps - spent;
-      if (left > 0.0005) SDL_Delay(static_cast<Uint32>(left * 1000.0));
-    }
+    const double wait = pacer.frameEnded(secondsNow(), engine.targetFrameRate());
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
   }
   if (hooks.onClose) hooks.onClose();
   return 0;

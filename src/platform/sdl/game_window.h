@@ -7,8 +7,10 @@
 // (the clock and the audio stop until the window returns), going to the background
 // (minimised, hidden or without focus) and coming back as a hook, a reminder shown while
 // away (title and a flash of the task bar entry), frame pacing to the engine's
-// target frame rate with vsync where available, frame time clamped against stalls, a game
-// that steps at its own fixed frame time (the advance hook), a window only to watch in.
+// target frame rate where presenting does not wait for the display (frame_pacer.h), frame
+// time clamped against stalls, a game that steps at its own fixed frame time (the advance
+// hook), a window only to watch in, the renderer chosen by what the machine has (SDL's own
+// software renderer into the window's framebuffer where there is no GPU).
 // Lacks: text input, controllers, several windows.
 #pragma once
 
@@ -39,6 +41,7 @@ struct WindowSettings {
   bool hidden = false;           // for tests under the dummy video driver
   bool watchOnly = false;        // the player's taps are not passed on (the game plays itself)
   bool fullscreen = false;       // open covering the display (as F11 does)
+  long maxFrames = 0;            // run() closes after presenting this many frames; 0: no limit
 };
 
 struct WindowHooks {
@@ -85,6 +88,9 @@ class GameWindow {
   void drawableSize(int& w, int& h) const;
   [[nodiscard]] FrameRenderer& renderer() { return *frameRenderer_; }
   [[nodiscard]] SDL_Window* window() const { return window_; }
+  // SDL's name of the renderer in use ("software", "opengl", ...).
+  [[nodiscard]] const std::string& rendererName() const { return rendererName_; }
+  [[nodiscard]] long presentedFrames() const { return presented_; }
 
  private:
   GameWindow() = default;
@@ -96,6 +102,9 @@ class GameWindow {
   SDL_Renderer* sdlRenderer_ = nullptr;
   std::unique_ptr<FrameRenderer> frameRenderer_;
   WindowSettings settings_;
+  std::string rendererName_;
+  Log* log_ = nullptr;
+  long presented_ = 0;
   bool vsyncOn_ = false;
   bool paused_ = false;
   bool fullscreen_ = false;
