@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -137,6 +139,54 @@ TEST_F(RendererTest, ARepeatedFrameDrawsTheSamePixels) {
   for (int y = 0; y < kH; y += 7)
     for (int x = 0; x < kW; x += 5) differ += sdltest::colourDistance(first[i++], target_->pixel(x, y)) > 0.15f;
   EXPECT_EQ(differ, 0);
+}
+
+TEST_F(RendererTest, KeptCopiesDrawWhatTheDirectWayDraws) {
+  // Stretched, tinted, faded and mirrored images, a dimming backdrop and texts, drawn over
+  // several frames (copies are kept from the second), then changed: every pixel must match
+  // a renderer that draws everything directly, up to rounding. A stale or misplaced copy
+  // would be off by far more.
+  addCamera();
+  platform::Node& side = world().createNode("Side");
+  side.setLocalEuler({0, 180, 0});
+  addSprite("Box", {1, -1, 0}, {1.5f, 1}, kRed, &side, "box/cannon");
+  addSprite("Gear", {-1, 1, 0}, {1.2f, 1.2f}, kGreen, nullptr, "box/gear");
+  platform::Node& canvas = addCanvas();
+  auto& panel = addImage(canvas, {0, -500}, {900, 500}, Color::rgb(120, 160, 220).withAlpha(0.9f), "ui/panel");
+  addImage(canvas, {-300, 500}, {184, 240}, platform::kWhite, "card/3");
+  auto& dim = addImage(canvas, {0, 0}, {1080, 1920}, Color::rgb(10, 10, 30).withAlpha(0.4f), "ui/overlay");
+  platform::Node& label = world().createNode("Label", &canvas);
+  label.add<platform::UiRect>().setSizeDelta({600, 160});
+  auto& text = label.add<platform::UiText>();
+  text.setText("Level 12");
+  text.setFontSize(90);
+  text.setOutline(true);
+  text.setColor(Color::rgb(255, 220, 90));
+
+  std::string error;
+  auto direct = platform::sdl::OffscreenRenderer::create(kW, kH, "", &engine_->log(), &error);
+  ASSERT_TRUE(direct) << error;
+  direct->frameRenderer().setCaching(false);
+  auto compare = [&](const char* when) {
+    for (int frame = 0; frame < 3; ++frame) {
+      draw();
+      direct->draw(*engine_);
+    }
+    int worst = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        const Color a = target_->pixel(x, y), b = direct->pixel(x, y);
+        for (const float d : {a.r - b.r, a.g - b.g, a.b - b.b}) worst = std::max(worst, static_cast<int>(std::lround(std::abs(d) * 255)));
+      }
+    // A kept copy is tinted and faded first and blended later: two roundings, not one.
+    EXPECT_LE(worst, 4) << when;
+  };
+  compare("at first");
+  text.setText("Level 13");
+  panel.setColor(Color::rgb(220, 120, 90).withAlpha(0.6f));
+  label.get<platform::UiRect>()->setSizeDelta({300, 80});
+  dim.setColor(Color::rgb(40, 0, 0).withAlpha(0.7f));
+  compare("after changes");
 }
 
 TEST_F(RendererTest, HalfTurnAboutYMirrorsChildrenAndTheirImage) {

@@ -100,7 +100,11 @@ SDL_Texture* ArtTextures::composed(std::string_view name, Color colour) {
     SDL_Texture* tex = upload(renderer_, pixels);
     if (!tex) return e.texture.tinted;
     const auto& p = pixels.pixels();
-    if (std::all_of(p.begin(), p.end(), [](uint32_t px) { return (px >> 24) == 0xff; })) opaque_.insert(tex);
+    if (std::all_of(p.begin(), p.end(), [](uint32_t px) { return (px >> 24) == 0xff; })) {
+      opaque_.insert(tex);
+      if (onUniform_ && !p.empty() && std::all_of(p.begin(), p.end(), [first = p.front()](uint32_t px) { return px == first; }))
+        onUniform_(tex, p.front());
+    }
     it = e.copies.emplace(rgb, Copy{tex, frame_}).first;
   }
   it->second.lastUsed = frame_;

@@ -56,6 +56,9 @@ class ArtTextures {
 
   // Told about every texture just before eviction destroys it.
   void setEvictionListener(std::function<void(SDL_Texture*)> listener) { onEvict_ = std::move(listener); }
+  // Told about every tinted copy made whose pixels are all one opaque colour (packed RGBA,
+  // red lowest): such a copy draws as a filled rectangle at any size.
+  void setUniformListener(std::function<void(SDL_Texture*, uint32_t)> listener) { onUniform_ = std::move(listener); }
 
   // A straight-alpha RGBA texture with blending on; null if the renderer refuses.
   static SDL_Texture* upload(SDL_Renderer* renderer, const Raster& raster);
@@ -82,6 +85,7 @@ class ArtTextures {
   std::unique_ptr<Entry> fallback_;
   std::unordered_set<SDL_Texture*> opaque_;
   std::function<void(SDL_Texture*)> onEvict_;
+  std::function<void(SDL_Texture*, uint32_t)> onUniform_;
   uint64_t frame_ = 0;
 };
 

@@ -62,13 +62,20 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const std::string& fontPath
       text_(std::make_unique<TextRenderer>(renderer, fontPath, log)),
       batch_(std::make_unique<GeometryBatch>(renderer)) {
   art_->setEvictionListener([batch = batch_.get()](SDL_Texture* t) { batch->forget(t); });
+  text_->setEvictionListener([batch = batch_.get()](SDL_Texture* t) { batch->forget(t); });
+  art_->setUniformListener([batch = batch_.get()](SDL_Texture* t, uint32_t rgba) { batch->markUniform(t, rgba); });
 }
 
 FrameRenderer::~FrameRenderer() {
   // The batch's stretched copies and the art's textures both belong to the renderer; the
   // art must not call into a destroyed batch while it goes.
   art_->setEvictionListener({});
+  art_->setUniformListener({});
+  text_->setEvictionListener({});
+  if (sky_) SDL_DestroyTexture(sky_);
 }
+
+void FrameRenderer::setCaching(bool on) { batch_->setCaching(on); }
 
 Vec2 FrameRenderer::outputSize() const {
   int w = 0, h = 0;
@@ -102,23 +109,49 @@ void FrameRenderer::draw(World& world, double timeSeconds) {
   batch_->flush();
   text_->endFrame();
   art_->endFrame();
+  batch_->endFrame();
   stats_.drawCalls = batch_->drawCalls() - calls0;
   stats_.triangles = batch_->triangles() - tris0;
 }
 
 void FrameRenderer::drawBackground(const Camera* camera, Vec2 screen) {
+  const Color base = camera ? camera->background : Color::rgb(30, 34, 52);
+  const int w = static_cast<int>(screen.x), h = static_cast<int>(screen.y);
+  const std::array<float, 4> key{base.r, base.g, base.b, base.a};
+  if (!sky_ || key != skyColour_ || w != skyWidth_ || h != skyHeight_) {
+    if (sky_) SDL_DestroyTexture(sky_);
+    sky_ = w > 0 && h > 0 ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h) : nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    if (sky_ && SDL_SetRenderTarget(renderer_, sky_) == 0) {
+      drawSkyBands(base, w, h);
+      SDL_SetRenderTarget(renderer_, previous);
+      SDL_SetTextureBlendMode(sky_, SDL_BLENDMODE_NONE);
+      skyColour_ = key;
+      skyWidth_ = w;
+      skyHeight_ = h;
+    } else if (sky_) {
+      SDL_DestroyTexture(sky_);
+      sky_ = nullptr;
+    }
+  }
+  if (sky_) {
+    SDL_RenderCopy(renderer_, sky_, nullptr, nullptr);
+    return;
+  }
+  drawSkyBands(base, w, h);
+}
+
+void FrameRenderer::drawSkyBands(Color base, int width, int height) {
   // The camera's background colour as a sky: deeper at the top, hazier towards the horizon.
   // Drawn as opaque bands, which every renderer fills at memory speed.
-  const Color base = camera ? camera->background : Color::rgb(30, 34, 52);
   const Color top{base.r * 0.8f, base.g * 0.8f, base.b * 0.85f, 1};
   const Color bottom = Color::lerp(base, kWhite, 0.45f).withAlpha(1);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  const int h = static_cast<int>(screen.y);
   constexpr int kBand = 4;
-  for (int y = 0; y < h; y += kBand) {
-    const Rgba8 c = toRgba8(Color::lerp(top, bottom, h > 1 ? static_cast<float>(y) / static_cast<float>(h - 1) : 0.0f));
+  for (int y = 0; y < height; y += kBand) {
+    const Rgba8 c = toRgba8(Color::lerp(top, bottom, height > 1 ? static_cast<float>(y) / static_cast<float>(height - 1) : 0.0f));
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    const SDL_Rect band{0, y, static_cast<int>(screen.x), std::min(kBand, h - y)};
+    const SDL_Rect band{0, y, width, std::min(kBand, height - y)};
     SDL_RenderFillRect(renderer_, &band);
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

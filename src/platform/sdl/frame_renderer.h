@@ -18,6 +18,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace platform {
 class Engine;
@@ -62,12 +63,17 @@ class FrameRenderer {
   // draw(Engine&) calls it after every scene load.
   void prepare(Engine& engine);
 
+  // Kept copies of stretched, tinted, faded or flipped images and one-colour images drawn
+  // as fills (on by default). Off, everything is drawn the direct way: for comparing.
+  void setCaching(bool on);
+
   [[nodiscard]] const FrameStats& lastStats() const { return stats_; }
   [[nodiscard]] TextRenderer& text() { return *text_; }
   [[nodiscard]] Vec2 outputSize() const;
 
  private:
   void drawBackground(const Camera* camera, Vec2 screen);
+  void drawSkyBands(Color base, int width, int height);
   void drawWorldItem(const DrawItem& item, const Camera& camera, Vec2 screen);
   void drawCanvas(const Canvas& canvas, const Camera* camera, Vec2 screen);
   void drawUiItem(const UiDrawItem& item, const Canvas& canvas, const Camera* camera, Vec2 screen);
@@ -80,6 +86,10 @@ class FrameRenderer {
   std::unique_ptr<GeometryBatch> batch_;
   FrameStats stats_;
   double time_ = 0;
+  // The sky bands drawn once for a colour and output size, then copied whole.
+  SDL_Texture* sky_ = nullptr;
+  std::array<float, 4> skyColour_{};
+  int skyWidth_ = 0, skyHeight_ = 0;
 };
 
 }  // namespace platform::sdl

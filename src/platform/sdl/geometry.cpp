@@ -138,6 +138,25 @@ bool GeometryBatch::copyRectangle(SDL_Texture* texture, Vec2 a, Vec2 b, Vec2 d, 
     ++drawCalls_;
     return true;
   }
+  // A stretch, tint, fade or flip is per-pixel work for the software renderer; done once
+  // into a kept copy, what stays the same from frame to frame is a plain blit.
+  const bool plain = white && flip == SDL_FLIP_NONE && src.w == whole.w && src.h == whole.h;
+  if (!plain && copies_.draw(texture, src, whole, flip, colour.r, colour.g, colour.b, colour.a)) {
+    ++drawCalls_;
+    triangles_ += 2;
+    return true;
+  }
+  if (const auto u = uniform_.find(texture); fills_ && u != uniform_.end()) {
+    // One colour all over (a dimming backdrop) and not kept at this size: a filled
+    // rectangle is the same picture without stretching a single texel.
+    auto channel = [&u](int shift, uint8_t mod) { return static_cast<Uint8>(((u->second >> shift) & 0xff) * mod / 255); };
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+    SDL_SetRenderDrawColor(renderer_, channel(0, colour.r), channel(8, colour.g), channel(16, colour.b), colour.a);
+    SDL_RenderFillRect(renderer_, &whole);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    ++drawCalls_;
+    return true;
+  }
   SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
   SDL_SetTextureAlphaMod(texture, colour.a);
   if (flip == SDL_FLIP_NONE)
@@ -155,6 +174,8 @@ GeometryBatch::~GeometryBatch() {
 }
 
 void GeometryBatch::forget(SDL_Texture* texture) {
+  copies_.forget(texture);
+  uniform_.erase(texture);
   const auto it = prescaled_.find(texture);
   if (it == prescaled_.end()) return;
   if (it->second.target) SDL_DestroyTexture(it->second.target);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/core/math.h"
+#include "platform/sdl/copy_cache.h"
 
 #include <array>
 #include <cstdint>
@@ -43,7 +44,7 @@ Vec2 pointIn(const Corners& c, Vec2 uv);
 
 class GeometryBatch {
  public:
-  explicit GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer), copies_(renderer) {}
   GeometryBatch(const GeometryBatch&) = delete;
   GeometryBatch& operator=(const GeometryBatch&) = delete;
   ~GeometryBatch();
@@ -51,6 +52,17 @@ class GeometryBatch {
   void forget(SDL_Texture* texture);
   // Draws what is pending (also when the texture changes).
   void flush();
+  // Once a frame is drawn: the kept copies learn what the frame asked for.
+  void endFrame() { copies_.endFrame(); }
+  // Stretched, tinted or flipped copies kept at their screen size, one-colour textures
+  // drawn as fills (on by default).
+  void setCaching(bool on) {
+    copies_.setEnabled(on);
+    fills_ = on;
+  }
+  // The texture's texels are all this opaque colour (packed RGBA, red lowest): it is
+  // drawn as a filled rectangle, never stretched. Until forget(texture).
+  void markUniform(SDL_Texture* texture, uint32_t rgba) { uniform_[texture] = rgba; }
 
   void addPatches(SDL_Texture* texture, const Corners& corners, const std::vector<Patch>& patches, Rgba8 colour);
   void addQuad(SDL_Texture* texture, const Corners& corners, Rgba8 colour, Vec2 tex0 = {0, 0}, Vec2 tex1 = {1, 1});
@@ -90,6 +102,7 @@ class GeometryBatch {
   long drawCalls_ = 0;
   long triangles_ = 0;
   bool preferCopies_ = true;
+  bool fills_ = true;
 
   // Big opaque images stretched the same way two frames running (the sky, the ground) are
   // kept stretched at screen size: a plain copy instead of a filtered stretch each frame.
@@ -101,6 +114,8 @@ class GeometryBatch {
     int lastFlip = -1;
   };
   std::unordered_map<SDL_Texture*, Prescaled> prescaled_;
+  std::unordered_map<SDL_Texture*, uint32_t> uniform_;
+  CopyCache copies_;
 };
 
 }  // namespace platform::sdl

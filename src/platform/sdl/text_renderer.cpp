@@ -154,8 +154,11 @@ void TextRenderer::endFrame() {
     const bool stale = frame_ - it->second.lastUsed > kEvictAfterFrames ||
                        (cache_.size() > kCacheSoftLimit && frame_ - it->second.lastUsed > 2);
     if (stale) {
-      if (it->second.image.fill) SDL_DestroyTexture(it->second.image.fill);
-      if (it->second.image.outline) SDL_DestroyTexture(it->second.image.outline);
+      for (SDL_Texture* t : {it->second.image.fill, it->second.image.outline}) {
+        if (!t) continue;
+        if (onEvict_) onEvict_(t);
+        SDL_DestroyTexture(t);
+      }
       it = cache_.erase(it);
     } else {
       ++it;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -48,6 +49,8 @@ class TextRenderer {
   // Drops texts unused for a while, so changing numbers (timers, pop-ups) do not pile up.
   void endFrame();
   [[nodiscard]] size_t cachedCount() const { return cache_.size(); }
+  // Told about every texture just before eviction destroys it.
+  void setEvictionListener(std::function<void(SDL_Texture*)> listener) { onEvict_ = std::move(listener); }
 
  private:
   struct Entry {
@@ -63,6 +66,7 @@ class TextRenderer {
   std::string regularPath_, boldPath_;
   std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
   std::map<Key, Entry> cache_;
+  std::function<void(SDL_Texture*)> onEvict_;
   uint64_t frame_ = 0;
   bool ttfStarted_ = false;
 };
