@@ -2,14 +2,16 @@
 // measured apart:
 //   BM_MatchFrames  every frame of a whole autoplayed match (levels 1, 6 and 29, seed =
 //                   level) up to a second into its result screen; the scene load (building
-//                   the scene and its textures) is timed on its own
+//                   the scene and its textures, and waiting for every other picture to be
+//                   drawn in the background) is timed on its own
 //   BM_BattleFrame  the busiest second of an autoplayed battle: a first run finds the
 //                   moment with the most things on screen, a second run stops just before
 //                   it and times the frames through it
 //   BM_HeavyScene   a synthetic scene (200 sprites, 6 particle effects, a 40-element
 //                   canvas), independent of the game's content
 // Each reports the median and the 99th percentile of its frames in milliseconds; the match
-// also the worst frame.
+// also the worst frame, in the thread's CPU time (what the frame costs) and on the wall
+// clock (which on a shared machine also holds the time other processes had the core).
 #include "app/paths.h"
 #include "match/game_management.h"
 #include "match/match_result.h"
@@ -34,6 +36,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <ctime>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -86,6 +89,14 @@ std::unique_ptr<platform::Engine> battleEngine(int level = 6, uint64_t seed = 7,
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// This thread's own CPU time in milliseconds: what a frame costs, without the time other
+// processes on a shared machine held the core.
+double cpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 void BM_MatchFrames(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
   std::string error;
@@ -94,7 +105,7 @@ void BM_MatchFrames(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
-  std::vector<double> update, draw, frame;
+  std::vector<double> update, draw, frame, wall;
   double loadMs = 0, matchSeconds = 0;
   for (auto _ : state) {
     auto engine = battleEngine(level, static_cast<uint64_t>(level), false);
@@ -104,6 +115,7 @@ void BM_MatchFrames(benchmark::State& state) {
     const auto l0 = Clock::now();
     engine->loadSceneNow(scenes::kBattleScene);
     target->frameRenderer().prepare(*engine);
+    target->frameRenderer().finishPreparing();
     loadMs = ms(Clock::now() - l0);
     // Up to a second into the result screen, which scales in over half a second.
     while (!endedAt || engine->clock().time() < *endedAt + 1.0) {
@@ -112,16 +124,19 @@ void BM_MatchFrames(benchmark::State& state) {
         return;
       }
       const auto t0 = Clock::now();
+      const double c0 = cpuMs();
       engine->frame(kFrame);
-      const auto t1 = Clock::now();
+      const double c1 = cpuMs();
       target->draw(*engine);
+      const double c2 = cpuMs();
       const auto t2 = Clock::now();
-      update.push_back(ms(t1 - t0));
-      draw.push_back(ms(t2 - t1));
-      frame.push_back(ms(t2 - t0));
+      update.push_back(c1 - c0);
+      draw.push_back(c2 - c1);
+      frame.push_back(c2 - c0);
+      wall.push_back(ms(t2 - t0));
     }
     matchSeconds = *endedAt;
-    state.SetIterationTime(std::accumulate(frame.begin(), frame.end(), 0.0) / 1000);
+    state.SetIterationTime(std::accumulate(wall.begin(), wall.end(), 0.0) / 1000);
   }
   report(state, update, draw);
   state.counters["update_max_ms"] = *std::max_element(update.begin(), update.end());
@@ -129,7 +144,14 @@ void BM_MatchFrames(benchmark::State& state) {
   state.counters["frame_p50_ms"] = percentile(frame, 0.5);
   state.counters["frame_p99_ms"] = percentile(frame, 0.99);
   state.counters["frame_max_ms"] = *std::max_element(frame.begin(), frame.end());
-  state.counters["frames_over_16ms"] = static_cast<double>(std::count_if(frame.begin(), frame.end(), [](double f) { return f > 16; }));
+  auto over16 = [](const std::vector<double>& v) {
+    return static_cast<double>(std::count_if(v.begin(), v.end(), [](double f) { return f > 16; }));
+  };
+  state.counters["frames_over_16ms"] = over16(frame);
+  state.counters["wall_p50_ms"] = percentile(wall, 0.5);
+  state.counters["wall_p99_ms"] = percentile(wall, 0.99);
+  state.counters["wall_max_ms"] = *std::max_element(wall.begin(), wall.end());
+  state.counters["wall_over_16ms"] = over16(wall);
   state.counters["frames"] = static_cast<double>(frame.size());
   state.counters["match_s"] = matchSeconds;
   state.counters["load_ms"] = loadMs;

@@ -68,7 +68,8 @@ std::vector<float> renderTone(const Tone& tone, int sampleRate) {
       case Waveform::Noise: v = held; break;
     }
     out[static_cast<size_t>(i)] = static_cast<float>(v) * tone.volume * envelopeAt(tone.envelope, t, length);
-    const double f = f0 * std::pow(f1 / f0, t / length);
+    // A steady tone (every note of the music) needs no power per sample: pow(1, x) is 1.
+    const double f = f1 == f0 ? f0 : f0 * std::pow(f1 / f0, t / length);
     phase += f / sampleRate;
     if (phase >= 1) {
       phase -= std::floor(phase);

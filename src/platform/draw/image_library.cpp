@@ -58,6 +58,11 @@ std::vector<std::string> ImageLibrary::names() const {
   return out;
 }
 
+ImageDrawing ImageLibrary::drawing(std::string_view name) const {
+  const auto it = drawings_.find(std::string(name));
+  return it == drawings_.end() ? ImageDrawing{} : it->second;
+}
+
 std::optional<Image> ImageLibrary::find(std::string_view name) const {
   // "name#RRGGBB": the image with that base colour in its tinted layer, so that a white
   // tint shows the colour and other tints (a red blink) still apply on top.

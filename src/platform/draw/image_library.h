@@ -39,6 +39,9 @@ class ImageLibrary {
   [[nodiscard]] bool contains(std::string_view name) const;
   // Every registered name, sorted.
   [[nodiscard]] std::vector<std::string> names() const;
+  // The drawing registered under exactly this name (no colour suffix), or an empty one.
+  // A copy: it can be called on another thread while the library changes.
+  [[nodiscard]] ImageDrawing drawing(std::string_view name) const;
 
   // The drawing for `name` (with its colour suffix applied), or nothing when no drawing is
   // registered under it or the suffix is not six hex digits.

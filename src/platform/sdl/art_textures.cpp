@@ -38,6 +38,8 @@ void ArtTextures::release(Entry& e) {
 }
 
 void ArtTextures::clear() {
+  worker_.clear();
+  backgroundStarted_ = false;
   for (auto& [name, e] : entries_) release(*e);
   if (fallback_) release(*fallback_);
   entries_.clear();
@@ -66,8 +68,8 @@ ArtTextures::Entry& ArtTextures::fallback() {
   if (!fallback_) {
     fallback_ = std::make_unique<Entry>();
     fallback_->image = ImageLibrary::fallback();
-    fallback_->texture = {upload(renderer_, fallback_->image.tinted), fallback_->image.tinted.width(),
-                          fallback_->image.tinted.height(), fallback_->image.sliceBorder, false};
+    fallback_->texture = {nullptr, fallback_->image.tinted.width(), fallback_->image.tinted.height(),
+                          fallback_->image.sliceBorder, false};
   }
   return *fallback_;
 }
@@ -77,19 +79,42 @@ ArtTextures::Entry& ArtTextures::entry(std::string_view name) {
   if (auto it = entries_.find(key); it != entries_.end()) return *it->second;
   if (!library_ || unknown_.count(key) > 0) return fallback();
   bool known = false;
-  Image image = library_->draw(name, &known);
+  Image image;
+  if (auto drawn = worker_.take(key)) {
+    image = std::move(*drawn);
+    known = true;
+  } else {
+    image = library_->draw(name, &known);
+  }
   if (!known) {
     unknown_.insert(key);
     return fallback();
   }
   auto e = std::make_unique<Entry>();
   e->image = std::move(image);
-  e->texture = {upload(renderer_, e->image.tinted), e->image.tinted.width(), e->image.tinted.height(),
-                e->image.sliceBorder, true};
+  e->texture = {nullptr, e->image.tinted.width(), e->image.tinted.height(), e->image.sliceBorder, true};
   return *entries_.emplace(key, std::move(e)).first->second;
 }
 
 const ArtTexture& ArtTextures::get(std::string_view name) { return entry(name).texture; }
+
+SDL_Texture* ArtTextures::tinted(std::string_view name) {
+  Entry& e = entry(name);
+  if (!e.texture.tinted) e.texture.tinted = upload(renderer_, e.image.tinted);
+  return e.texture.tinted;
+}
+
+void ArtTextures::drawRestInBackground() {
+  if (!library_ || backgroundStarted_) return;
+  backgroundStarted_ = true;
+  std::vector<std::pair<std::string, ImageDrawing>> jobs;
+  for (std::string& name : library_->names())
+    if (entries_.count(name) == 0) {
+      ImageDrawing drawing = library_->drawing(name);
+      jobs.emplace_back(std::move(name), std::move(drawing));
+    }
+  worker_.add(std::move(jobs));
+}
 
 SDL_Texture* ArtTextures::composed(std::string_view name, Color colour) {
   Entry& e = entry(name);
@@ -98,7 +123,7 @@ SDL_Texture* ArtTextures::composed(std::string_view name, Color colour) {
   if (it == e.copies.end()) {
     const Raster pixels = composeImage(e.image, colour);
     SDL_Texture* tex = upload(renderer_, pixels);
-    if (!tex) return e.texture.tinted;
+    if (!tex) return tinted(name);
     const auto& p = pixels.pixels();
     if (std::all_of(p.begin(), p.end(), [](uint32_t px) { return (px >> 24) == 0xff; })) {
       opaque_.insert(tex);

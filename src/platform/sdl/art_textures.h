@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/draw/image.h"
+#include "platform/draw/picture_worker.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,7 +26,7 @@ class ImageLibrary;
 namespace platform::sdl {
 
 struct ArtTexture {
-  SDL_Texture* tinted = nullptr;   // the tinted layer alone (for additive glows)
+  SDL_Texture* tinted = nullptr;   // the tinted layer alone (for additive glows); made by tinted()
   int width = 0, height = 0;       // texture pixels
   int sliceBorder = 0;             // nine-slice border in texture pixels, 0 = none
   bool known = false;              // false: the fallback drawing
@@ -41,15 +42,24 @@ class ArtTextures {
   // Where pictures come from (null: every name is unknown). A different library drops
   // every texture made so far. The library must outlive its use here.
   void setLibrary(ImageLibrary* library);
+  [[nodiscard]] const ImageLibrary* library() const { return library_; }
 
   // Valid until this object is destroyed or the library changes.
   const ArtTexture& get(std::string_view name);
+  // The tinted layer alone as a texture, made the first time it is asked for (most
+  // pictures only ever show as tinted copies). Valid as get().
+  SDL_Texture* tinted(std::string_view name);
   // The image tinted by the colour's red, green and blue with its overlay on top; the
   // caller applies the colour's alpha when drawing. Valid until endFrame() evicts it.
   SDL_Texture* composed(std::string_view name, Color colour);
   // Sets the blend mode for drawing `texture` at `alpha`: a copy without any transparent
   // pixel, drawn fully opaque, is copied without blending (much faster in software).
   void prepareBlend(SDL_Texture* texture, float alpha) const;
+  // Starts drawing every picture of the library not drawn yet on the background worker
+  // (once per library), so that none stalls the frame it first appears in.
+  void drawRestInBackground();
+  // Waits until the background worker has drawn them all.
+  void finishBackground() { worker_.finish(); }
   // Forgets tinted copies unused for a while.
   void endFrame();
   [[nodiscard]] size_t composedCount() const;
@@ -87,6 +97,8 @@ class ArtTextures {
   std::function<void(SDL_Texture*)> onEvict_;
   std::function<void(SDL_Texture*, uint32_t)> onUniform_;
   uint64_t frame_ = 0;
+  bool backgroundStarted_ = false;
+  PictureWorker worker_;
 };
 
 }  // namespace platform::sdl

@@ -11,7 +11,7 @@ namespace platform::sdl {
 namespace {
 constexpr uint64_t kUnusedFrames = 120;
 // Screens of pixels all copies may hold together.
-constexpr long kScreens = 3;
+constexpr long kScreens = 2;
 }  // namespace
 
 size_t CopyCache::KeyHash::operator()(const Key& k) const {
@@ -53,9 +53,7 @@ bool CopyCache::draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& 
   if (static_cast<long>(dst.w) * dst.h > static_cast<long>(ow) * oh) return false;
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   SDL_GetTextureBlendMode(texture, &blend);
-  const Key key{texture, src.x, src.y, src.w, src.h, dst.w, dst.h, flip, static_cast<int>(blend),
-                static_cast<uint32_t>(r) | (static_cast<uint32_t>(g) << 8) | (static_cast<uint32_t>(b) << 16) |
-                    (static_cast<uint32_t>(a) << 24)};
+  const Key key = keyOf(texture, src, dst, flip, static_cast<int>(blend), r, g, b, a);
   SDL_Texture* target = nullptr;
   if (auto it = copies_.find(key); it != copies_.end()) {
     it->second.lastUsed = frame_;
@@ -73,6 +71,13 @@ bool CopyCache::draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& 
   SDL_SetTextureBlendMode(target, blend);
   SDL_RenderCopy(renderer_, target, nullptr, &dst);
   return true;
+}
+
+CopyCache::Key CopyCache::keyOf(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, int flip, int blend,
+                                uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+  return {texture, src.x, src.y, src.w, src.h, dst.w, dst.h, flip, blend,
+          static_cast<uint32_t>(r) | (static_cast<uint32_t>(g) << 8) | (static_cast<uint32_t>(b) << 16) |
+              (static_cast<uint32_t>(a) << 24)};
 }
 
 SDL_Texture* CopyCache::build(const Key& key, const SDL_Rect& src) {

@@ -51,6 +51,8 @@ class CopyCache {
     SDL_Texture* target = nullptr;
     uint64_t lastUsed = 0;
   };
+  static Key keyOf(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, int flip, int blend, uint8_t r,
+                   uint8_t g, uint8_t b, uint8_t a);
   SDL_Texture* build(const Key& key, const SDL_Rect& src);
   void release(Copy& copy);
   void trim();

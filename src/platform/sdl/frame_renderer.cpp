@@ -84,11 +84,27 @@ Vec2 FrameRenderer::outputSize() const {
 }
 
 void FrameRenderer::draw(Engine& engine) {
-  art_->setLibrary(&engine.images());
+  if (preparedLoads_ != engine.sceneLoads() || art_->library() != &engine.images()) prepare(engine);
   draw(engine.world(), engine.clock().time());
 }
 
-void FrameRenderer::prepare(Engine& engine) { art_->setLibrary(&engine.images()); }
+void FrameRenderer::prepare(Engine& engine) {
+  art_->setLibrary(&engine.images());
+  preparedLoads_ = engine.sceneLoads();
+  // Every picture the scene holds, shown yet or not, in the colour it has now...
+  std::function<void(const Node&)> visit = [&](const Node& node) {
+    if (const auto* s = node.get<Sprite>(); s && !s->image.empty()) art_->composed(s->image, s->color);
+    if (const auto* img = node.get<UiImage>(); img && !img->sprite().empty()) art_->composed(img->sprite(), img->color());
+    if (const auto* fx = node.get<ParticleEffect>()) art_->tinted(fx->settings.image);
+    if (const auto* k = node.get<SkeletonAnimation>(); k && !k->figure.empty()) art_->composed(k->figure, kWhite);
+    for (const Node* child : node.children()) visit(*child);
+  };
+  for (const Node* root : engine.world().roots()) visit(*root);
+  // ...and the rest of the library in the background, before its first appearance.
+  art_->drawRestInBackground();
+}
+
+void FrameRenderer::finishPreparing() { art_->finishBackground(); }
 
 void FrameRenderer::draw(World& world, double timeSeconds) {
   time_ = timeSeconds;
@@ -183,26 +199,26 @@ void FrameRenderer::drawWorldItem(const DrawItem& item, const Camera& camera, Ve
       Corners c;
       for (int i = 0; i < 4; ++i)
         if (!project(Vec3(item.matrix * Vec4(ordered[i], 1)), c[i])) return;
-      const ArtTexture& art = art_->get(s.image);
       drawArt(s.image, c, s.color, {Patch{}});
       if (!s.material.empty() && s.material != "plain" && s.material != "default") {
         // A highlighted sprite pulses brighter (the turn highlight).
         const float pulse = 0.14f + 0.10f * std::sin(static_cast<float>(time_) * 5.0f);
+        SDL_Texture* glow = art_->tinted(s.image);
         batch_->flush();
-        SDL_SetTextureBlendMode(art.tinted, SDL_BLENDMODE_ADD);
-        batch_->addQuad(art.tinted, c, toRgba8(kWhite.withAlpha(pulse * s.color.a)));
+        SDL_SetTextureBlendMode(glow, SDL_BLENDMODE_ADD);
+        batch_->addQuad(glow, c, toRgba8(kWhite.withAlpha(pulse * s.color.a)));
         batch_->flush();
-        SDL_SetTextureBlendMode(art.tinted, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(glow, SDL_BLENDMODE_BLEND);
       }
       break;
     }
     case DrawItem::Kind::Particles: {
       const ParticleEffect& fx = *item.particles;
-      const ArtTexture& art = art_->get(fx.settings.image);
+      SDL_Texture* glow = art_->tinted(fx.settings.image);
       const bool additive = isAdditive(fx.settings.material);
       if (additive) {
         batch_->flush();
-        SDL_SetTextureBlendMode(art.tinted, SDL_BLENDMODE_ADD);
+        SDL_SetTextureBlendMode(glow, SDL_BLENDMODE_ADD);
       }
       for (const Particle& p : fx.particles()) {
         Vec2 centre, edge;
@@ -210,11 +226,11 @@ void FrameRenderer::drawWorldItem(const DrawItem& item, const Camera& camera, Ve
         const float r = glm::length(edge - centre);
         if (r < 0.25f || p.color.a <= 0) continue;
         const Corners c{centre + Vec2(-r, -r), centre + Vec2(r, -r), centre + Vec2(r, r), centre + Vec2(-r, r)};
-        batch_->addQuad(art.tinted, c, toRgba8(p.color));
+        batch_->addQuad(glow, c, toRgba8(p.color));
       }
       if (additive) {
         batch_->flush();
-        SDL_SetTextureBlendMode(art.tinted, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(glow, SDL_BLENDMODE_BLEND);
       }
       break;
     }

@@ -59,9 +59,12 @@ class FrameRenderer {
   void draw(Engine& engine);
   // With the pictures of the engine drawn last (plain boxes before any).
   void draw(World& world, double timeSeconds);
-  // Builds the textures the engine's scene needs, so that no frame stalls on a first use.
-  // draw(Engine&) calls it after every scene load.
+  // Builds the textures the engine's scene holds (shown or not) and starts drawing the
+  // rest of the engine's pictures in the background, so that no frame stalls on a first
+  // use. draw(Engine&) calls it after every scene load.
   void prepare(Engine& engine);
+  // Waits for the background pictures (for measuring frames without the start-up).
+  void finishPreparing();
 
   // Kept copies of stretched, tinted, faded or flipped images and one-colour images drawn
   // as fills (on by default). Off, everything is drawn the direct way: for comparing.
@@ -86,6 +89,7 @@ class FrameRenderer {
   std::unique_ptr<GeometryBatch> batch_;
   FrameStats stats_;
   double time_ = 0;
+  int preparedLoads_ = -1;
   // The sky bands drawn once for a colour and output size, then copied whole.
   SDL_Texture* sky_ = nullptr;
   std::array<float, 4> skyColour_{};
