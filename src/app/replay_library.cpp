@@ -3,11 +3,13 @@
 #include "platform/core/log.h"
 #include "platform/core/log_text.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <fstream>
 #include <string>
@@ -18,6 +20,20 @@ namespace app {
 namespace fs = std::filesystem;
 
 namespace {
+
+// Writes `text` to a new file at `path`; fails (errno EEXIST) rather than replace a name that
+// is there.
+bool createExclusive(const fs::path& path, const std::string& text) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  ::close(fd);
+  if (!written) {
+    std::error_code ec;
+    fs::remove(path, ec);
+  }
+  return written;
+}
 
 // The number in "match-<number>.json", or nothing for any other name.
 std::optional<long> numberOf(const fs::path& file) {
@@ -64,9 +80,10 @@ std::optional<fs::path> ReplayLibrary::keep(const Replay& replay) {
   for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec))
     if (const auto n = numberOf(it->path())) next = std::max(next, *n + 1);
   const fs::path temp = folder_ / fmt::format(".match-{:06}.json.tmp-{}", next, ::getpid());
+  const std::string text = writeReplay(replay);
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << writeReplay(replay);
+    out << text;
     out.close();
     if (!out) {
       fs::remove(temp, ec);
@@ -79,7 +96,11 @@ std::optional<fs::path> ReplayLibrary::keep(const Replay& replay) {
   fs::path file;
   for (int tries = 0; tries < 16 && file.empty(); ++tries, ++next) {
     const fs::path candidate = folder_ / fmt::format("match-{:06}.json", next);
-    if (::link(temp.c_str(), candidate.c_str()) == 0) file = candidate;
+    if (::link(temp.c_str(), candidate.c_str()) == 0) {
+      file = candidate;
+    } else if (errno != EEXIST && createExclusive(candidate, text)) {
+      file = candidate;  // a file system without hard links (the browser's)
+    }
   }
   fs::remove(temp, ec);
   if (file.empty()) {
