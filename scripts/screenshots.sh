@@ -10,16 +10,18 @@ shot home --at 2.5 --scene start
 shot upgrade_menu --at 4 --scene home --press CardUpgrade@2.2 --press CardUpgradeEntry@3 --press UpgradeCardBtn@3.2
 shot battle_start --at 6 --scene battle --level 3 --seed 1 --autoplay
 shot mid_battle --at 30.6 --scene battle --level 6 --seed 7 --autoplay
-shot destroyed_floor --at 44.85 --scene battle --level 2 --seed 3 --autoplay
-shot after_destroyed_floor --at 46.5 --scene battle --level 2 --seed 3 --autoplay
+# Level 4, seed 1: the player's twin laser brings the enemy's bottom floors down, then the tower
+# stands one floor high.
+shot destroyed_floor --at 67.6 --scene battle --level 4 --seed 1 --autoplay
+shot after_destroyed_floor --at 68.6 --scene battle --level 4 --seed 1 --autoplay
 shot win --at 44.5 --scene battle --level 1 --seed 3 --autoplay
 # A loss with its totals, the damage each card dealt and the health graph.
 shot loss_stats --at 103.5 --scene battle --level 5 --seed 5 --autoplay
-# The air strikes of level 13, seed 1: the enemy's bomber firing, the player's attack
-# drone at the end of a back swing, the player's heal drone at its light's first peak.
-shot bomber_salvo --at 106.5 --scene battle --level 13 --seed 1 --autoplay
-shot attack_drone_swing --at 31.2 --scene battle --level 13 --seed 1 --autoplay
-shot heal_drone_light --at 116.14 --scene battle --level 13 --seed 1 --autoplay
+# The air strikes of level 13, seed 1, all the player's: the bomber over the enemy's tower
+# with its salvo landing, the attack drone carrying its bombs in, the heal drone on its way.
+shot bomber_salvo --at 104.5 --scene battle --level 13 --seed 1 --autoplay
+shot attack_drone_swing --at 121.0 --scene battle --level 13 --seed 1 --autoplay
+shot heal_drone_light --at 87.6 --scene battle --level 13 --seed 1 --autoplay
 # A first battle as a player sees it (not autoplayed): the hint over the arrow, then the
 # first of the board's hints at the player's first turn (level 1, seed 3: the player starts).
 shot first_match_arrow_hint --at 5 --scene battle --level 1 --seed 3
