@@ -566,9 +566,13 @@ void Impl::deliverEvent(int si, const Event& e) {
         reported = false;
         break;
     }
+    const Component::Step handler = e.kind == EventKind::Enter  ? Component::kTriggerEnter
+                                    : e.kind == EventKind::Stay ? Component::kTriggerStay
+                                                                : Component::kTriggerExit;
     for (size_t i = 0; i < selfNode.components().size(); ++i) {
       Component* comp = selfNode.components()[i].get();
-      if (!comp->isActiveAndEnabled()) continue;
+      // Most components (sprites, texts, colliders) have no trigger handler at all.
+      if (!comp->definesStep(handler) || !comp->isActiveAndEnabled()) continue;
       switch (e.kind) {
         case EventKind::Enter:
           comp->onTriggerEnter(otherCollider);
