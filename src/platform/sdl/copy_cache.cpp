@@ -16,9 +16,10 @@ constexpr long kScreens = 2;
 
 size_t CopyCache::KeyHash::operator()(const Key& k) const {
   size_t h = std::hash<const void*>()(k.texture);
-  for (const long v : {long{k.sx}, long{k.sy}, long{k.sw}, long{k.sh}, long{k.dw}, long{k.dh}, long{k.flip},
-                       long{k.blend}, long{k.rgba}})
-    h ^= std::hash<long>()(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+  // 64 bits wide on every target: `long` is 32 bits in the browser build, too narrow for rgba.
+  for (const int64_t v : {int64_t{k.sx}, int64_t{k.sy}, int64_t{k.sw}, int64_t{k.sh}, int64_t{k.dw}, int64_t{k.dh},
+                          int64_t{k.flip}, int64_t{k.blend}, int64_t{k.rgba}})
+    h ^= std::hash<int64_t>()(v) + static_cast<size_t>(0x9e3779b97f4a7c15ULL) + (h << 6) + (h >> 2);
   return h;
 }
 
