@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "program_run.h"
 #include "app/balance_table.h"
 #include "platform/services/temp_dir.h"
 
@@ -21,21 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 using platform::testing::TempDir;
 
-struct ProgramRun {
-  int exitCode = -1;
-  std::string output;
-};
-
-ProgramRun stackfire(const std::string& arguments) {
-  ProgramRun run;
-  FILE* pipe = popen((std::string(STACKFIRE_BINARY) + " " + arguments + " 2>&1").c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  while (fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
+using game::testing::ProgramRun;
+ProgramRun stackfire(const std::string& arguments) { return game::testing::runStackfire(arguments); }
 
 std::string readFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

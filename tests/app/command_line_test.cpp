@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "program_run.h"
 #include "platform/services/temp_dir.h"
 
 namespace {
@@ -15,21 +16,9 @@ namespace fs = std::filesystem;
 using platform::testing::TempDir;
 using platform::testing::writeFile;
 
-struct ProgramRun {
-  int exitCode = -1;
-  std::string output;
-};
-
+using game::testing::ProgramRun;
 ProgramRun stackfire(const std::string& arguments, const std::string& environment = "") {
-  ProgramRun run;
-  const std::string command = environment + std::string(STACKFIRE_BINARY) + " " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  while (fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return game::testing::runStackfire(arguments, environment);
 }
 
 TEST(CommandLineTest, ValuesThatAreNoNumbersTheGameCanUseAreRefused) {

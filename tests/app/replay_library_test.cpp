@@ -1,6 +1,7 @@
 // The replays the game keeps by itself: the last twenty, deleting only its own files; the
 // first match of a headless run on a real store goes there and plays again, unless the
 // setting is off.
+#include "program_run.h"
 #include "app/replay_library.h"
 #include "platform/core/log.h"
 #include "platform/services/temp_dir.h"
@@ -17,21 +18,8 @@ namespace fs = std::filesystem;
 using platform::testing::TempDir;
 using platform::testing::writeFile;
 
-struct ProgramRun {
-  int exitCode = -1;
-  std::string output;
-};
-
-ProgramRun stackfire(const std::string& arguments) {
-  ProgramRun run;
-  FILE* pipe = popen((std::string(STACKFIRE_BINARY) + " " + arguments + " 2>&1").c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  while (fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
+using game::testing::ProgramRun;
+ProgramRun stackfire(const std::string& arguments) { return game::testing::runStackfire(arguments); }
 
 TEST(ReplayLibraryTest, TheLastTwentyAreKeptAndOnlyTheGamesOwnFilesAreDeleted) {
   TempDir dir;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "program_run.h"
 #include "platform/services/temp_dir.h"
 
 #include <cstdio>
@@ -16,35 +17,23 @@
 
 namespace {
 
-struct ProgramRun {
-  int exitCode = -1;
-  std::vector<std::string> lines;
-};
+using game::testing::ProgramRun;
 
+// Only the output: the result lines a script reads come on stdout.
 ProgramRun runStackfire(const std::string& arguments) {
-  ProgramRun run;
-  const std::string command = std::string(STACKFIRE_BINARY) + " --headless --scene battle --memory-store " + arguments;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  std::string text;
-  while (fgets(buffer, sizeof buffer, pipe)) text += buffer;
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::stringstream s(text);
-  for (std::string line; std::getline(s, line);) run.lines.push_back(line);
-  return run;
+  return game::testing::runStackfire("--headless --scene battle --memory-store " + arguments, "",
+                                     game::testing::Streams::OutputOnly);
 }
 
 std::vector<std::string> resultLines(const ProgramRun& run) {
   std::vector<std::string> out;
-  for (const auto& l : run.lines)
+  for (const auto& l : run.lines())
     if (l.starts_with("RESULT ")) out.push_back(l);
   return out;
 }
 
 bool hasLine(const ProgramRun& run, const std::string& part) {
-  for (const auto& l : run.lines)
+  for (const auto& l : run.lines())
     if (l.find(part) != std::string::npos) return true;
   return false;
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "program_run.h"
 #include "platform/services/temp_dir.h"
 
 namespace {
@@ -14,14 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string run(const std::string& arguments) {
-  const std::string command = std::string(STACKFIRE_BINARY) + " --headless --scene home " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return {};
-  std::string text;
-  char buffer[4096];
-  while (fgets(buffer, sizeof buffer, pipe)) text += buffer;
-  pclose(pipe);
-  return text;
+  return game::testing::runStackfire("--headless --scene home " + arguments).output;
 }
 
 size_t notificationsIn(const fs::path& file) {

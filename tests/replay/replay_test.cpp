@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "program_run.h"
 #include "app/battle_session.h"
 #include "app/headless_driver.h"
 #include "app/replay_file.h"
@@ -68,21 +69,8 @@ app::ReplayOutcome replay(const app::Replay& r) {
   return outcome;
 }
 
-struct ProgramRun {
-  int exitCode = -1;
-  std::string output;
-};
-
-ProgramRun stackfire(const std::string& arguments) {
-  ProgramRun run;
-  FILE* pipe = popen((std::string(STACKFIRE_BINARY) + " " + arguments + " 2>&1").c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  while (fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
+using game::testing::ProgramRun;
+ProgramRun stackfire(const std::string& arguments) { return game::testing::runStackfire(arguments); }
 
 class ReplayTest : public ::testing::Test {
  protected:
