@@ -1,5 +1,7 @@
 #include "scenes/ui_parts.h"
 
+#include <algorithm>
+
 #include "platform/core/node.h"
 #include "platform/core/world.h"
 #include "platform/ui/ui_button.h"
@@ -49,6 +51,22 @@ platform::UiText& text(platform::World& world, platform::Node& parent, const std
   return t;
 }
 
+namespace {
+
+// A caption sized by the button's height alone runs edge to edge on a long word ("UPGRADE").
+// Bold capitals of the game's font advance about 0.73 em, so a caption of n letters is held to
+// about 85 % of the button's width; short captions keep the height's size.
+float captionFontSize(const std::string& caption, platform::Vec2 size) {
+  constexpr float kAdvancePerEm = 0.73f;
+  constexpr float kWidthShare = 0.85f;
+  const float byHeight = size.y * 0.42f;
+  if (caption.empty()) return byHeight;
+  const float byWidth = size.x * kWidthShare / (kAdvancePerEm * static_cast<float>(caption.size()));
+  return std::min(byHeight, byWidth);
+}
+
+}  // namespace
+
 platform::UiButton& button(platform::World& world, platform::Node& parent, const std::string& name,
                            const std::string& caption, platform::Color color, platform::Vec2 position,
                            platform::Vec2 size) {
@@ -57,7 +75,7 @@ platform::UiButton& button(platform::World& world, platform::Node& parent, const
   platform::Node& label = fullNode(world, img.node(), "Label");
   auto& t = label.add<platform::UiText>();
   t.setText(caption);
-  t.setFontSize(size.y * 0.42f);
+  t.setFontSize(captionFontSize(caption, size));
   t.setColor(palette::kText);
   t.setBold(true);
   t.setOutline(true);
