@@ -189,6 +189,60 @@ TEST_F(RendererTest, KeptCopiesDrawWhatTheDirectWayDraws) {
   compare("after changes");
 }
 
+TEST_F(RendererTest, StretchesHangingFarOffTheScreenShowTheirOwnPart) {
+  // Backdrop tiles many screens wide are stretched only where they are in view: the part
+  // shown must be the part the whole stretch would show, mirrored or not, tinted (kept
+  // copies) or opaque white (kept stretches). Cutting at the wrong end of a mirrored tile
+  // shows other clouds and pebbles; tiles wholly off screen must not reach into it.
+  struct Case {
+    const char* what;
+    Vec3 at;
+    Vec2 size;
+    bool flipX, flipY;
+    Color colour;
+    const char* image;
+  };
+  const Case cases[] = {
+      {"off the left", {-18, 1, 2}, {40, 14}, false, false, Color::rgb(178, 222, 246), "sky"},
+      {"off the left, mirrored", {-18, 1, 2}, {40, 14}, true, false, Color::rgb(178, 222, 246), "sky"},
+      {"off the right, mirrored, white", {19, 0, 2}, {40, 14}, true, false, platform::kWhite, "sky"},
+      {"off the top, upside down", {0, 12, 1}, {12, 30}, false, true, Color::rgb(120, 200, 90), "ground"},
+      {"off both sides and the bottom", {0, -9, 1}, {60, 20}, true, false, platform::kWhite, "ground"},
+  };
+  std::string error;
+  auto direct = platform::sdl::OffscreenRenderer::create(kW, kH, "", &engine_->log(), &error);
+  ASSERT_TRUE(direct) << error;
+  direct->frameRenderer().setCaching(false);
+  addCamera();
+  for (const Case& c : cases) {
+    platform::Node& group = world().createNode(c.what);
+    platform::Sprite& tile = addSprite("Tile", c.at, c.size, c.colour, &group, c.image);
+    tile.flipX = c.flipX;
+    tile.flipY = c.flipY;
+    // Wholly off screen on every side.
+    for (const Vec3 far : {Vec3{80, 0, 2}, Vec3{-80, 0, 2}, Vec3{0, 60, 2}, Vec3{0, -60, 2}})
+      addSprite("Far", far, c.size, kRed, &group, c.image).flipX = c.flipX;
+    for (int frame = 0; frame < 3; ++frame) {
+      draw();
+      direct->draw(*engine_);
+    }
+    int off = 0, worst = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        const Color a = target_->pixel(x, y), b = direct->pixel(x, y);
+        const int d = static_cast<int>(std::lround(
+            std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) * 255));
+        worst = std::max(worst, d);
+        off += d > 4;
+      }
+    // Filtering at the cut differs by a fraction of a texel: a few edge pixels, a little.
+    EXPECT_LT(off, kW * kH / 100) << c.what;
+    EXPECT_LE(worst, 40) << c.what;
+    world().destroy(group);
+    engine_->frame(0);
+  }
+}
+
 TEST_F(RendererTest, HalfTurnAboutYMirrorsChildrenAndTheirImage) {
   auto& cam = addCamera();
   platform::Node& side = world().createNode("EnemySide");

@@ -9,6 +9,34 @@ namespace platform::sdl {
 
 static_assert(sizeof(SDL_Color) == 4);
 
+namespace {
+
+// Cuts a copy of `src` into `dst` down to the part over [0, view) on one axis, at whole
+// texels with one to spare on each side: the scale and the filtering of what is seen stay
+// as they were. `mirrored`: the copy runs backwards through its source on this axis.
+// False when none of it is in view.
+bool cropAxis(int& s0, int& sl, float& d0, float& dl, bool mirrored, int view) {
+  const float lo = std::max(d0, 0.0f), hi = std::min(d0 + dl, static_cast<float>(view));
+  if (hi <= lo || sl <= 0 || dl <= 0) return false;
+  if (lo <= d0 && hi >= d0 + dl) return true;
+  const float perTexel = dl / static_cast<float>(sl);
+  // Texels counted from the destination's start.
+  const int t0 = std::max(0, static_cast<int>(std::floor((lo - d0) / perTexel)) - 1);
+  const int t1 = std::min(sl, static_cast<int>(std::ceil((hi - d0) / perTexel)) + 1);
+  d0 += static_cast<float>(t0) * perTexel;
+  dl = static_cast<float>(t1 - t0) * perTexel;
+  s0 += mirrored ? sl - t1 : t0;
+  sl = t1 - t0;
+  return true;
+}
+
+bool cropToView(SDL_Rect& src, SDL_FRect& dst, int flip, int viewW, int viewH) {
+  return cropAxis(src.x, src.w, dst.x, dst.w, (flip & SDL_FLIP_HORIZONTAL) != 0, viewW) &&
+         cropAxis(src.y, src.h, dst.y, dst.h, (flip & SDL_FLIP_VERTICAL) != 0, viewH);
+}
+
+}  // namespace
+
 Rgba8 toRgba8(Color c) {
   auto ch = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
   return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
@@ -107,8 +135,9 @@ bool GeometryBatch::copyRectangle(SDL_Texture* texture, Vec2 a, Vec2 b, Vec2 d, 
   const int x0 = static_cast<int>(std::lround(lo.x)), y0 = static_cast<int>(std::lround(lo.y));
   const int x1 = static_cast<int>(std::lround(hi.x)), y1 = static_cast<int>(std::lround(hi.y));
   if (x1 <= x0 || y1 <= y0) return true;
-  const SDL_FRect dst{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
-                      static_cast<float>(y1 - y0)};
+  SDL_FRect dst{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
   if (!texture) {
     flush();
     SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
@@ -127,11 +156,17 @@ bool GeometryBatch::copyRectangle(SDL_Texture* texture, Vec2 a, Vec2 b, Vec2 d, 
   // Texture coordinates running backwards flip the image on that axis.
   if (tex1.x < tex0.x) flip ^= SDL_FLIP_HORIZONTAL;
   if (tex1.y < tex0.y) flip ^= SDL_FLIP_VERTICAL;
+  // SDL's software renderer builds a flipped or tinted stretch at its whole size before it
+  // clips: a backdrop tile several screens wide, mostly or wholly off screen, cost tens of
+  // milliseconds a frame. Only the part in view is stretched.
+  if (shortcuts_ && !cropToView(src, dst, flip, ow, oh)) return true;
   flush();
   SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
   SDL_GetTextureBlendMode(texture, &mode);
   const SDL_Rect whole{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
-                       static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))};
+                       static_cast<int>(std::lround(dst.x + dst.w)) - static_cast<int>(std::lround(dst.x)),
+                       static_cast<int>(std::lround(dst.y + dst.h)) - static_cast<int>(std::lround(dst.y))};
+  if (whole.w <= 0 || whole.h <= 0) return true;
   const bool white = colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255;
   if (mode == SDL_BLENDMODE_NONE && white && static_cast<long>(whole.w) * whole.h > 60000 &&
       (whole.w > src.w * 3 / 2 || whole.h > src.h * 3 / 2) && copyPrescaled(texture, &src, &whole, flip)) {
@@ -146,7 +181,7 @@ bool GeometryBatch::copyRectangle(SDL_Texture* texture, Vec2 a, Vec2 b, Vec2 d, 
     triangles_ += 2;
     return true;
   }
-  if (const auto u = uniform_.find(texture); fills_ && u != uniform_.end()) {
+  if (const auto u = uniform_.find(texture); shortcuts_ && u != uniform_.end()) {
     // One colour all over (a dimming backdrop) and not kept at this size: a filled
     // rectangle is the same picture without stretching a single texel.
     auto channel = [&u](int shift, uint8_t mod) { return static_cast<Uint8>(((u->second >> shift) & 0xff) * mod / 255); };
@@ -168,49 +203,76 @@ bool GeometryBatch::copyRectangle(SDL_Texture* texture, Vec2 a, Vec2 b, Vec2 d, 
   return true;
 }
 
+size_t GeometryBatch::PrescaleKeyHash::operator()(const PrescaleKey& k) const {
+  size_t h = std::hash<const void*>()(k.texture);
+  for (const int v : {k.src[0], k.src[1], k.src[2], k.src[3], k.dst[0], k.dst[1], k.dst[2], k.dst[3], k.flip})
+    h ^= std::hash<int>()(v) + static_cast<size_t>(0x9e3779b97f4a7c15ULL) + (h << 6) + (h >> 2);
+  return h;
+}
+
 GeometryBatch::~GeometryBatch() {
-  for (auto& [texture, p] : prescaled_)
+  for (auto& [key, p] : prescaled_)
     if (p.target) SDL_DestroyTexture(p.target);
 }
 
 void GeometryBatch::forget(SDL_Texture* texture) {
   copies_.forget(texture);
   uniform_.erase(texture);
-  const auto it = prescaled_.find(texture);
-  if (it == prescaled_.end()) return;
-  if (it->second.target) SDL_DestroyTexture(it->second.target);
-  prescaled_.erase(it);
+  for (auto it = prescaled_.begin(); it != prescaled_.end();) {
+    if (it->first.texture == texture) {
+      if (it->second.target) SDL_DestroyTexture(it->second.target);
+      it = prescaled_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  std::erase_if(prescaleAskedBefore_, [texture](const PrescaleKey& k) { return k.texture == texture; });
+  std::erase_if(prescaleAskedNow_, [texture](const PrescaleKey& k) { return k.texture == texture; });
+}
+
+void GeometryBatch::endFrame() {
+  copies_.endFrame();
+  ++frame_;
+  prescaleAskedBefore_ = std::move(prescaleAskedNow_);
+  prescaleAskedNow_.clear();
+  // A stretch not drawn for a second (the camera moved on) goes.
+  constexpr uint64_t kUnusedFrames = 120;
+  if (frame_ % 30 != 0) return;
+  for (auto it = prescaled_.begin(); it != prescaled_.end();) {
+    if (frame_ - it->second.lastUsed > kUnusedFrames) {
+      if (it->second.target) SDL_DestroyTexture(it->second.target);
+      it = prescaled_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 bool GeometryBatch::copyPrescaled(SDL_Texture* texture, const void* srcRect, const void* dstRect, int flip) {
   const SDL_Rect& src = *static_cast<const SDL_Rect*>(srcRect);
   const SDL_Rect& dst = *static_cast<const SDL_Rect*>(dstRect);
-  auto same = [](const int* a, const SDL_Rect& r) { return a[0] == r.x && a[1] == r.y && a[2] == r.w && a[3] == r.h; };
-  auto store = [](int* a, const SDL_Rect& r) { a[0] = r.x, a[1] = r.y, a[2] = r.w, a[3] = r.h; };
-  Prescaled& p = prescaled_[texture];
-  if (p.target && same(p.src, src) && same(p.dst, dst) && p.flip == flip) {
-    const SDL_Rect clip{p.clip[0], p.clip[1], p.clip[2], p.clip[3]};
-    SDL_RenderCopy(renderer_, p.target, nullptr, &clip);
+  const PrescaleKey key{texture, {src.x, src.y, src.w, src.h}, {dst.x, dst.y, dst.w, dst.h}, flip};
+  if (auto it = prescaled_.find(key); it != prescaled_.end()) {
+    it->second.lastUsed = frame_;
+    const SDL_Rect clip{it->second.clip[0], it->second.clip[1], it->second.clip[2], it->second.clip[3]};
+    SDL_RenderCopy(renderer_, it->second.target, nullptr, &clip);
     return true;
   }
-  // Build only once the same stretch has been asked for twice in a row: a shaking camera
-  // or a moving sprite would otherwise rebuild every frame.
-  const bool steady = same(p.lastSrc, src) && same(p.lastDst, dst) && p.lastFlip == flip;
-  store(p.lastSrc, src);
-  store(p.lastDst, dst);
-  p.lastFlip = flip;
-  if (!steady) return false;
+  // Build only once the same stretch has been asked for two frames running: a shaking
+  // camera or a moving sprite would otherwise rebuild every frame.
+  if (prescaleAskedBefore_.count(key) == 0) {
+    prescaleAskedNow_.insert(key);
+    return false;
+  }
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
   SDL_Rect screen{0, 0, ow, oh}, clip{};
   if (!SDL_IntersectRect(&dst, &screen, &clip)) return true;  // entirely off screen
-  if (p.target) SDL_DestroyTexture(p.target);
-  p.target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, clip.w, clip.h);
-  if (!p.target) return false;
+  SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, clip.w, clip.h);
+  if (!target) return false;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-  if (SDL_SetRenderTarget(renderer_, p.target) != 0) {
-    SDL_DestroyTexture(p.target);
-    p.target = nullptr;
+  if (SDL_SetRenderTarget(renderer_, target) != 0) {
+    SDL_DestroyTexture(target);
     return false;
   }
   const SDL_Rect shifted{dst.x - clip.x, dst.y - clip.y, dst.w, dst.h};
@@ -218,12 +280,9 @@ bool GeometryBatch::copyPrescaled(SDL_Texture* texture, const void* srcRect, con
   SDL_SetTextureAlphaMod(texture, 255);
   SDL_RenderCopyEx(renderer_, texture, &src, &shifted, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
   SDL_SetRenderTarget(renderer_, previous);
-  SDL_SetTextureBlendMode(p.target, SDL_BLENDMODE_NONE);
-  store(p.src, src);
-  store(p.dst, dst);
-  store(p.clip, clip);
-  p.flip = flip;
-  SDL_RenderCopy(renderer_, p.target, nullptr, &clip);
+  SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+  prescaled_[key] = Prescaled{target, {clip.x, clip.y, clip.w, clip.h}, frame_};
+  SDL_RenderCopy(renderer_, target, nullptr, &clip);
   return true;
 }
 

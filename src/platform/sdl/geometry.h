@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 struct SDL_Renderer;
@@ -53,12 +54,13 @@ class GeometryBatch {
   // Draws what is pending (also when the texture changes).
   void flush();
   // Once a frame is drawn: the kept copies learn what the frame asked for.
-  void endFrame() { copies_.endFrame(); }
+  void endFrame();
   // Stretched, tinted or flipped copies kept at their screen size, one-colour textures
   // drawn as fills (on by default).
+  // Off-screen parts of stretched copies are cut off before SDL stretches them (also on).
   void setCaching(bool on) {
     copies_.setEnabled(on);
-    fills_ = on;
+    shortcuts_ = on;
   }
   // The texture's texels are all this opaque colour (packed RGBA, red lowest): it is
   // drawn as a filled rectangle, never stretched. Until forget(texture).
@@ -102,18 +104,28 @@ class GeometryBatch {
   long drawCalls_ = 0;
   long triangles_ = 0;
   bool preferCopies_ = true;
-  bool fills_ = true;
+  bool shortcuts_ = true;  // fills for one-colour textures, cutting off-screen parts
 
   // Big opaque images stretched the same way two frames running (the sky, the ground) are
   // kept stretched at screen size: a plain copy instead of a filtered stretch each frame.
+  // By texture, source and destination, so that the tiles of one picture each keep theirs.
+  struct PrescaleKey {
+    SDL_Texture* texture;
+    int src[4], dst[4];
+    int flip;
+    bool operator==(const PrescaleKey&) const = default;
+  };
+  struct PrescaleKeyHash {
+    size_t operator()(const PrescaleKey& k) const;
+  };
   struct Prescaled {
     SDL_Texture* target = nullptr;
-    int src[4] = {0, 0, 0, 0}, dst[4] = {0, 0, 0, 0}, clip[4] = {0, 0, 0, 0};
-    int flip = 0;
-    int lastSrc[4] = {0, 0, 0, 0}, lastDst[4] = {0, 0, 0, 0};
-    int lastFlip = -1;
+    int clip[4] = {0, 0, 0, 0};
+    uint64_t lastUsed = 0;
   };
-  std::unordered_map<SDL_Texture*, Prescaled> prescaled_;
+  std::unordered_map<PrescaleKey, Prescaled, PrescaleKeyHash> prescaled_;
+  std::unordered_set<PrescaleKey, PrescaleKeyHash> prescaleAskedBefore_, prescaleAskedNow_;
+  uint64_t frame_ = 0;
   std::unordered_map<SDL_Texture*, uint32_t> uniform_;
   CopyCache copies_;
 };
