@@ -1,4 +1,5 @@
-// The game's sounds, synthesised once at first use. Each event has its own voice so that a
+// The game's sounds, described once at first use and synthesised when first heard (a run
+// without an audio device never synthesises them). Each event has its own voice so that a
 // player can tell by ear what happened: bright square blips for the interface, saw sweeps
 // for energy weapons, noise for blasts and flames, and a short chiptune loop for music.
 #include "platform/audio/synth.h"
@@ -16,8 +17,6 @@ namespace scenes {
 namespace {
 
 using platform::Envelope;
-using platform::MixPart;
-using platform::SoundClip;
 using platform::Tone;
 using platform::Waveform;
 
@@ -30,17 +29,9 @@ Tone tone(Waveform wave, float from, float to, float seconds, float volume, Enve
 }
 
 // Several tones laid over each other at offsets (seconds).
-struct Layer {
-  Tone tone;
-  float offset = 0;
-};
-SoundClip layered(const std::string& name, const std::vector<Layer>& layers) {
-  std::vector<SoundClip> parts;
-  parts.reserve(layers.size());
-  for (const Layer& l : layers) parts.push_back(platform::synthesize(name, l.tone, kRate));
-  std::vector<MixPart> mixParts;
-  for (size_t i = 0; i < parts.size(); ++i) mixParts.push_back({&parts[i], layers[i].offset, 1.0f});
-  return platform::mix(name, mixParts);
+using Layer = platform::ToneLayer;
+platform::ClipRef layered(const std::string& name, std::vector<Layer> layers) {
+  return platform::layerTonesLater(name, std::move(layers), kRate);
 }
 
 float hz(int midi) { return platform::midiToFrequency(midi); }
@@ -53,7 +44,7 @@ const Envelope kSwell{.attack = 0.08f, .decay = 0.1f, .sustain = 0.7f, .release 
 // Loops start and end at full level so that they repeat without a dip.
 const Envelope kLoop{.attack = 0.0f, .decay = 0.0f, .sustain = 1.0f, .release = 0.0f};
 
-SoundClip arpeggio(const std::string& name, Waveform wave, std::initializer_list<int> notes, float step, float last,
+platform::ClipRef arpeggio(const std::string& name, Waveform wave, std::initializer_list<int> notes, float step, float last,
                    float volume, float duty = 0.5f) {
   std::vector<Layer> layers;
   float at = 0;
@@ -68,7 +59,7 @@ SoundClip arpeggio(const std::string& name, Waveform wave, std::initializer_list
 
 // The background loop: A minor, F, C, G, two bars each, lead arpeggios over a bass line
 // and off-beat hats. 32 beats; the clip's length is exactly the loop.
-SoundClip music() {
+platform::ClipRef music() {
   struct Chord {
     int root;   // bass, MIDI
     int tones[4];  // lead: root, third, fifth, octave
@@ -92,15 +83,15 @@ SoundClip music() {
       hats.notes.push_back({120, 0.5f});
     }
   }
-  return platform::musicLoop("music", {lead, bass, hats}, tuning::feedback::kMusicTempo, kRate);
+  return platform::musicLoopLater("music", {lead, bass, hats}, tuning::feedback::kMusicTempo, kRate);
 }
 
 std::map<std::string, platform::ClipRef, std::less<>> buildClips() {
   using W = Waveform;
   std::map<std::string, platform::ClipRef, std::less<>> clips;
-  auto put = [&clips](SoundClip clip) {
-    std::string name = clip.name;
-    clips.emplace(std::move(name), platform::makeClip(std::move(clip)));
+  auto put = [&clips](platform::ClipRef clip) {
+    std::string name = clip->name;
+    clips.emplace(std::move(name), std::move(clip));
   };
 
   put(layered("tap", {{tone(W::Square, 1320, 990, 0.05f, 0.35f, kBlip, 0.25f)}}));

@@ -21,7 +21,7 @@ TEST(FeedbackSoundsTest, EveryNamedClipIsAnAudibleUnclippedSoundOfItsOwn) {
     EXPECT_LT(clip->duration(), name == "music" ? 30.0 : 1.5) << "effects stay short";
     EXPECT_GT(platform::peakLevel(*clip), 0.1f);
     EXPECT_LT(platform::peakLevel(*clip), 0.99f) << "layers must not drive the mix into clipping";
-    distinct.insert(clip->samples);
+    distinct.insert(clip->data());
     EXPECT_EQ(soundClip(name), clip) << "generated once and shared";
   }
   EXPECT_EQ(distinct.size(), soundClipNames().size()) << "no two events sound the same";

@@ -11,7 +11,7 @@ std::unique_ptr<AudioOutput> makeSilentAudioOutput() { return std::make_unique<R
 RecordingAudioOutput* asRecording(AudioOutput& output) { return dynamic_cast<RecordingAudioOutput*>(&output); }
 
 VoiceId RecordingAudioOutput::play(const ClipRef& clip, float volume, bool loop) {
-  if (!clip || clip->samples.empty()) return 0;
+  if (!clip || clip->frameCount() == 0) return 0;
   const VoiceId id = nextVoice_++;
   volume = std::clamp(volume, 0.0f, 1.0f);
   voices_[id] = {clip, volume, loop};

@@ -46,9 +46,14 @@ struct Noise {
 
 float midiToFrequency(int midi) { return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f); }
 
+int toneFrames(const Tone& tone, int sampleRate) {
+  if (sampleRate <= 0 || !(tone.seconds > 0)) return 0;
+  return static_cast<int>(std::lround(tone.seconds * sampleRate));
+}
+
 std::vector<float> renderTone(const Tone& tone, int sampleRate) {
-  if (sampleRate <= 0 || !(tone.seconds > 0)) return {};
-  const int count = static_cast<int>(std::lround(tone.seconds * sampleRate));
+  const int count = toneFrames(tone, sampleRate);
+  if (count == 0) return {};
   std::vector<float> out(static_cast<size_t>(count));
   const double length = static_cast<double>(count) / sampleRate;
   const double f0 = std::max(1.0f, tone.frequency);
@@ -103,17 +108,58 @@ SoundClip mix(std::string name, const std::vector<MixPart>& parts) {
   return out;
 }
 
-SoundClip musicLoop(std::string name, const std::vector<MusicVoice>& voices, float beatsPerMinute, int sampleRate) {
-  SoundClip out{std::move(name), sampleRate, {}};
-  if (!(beatsPerMinute > 0) || sampleRate <= 0) return out;
-  const double secondsPerBeat = 60.0 / beatsPerMinute;
+SoundClip layerTones(std::string name, const std::vector<ToneLayer>& layers, int sampleRate) {
+  if (sampleRate <= 0) return {std::move(name), sampleRate, {}};
+  std::vector<SoundClip> parts;
+  parts.reserve(layers.size());
+  for (const ToneLayer& l : layers) parts.push_back(synthesize(name, l.tone, sampleRate));
+  std::vector<MixPart> mixParts;
+  mixParts.reserve(parts.size());
+  for (size_t i = 0; i < parts.size(); ++i) mixParts.push_back({&parts[i], layers[i].offsetSeconds, layers[i].gain});
+  return mix(std::move(name), mixParts);
+}
+
+int layerFrames(const std::vector<ToneLayer>& layers, int sampleRate) {
+  // As mix() grows its clip: every part reaches from its start, an empty one too.
+  if (sampleRate <= 0) return 0;
+  size_t frames = 0;
+  for (const ToneLayer& l : layers) {
+    const auto start = static_cast<size_t>(std::lround(std::max(0.0f, l.offsetSeconds) * sampleRate));
+    frames = std::max(frames, start + static_cast<size_t>(toneFrames(l.tone, sampleRate)));
+  }
+  return static_cast<int>(frames);
+}
+
+ClipRef layerTonesLater(std::string name, std::vector<ToneLayer> layers, int sampleRate) {
+  const int frames = layerFrames(layers, sampleRate);
+  return makeLaterClip(name, sampleRate, frames, [name, layers = std::move(layers), sampleRate] {
+    return layerTones(name, layers, sampleRate).samples;
+  });
+}
+
+int musicLoopFrames(const std::vector<MusicVoice>& voices, float beatsPerMinute, int sampleRate) {
+  if (!(beatsPerMinute > 0) || sampleRate <= 0) return 0;
   double longestBeats = 0;
   for (const auto& v : voices) {
     double beats = 0;
     for (const auto& n : v.notes) beats += std::max(0.0f, n.beats);
     longestBeats = std::max(longestBeats, beats);
   }
-  out.samples.assign(static_cast<size_t>(std::lround(longestBeats * secondsPerBeat * sampleRate)), 0.0f);
+  return static_cast<int>(std::lround(longestBeats * (60.0 / beatsPerMinute) * sampleRate));
+}
+
+ClipRef musicLoopLater(std::string name, std::vector<MusicVoice> voices, float beatsPerMinute, int sampleRate) {
+  const int frames = musicLoopFrames(voices, beatsPerMinute, sampleRate);
+  return makeLaterClip(name, sampleRate, frames, [name, voices = std::move(voices), beatsPerMinute, sampleRate] {
+    return musicLoop(name, voices, beatsPerMinute, sampleRate).samples;
+  });
+}
+
+SoundClip musicLoop(std::string name, const std::vector<MusicVoice>& voices, float beatsPerMinute, int sampleRate) {
+  SoundClip out{std::move(name), sampleRate, {}};
+  if (!(beatsPerMinute > 0) || sampleRate <= 0) return out;
+  const double secondsPerBeat = 60.0 / beatsPerMinute;
+  out.samples.assign(static_cast<size_t>(musicLoopFrames(voices, beatsPerMinute, sampleRate)), 0.0f);
   for (const auto& v : voices) {
     double beat = 0;
     for (const auto& n : v.notes) {
@@ -139,15 +185,16 @@ SoundClip musicLoop(std::string name, const std::vector<MusicVoice>& voices, flo
 
 float peakLevel(const SoundClip& clip) {
   float peak = 0;
-  for (float s : clip.samples) peak = std::max(peak, std::abs(s));
+  for (float s : clip.data()) peak = std::max(peak, std::abs(s));
   return peak;
 }
 
 float rmsLevel(const SoundClip& clip) {
-  if (clip.samples.empty()) return 0;
+  const std::vector<float>& samples = clip.data();
+  if (samples.empty()) return 0;
   double sum = 0;
-  for (float s : clip.samples) sum += static_cast<double>(s) * s;
-  return static_cast<float>(std::sqrt(sum / static_cast<double>(clip.samples.size())));
+  for (float s : samples) sum += static_cast<double>(s) * s;
+  return static_cast<float>(std::sqrt(sum / static_cast<double>(samples.size())));
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
-// Sound synthesis for the game's sounds and music, made at start-up: no sample files.
-// Everything here is deterministic (noise comes from its own seeded generator), so the
-// same call gives the same samples on every machine.
+// Sound synthesis for the game's sounds and music: no sample files. Everything here is
+// deterministic (noise comes from its own seeded generator), so the same call gives the
+// same samples on every machine. The ...Later forms give clips made later (SoundClip):
+// their length is worked out from the recipe alone, and the samples are made only when
+// something asks for them (a device playing the clip), never in a run without one.
 //
 // A tone is one waveform with an attack-decay-sustain-release envelope over its length and
 // an optional pitch sweep (exponential, from `frequency` to `endFrequency`). Clips mix by
@@ -53,6 +55,16 @@ struct MixPart {
 // are skipped).
 SoundClip mix(std::string name, const std::vector<MixPart>& parts);
 
+// Tones laid over each other, each from its offset at its gain: the same as synthesizing
+// each and mixing them.
+struct ToneLayer {
+  Tone tone{};
+  float offsetSeconds = 0;
+  float gain = 1;
+};
+SoundClip layerTones(std::string name, const std::vector<ToneLayer>& layers, int sampleRate = kSynthSampleRate);
+ClipRef layerTonesLater(std::string name, std::vector<ToneLayer> layers, int sampleRate = kSynthSampleRate);
+
 // A note by MIDI number (69 = A4 = 440 Hz), or a rest (-1), lasting `beats`.
 struct Note {
   int midi = -1;
@@ -64,6 +76,13 @@ struct MusicVoice {
 };
 SoundClip musicLoop(std::string name, const std::vector<MusicVoice>& voices, float beatsPerMinute,
                     int sampleRate = kSynthSampleRate);
+ClipRef musicLoopLater(std::string name, std::vector<MusicVoice> voices, float beatsPerMinute,
+                       int sampleRate = kSynthSampleRate);
+
+// Lengths in samples, without making any: what renderTone, layerTones and musicLoop give.
+int toneFrames(const Tone& tone, int sampleRate = kSynthSampleRate);
+int layerFrames(const std::vector<ToneLayer>& layers, int sampleRate = kSynthSampleRate);
+int musicLoopFrames(const std::vector<MusicVoice>& voices, float beatsPerMinute, int sampleRate = kSynthSampleRate);
 
 float midiToFrequency(int midi);
 float peakLevel(const SoundClip& clip);

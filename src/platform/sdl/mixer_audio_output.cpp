@@ -1,5 +1,6 @@
 #include "platform/sdl/mixer_audio_output.h"
 
+#include "platform/audio/preparing_audio_output.h"
 #include "platform/sdl/quiet_alsa.h"
 
 #include <SDL.h>
@@ -47,14 +48,15 @@ MixerAudioOutput::~MixerAudioOutput() {
 
 Mix_Chunk* MixerAudioOutput::chunkFor(const ClipRef& clip) {
   if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
-  if (clip->sampleRate <= 0 || clip->samples.empty()) return nullptr;
+  const std::vector<float>& samples = clip->data();
+  if (clip->sampleRate <= 0 || samples.empty()) return nullptr;
   // SDL converts rate, channels and sample format in one go from the clip's mono floats.
   SDL_AudioCVT cvt;
   if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, clip->sampleRate, format_, static_cast<Uint8>(channels_), rate_) < 0)
     return nullptr;
-  const int srcBytes = static_cast<int>(clip->samples.size() * sizeof(float));
+  const int srcBytes = static_cast<int>(samples.size() * sizeof(float));
   std::vector<unsigned char> buffer(static_cast<size_t>(srcBytes) * std::max(1, cvt.len_mult));
-  std::memcpy(buffer.data(), clip->samples.data(), static_cast<size_t>(srcBytes));
+  std::memcpy(buffer.data(), samples.data(), static_cast<size_t>(srcBytes));
   cvt.buf = buffer.data();
   cvt.len = srcBytes;
   if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return nullptr;
@@ -80,7 +82,7 @@ void MixerAudioOutput::dropUnusedChunks() {
 }
 
 VoiceId MixerAudioOutput::play(const ClipRef& clip, float volume, bool loop) {
-  if (!clip || clip->samples.empty()) return 0;
+  if (!clip || clip->frameCount() == 0) return 0;
   if (chunks_.size() > 64) dropUnusedChunks();
   Mix_Chunk* chunk = chunkFor(clip);
   if (!chunk) return 0;
@@ -148,7 +150,8 @@ void MixerAudioOutput::setMasterVolume(float volume) {
 
 std::unique_ptr<AudioOutput> makeDeviceAudioOutput(std::string* note) {
   std::string why;
-  if (auto out = MixerAudioOutput::open(&why)) return out;
+  // Clips made later get their samples on a worker, so a first play never holds a frame.
+  if (auto out = MixerAudioOutput::open(&why)) return std::make_unique<PreparingAudioOutput>(std::move(out));
   if (note) *note = "No audio device (" + why + "); the game plays silently.";
   return makeSilentAudioOutput();
 }

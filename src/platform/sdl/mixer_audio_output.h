@@ -59,7 +59,8 @@ class MixerAudioOutput : public AudioOutput {
   bool paused_ = false;
 };
 
-// The device output, or (with one line in `note` saying why) the silent one.
+// The device output (clips made later get their samples on a worker: PreparingAudioOutput),
+// or (with one line in `note` saying why) the silent one.
 std::unique_ptr<AudioOutput> makeDeviceAudioOutput(std::string* note);
 
 }  // namespace platform::sdl
