@@ -109,10 +109,12 @@ bool writeText(const std::filesystem::path& path, const std::string& text) {
 std::vector<MatchSetup> labMatches(const BalanceOptions& options) {
   std::vector<MatchSetup> out;
   for (int level = options.firstLevel; level <= options.lastLevel; ++level)
-    for (game::AutoPlayerKind player : kLabPlayers)
+    for (game::AutoPlayerKind player : kLabPlayers) {
+      if (options.players != "both" && options.players != game::autoPlayerName(player)) continue;
       for (int k = 0; k < options.matches; ++k)
         out.push_back({level, options.firstSeed + static_cast<uint64_t>(k), player, options.maxSeconds,
                        options.frameTime});
+    }
   return out;
 }
 
@@ -218,6 +220,7 @@ int runBalance(const BalanceOptions& options) {
   std::printf("%zu matches in %.1f s with %d processes: %.2f matches a second\n", records.size(), seconds, jobs,
               seconds > 0 ? records.size() / seconds : 0.0);
   for (std::size_t p = 0; p < 2; ++p) {
+    if (!rows.empty() && rows.front().players[p].matches == 0) continue;  // this player was not asked for
     const std::vector<int> odd = standOutLevels(rows, p);
     std::string list;
     for (int level : odd) list += (list.empty() ? "" : " ") + std::to_string(level);

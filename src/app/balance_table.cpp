@@ -105,11 +105,12 @@ std::string balanceTable(const std::vector<LevelRow>& rows) {
   for (const LevelRow& row : rows) {
     out += fmt::format("{:>5}  ", row.level);
     for (const PlayerSummary& s : row.players)
-      out += fmt::format("{:<26}", fmt::format("{:5.1f} % [{:4.1f}, {:5.1f}]", 100 * s.winRate, 100 * s.interval.low,
-                                                100 * s.interval.high));
+      out += fmt::format("{:<26}", s.matches == 0 ? std::string("    -")
+                                                  : fmt::format("{:5.1f} % [{:4.1f}, {:5.1f}]", 100 * s.winRate,
+                                                                100 * s.interval.low, 100 * s.interval.high));
     // Match length and floors for the greedy player, whose figures the table's levels are
-    // tuned to; the CSV has both.
-    const PlayerSummary& g = row.players[1];
+    // tuned to (the random one's when only it played); the CSV has both.
+    const PlayerSummary& g = row.players[1].matches > 0 ? row.players[1] : row.players[0];
     out += fmt::format("{:>9.1f}{:>9.1f}{:>7.1f}{:>13}\n", g.timeMean, g.timeMax, g.turnsMean,
                        fmt::format("{:.1f} / {:.1f}", g.floorsDestroyedMean[0], g.floorsDestroyedMean[1]));
   }

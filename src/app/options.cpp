@@ -162,6 +162,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
       ->check(kDigits);
   balance->add_option("--seconds", lab.maxSeconds, "Game seconds a match may last")
       ->check(kFinite)->check(CLI::PositiveNumber);
+  balance->add_option("--player", lab.players, "Play the matches of both players, or of the random or the greedy one only")
+      ->check(CLI::IsMember({"both", "random", "greedy"}));
   balance->add_flag("!--no-progress", lab.progress, "No progress bar on stderr");
   try {
     cli.parse(argc, argv);

@@ -27,6 +27,9 @@ struct BalanceOptions {
   double maxSeconds = 900;
   double frameTime = 1.0 / 120.0;
   bool progress = true;
+  // Which players' matches to play: "both", or one of them while a designer iterates on a
+  // level (the other player's columns then count no matches).
+  std::string players = "both";
 };
 
 struct Options {

@@ -169,6 +169,25 @@ TEST_F(BalanceRunTest, OneProcessGivesTheSameFiguresAndTheSeedsAreTheHeadlessRun
   EXPECT_NEAR(rows[1].at("greedy_time_max"), longest, 0.006);
 }
 
+TEST_F(BalanceRunTest, OnePlayerAloneGivesThatPlayersFiguresOfTheFullRun) {
+  ASSERT_EQ(run_->exitCode, 0) << run_->output;
+  const ProgramRun greedy = stackfire("balance --levels 1-2 --matches 3 --jobs 2 --player greedy --no-progress --out " +
+                                      (*dir_ / "greedy").string());
+  ASSERT_EQ(greedy.exitCode, 0) << greedy.output;
+  const auto both = readCsv(readFile(*dir_ / "three" / "balance.csv"));
+  const auto alone = readCsv(readFile(*dir_ / "greedy" / "balance.csv"));
+  ASSERT_EQ(alone.size(), both.size());
+  for (std::size_t i = 0; i < alone.size(); ++i) {
+    EXPECT_EQ(alone[i].at("random_matches"), 0);
+    for (const auto& [column, value] : alone[i])
+      if (column.starts_with("greedy_")) {
+        EXPECT_EQ(value, both[i].at(column)) << column;
+      }
+  }
+  EXPECT_NE(greedy.output.find("6 matches in"), std::string::npos) << greedy.output;
+  EXPECT_EQ(greedy.output.find("for the random player"), std::string::npos) << greedy.output;
+}
+
 TEST(BalanceLabFilesTest, AFileOfTheUsersAtTheLabsNamesIsLeftAlone) {
   TempDir dir;
   for (const char* name : {"balance.csv", "balance.png"}) {
