@@ -91,16 +91,17 @@ void MatchStatsRecorder::floorDestroyed(bool floorIsEnemy) {
   ++(floorIsEnemy ? current_.player : current_.enemy).floorsDestroyed;
 }
 
-void MatchStatsRecorder::sampleHealth(double gameTime, float playerHealth, float enemyHealth) {
-  if (current_.finished) return;
+bool MatchStatsRecorder::sampleDue(double gameTime) {
+  if (current_.finished) return false;
   // Until the first card only the towers' build moves the totals: the line starts there.
-  if (lastCard_[0] == 0 && lastCard_[1] == 0) return;
+  if (lastCard_[0] == 0 && lastCard_[1] == 0) return false;
+  return current_.health.empty() || gameTime >= nextSample_;
+}
+
+void MatchStatsRecorder::sampleHealth(double gameTime, float playerHealth, float enemyHealth) {
+  if (!sampleDue(gameTime)) return;
   auto& samples = current_.health;
-  if (samples.empty()) {
-    firstSample_ = gameTime;
-  } else if (gameTime < nextSample_) {
-    return;
-  }
+  if (samples.empty()) firstSample_ = gameTime;
   if (samples.size() >= MatchStatistics::kMaxHealthSamples) {
     // Keep every other sample and sample half as often: the list covers the whole match
     // at an even spacing in bounded memory.

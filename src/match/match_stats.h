@@ -90,6 +90,9 @@ class MatchStatsRecorder {
   // Takes a health sample when one is due, from the first card played on (the interval
   // doubles when the list is full, so any length of match fits). Cheap to call every frame.
   static void sampleHealth(double gameTime, float playerHealth, float enemyHealth);
+  // sampleHealth at this time would take a sample: the caller may skip adding up the
+  // towers' health when it would not.
+  [[nodiscard]] static bool sampleDue(double gameTime);
   // The result screen opened: completes the counts, keeps them as Last and raises
   // Finished. Later calls for the same match, and every count after it, change nothing.
   static void finish(const MatchResult& result, int coins);

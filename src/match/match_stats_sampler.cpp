@@ -16,7 +16,8 @@ void MatchStatsSampler::onFrame(float) {
   auto* enemy = MatchTower::Enemy.get();
   // Before both towers are up there is nothing to draw a line from.
   if (!player || !enemy) return;
-  MatchStatsRecorder::sampleHealth(engine().clock().time(), player->totalHealth(), enemy->totalHealth());
+  const double now = engine().clock().time();
+  if (MatchStatsRecorder::sampleDue(now)) MatchStatsRecorder::sampleHealth(now, player->totalHealth(), enemy->totalHealth());
 }
 
 }  // namespace game

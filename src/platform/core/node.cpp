@@ -120,9 +120,57 @@ void Node::setLocalPosition(Vec3 p) {
 
 void Node::setLocalEuler(Vec3 degrees) {
   localEuler_ = degrees;
+  eulerOwed_ = Owed::Nothing;
   localRotationDirty_ = true;
   markRotationDirty();
   markTransformDirty();
+}
+
+void Node::setLocalRotation(Quat q) {
+  owedRotation_ = q;
+  eulerOwed_ = Owed::FromLocal;
+  oweEuler();
+}
+
+void Node::setRotation(Quat worldRotation) {
+  owedRotation_ = parent_ ? glm::inverse(parent_->rotation()) * worldRotation : worldRotation;
+  eulerOwed_ = Owed::FromLocal;
+  oweEuler();
+}
+
+void Node::setEuler(Vec3 worldDegrees) {
+  owedWorldEuler_ = worldDegrees;
+  owedHasParent_ = parent_ != nullptr;
+  if (parent_) owedRotation_ = parent_->rotation();
+  eulerOwed_ = Owed::FromWorldEuler;
+  oweEuler();
+}
+
+void Node::oweEuler() {
+  localRotationDirty_ = true;
+  markRotationDirty();
+  markTransformDirty();
+}
+
+void Node::settleEuler() const {
+  switch (eulerOwed_) {
+    case Owed::Nothing:
+      return;
+    case Owed::FromLocal:
+      localEuler_ = eulerFromQuat(owedRotation_);
+      break;
+    case Owed::FromWorldEuler: {
+      const Quat world = quatFromEuler(owedWorldEuler_);
+      localEuler_ = eulerFromQuat(owedHasParent_ ? glm::inverse(owedRotation_) * world : world);
+      break;
+    }
+  }
+  eulerOwed_ = Owed::Nothing;
+}
+
+Vec3 Node::localEuler() const {
+  settleEuler();
+  return localEuler_;
 }
 
 void Node::setLocalScale(Vec3 s) {
@@ -152,7 +200,7 @@ void Node::markRotationDirty() {
 
 Quat Node::localRotation() const {
   if (localRotationDirty_) {
-    localRotation_ = quatFromEuler(localEuler_);
+    localRotation_ = quatFromEuler(localEuler());
     localRotationDirty_ = false;
   }
   return localRotation_;
@@ -190,11 +238,6 @@ Quat Node::rotation() const {
     worldRotationDirty_ = false;
   }
   return worldRotation_;
-}
-
-void Node::setRotation(Quat worldRotation) {
-  const Quat local = parent_ ? glm::inverse(parent_->rotation()) * worldRotation : worldRotation;
-  setLocalEuler(eulerFromQuat(local));
 }
 
 Vec3 Node::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }

@@ -63,10 +63,10 @@ class Node {
   // --- transform ---
   [[nodiscard]] Vec3 localPosition() const { return localPosition_; }
   void setLocalPosition(Vec3 p);
-  [[nodiscard]] Vec3 localEuler() const { return localEuler_; }
+  [[nodiscard]] Vec3 localEuler() const;
   void setLocalEuler(Vec3 degrees);
   [[nodiscard]] Quat localRotation() const;
-  void setLocalRotation(Quat q) { setLocalEuler(eulerFromQuat(q)); }
+  void setLocalRotation(Quat q);
   [[nodiscard]] Vec3 localScale() const { return localScale_; }
   void setLocalScale(Vec3 s);
 
@@ -75,7 +75,7 @@ class Node {
   [[nodiscard]] Quat rotation() const;
   void setRotation(Quat worldRotation);
   [[nodiscard]] Vec3 euler() const { return eulerFromQuat(rotation()); }
-  void setEuler(Vec3 worldDegrees) { setRotation(quatFromEuler(worldDegrees)); }
+  void setEuler(Vec3 worldDegrees);
   // Scale as seen in the world (exact without skew).
   [[nodiscard]] Vec3 lossyScale() const;
 
@@ -173,6 +173,8 @@ class Node {
   void markTransformDirty();
   void markWorldDirty();
   void markRotationDirty();
+  void oweEuler();
+  void settleEuler() const;
   void updateActiveInHierarchy(bool parentActive);
 
   World* world_;
@@ -191,7 +193,15 @@ class Node {
   std::vector<Node*> children_;
 
   Vec3 localPosition_{0, 0, 0};
-  Vec3 localEuler_{0, 0, 0};
+  mutable Vec3 localEuler_{0, 0, 0};
+  // A rotation set in another form (a tween turning a node in world angles every frame)
+  // keeps what it was given; the local Euler angles are worked out from it only when
+  // something reads them or the node's matrix, with the same arithmetic as at once.
+  enum class Owed : unsigned char { Nothing, FromLocal, FromWorldEuler };
+  mutable Owed eulerOwed_ = Owed::Nothing;
+  bool owedHasParent_ = false;
+  Quat owedRotation_{1, 0, 0, 0};  // FromLocal: the local rotation; FromWorldEuler: the parent's
+  Vec3 owedWorldEuler_{0, 0, 0};
   Vec3 localScale_{1, 1, 1};
   mutable Mat4 localMatrix_{1.0f};
   mutable Mat4 worldMatrix_{1.0f};

@@ -85,22 +85,23 @@ void layoutCanvas(World& world, Vec2 screenSize) {
 }
 
 LayoutGate::CanvasState LayoutGate::stateOf(Canvas& canvas) {
-  return {&canvas,           canvas.node().id(),    canvas.screenSize(), canvas.referenceSize,
-          canvas.worldSpace, canvas.sortingOrder};
+  return {&canvas,           canvas.node().id(),  canvas.screenSize(), canvas.referenceSize,
+          canvas.worldSpace, canvas.sortingOrder, true};
 }
 
 namespace {
 // Where a change at `node` must be laid out again: nullptr when no root canvas holds it,
 // the canvas node itself for a change there, else the node, or its parent when the
 // parent's layout container places it.
-Node* layoutRegion(Node& node, const std::vector<Canvas*>& canvases, Canvas*& holder) {
+template <typename State>
+Node* layoutRegion(Node& node, const std::vector<State>& canvases, const State*& holder) {
   Node* top = nullptr;
   for (Node* n = &node; n; n = n->parent())
     if (n->get<Canvas>()) top = n;
   holder = nullptr;
   if (!top) return nullptr;
-  for (Canvas* c : canvases)
-    if (&c->node() == top) holder = c;
+  for (const State& c : canvases)
+    if (&c.canvas->node() == top) holder = &c;
   if (!holder) return nullptr;  // an inactive or disabled canvas is not laid out
   if (&node == top) return top;
   Node* parent = node.parent();
@@ -114,55 +115,63 @@ bool LayoutGate::layout(World& world, Vec2 screenSize) {
   World::LayoutChanges changes = world.takeLayoutChanges();
   const bool fresh = world_ != &world;
   const bool everything = fresh || changes.overflow || screenSize != screenSize_;
-  std::vector<Canvas*> canvases;
   // Destroying a node moves the hierarchy epoch, so with the epoch unchanged the canvases
-  // remembered are alive.
-  if (fresh || world.hierarchyEpoch() != hierarchyEpoch_) {
-    canvases = rootCanvases(world);
+  // remembered are alive and still the root canvases, in the same order.
+  const bool sameList = !fresh && world.hierarchyEpoch() == hierarchyEpoch_;
+  if (!sameList) {
+    const std::vector<Canvas*> canvases = rootCanvases(world);
+    std::vector<CanvasState> states;
+    states.reserve(canvases.size());
+    for (Canvas* c : canvases) {
+      CanvasState now = stateOf(*c);
+      now.laidOut = !everything && std::find(canvases_.begin(), canvases_.end(), now) != canvases_.end();
+      states.push_back(now);
+    }
+    canvases_ = std::move(states);
   } else {
-    canvases.reserve(canvases_.size());
-    for (const CanvasState& state : canvases_) canvases.push_back(state.canvas);
+    // The same canvases: each compares with its own last state (the canvas pointer, and
+    // with it the node, is the same).
+    for (CanvasState& state : canvases_) {
+      const Canvas& c = *state.canvas;
+      state.laidOut = !everything && state.screenSize == c.screenSize() && state.referenceSize == c.referenceSize &&
+                      state.worldSpace == c.worldSpace && state.sortingOrder == c.sortingOrder;
+    }
   }
   hierarchyEpoch_ = world.hierarchyEpoch();
 
   // Canvases laid out whole: every one when the screen changed, else those that are new
   // to the list or whose settings changed.
-  std::vector<Canvas*> whole;
-  for (Canvas* c : canvases) {
-    bool same = false;
-    if (!everything) {
-      const CanvasState now = stateOf(*c);
-      for (const CanvasState& before : canvases_)
-        if (before == now) same = true;
-    }
-    if (same) continue;
-    c->setScreenSize(screenSize);
-    layoutNodeTree(c->node());
-    whole.push_back(c);
+  bool anyWhole = false;
+  for (CanvasState& state : canvases_) {
+    if (state.laidOut) continue;
+    state.canvas->setScreenSize(screenSize);
+    layoutNodeTree(state.canvas->node());
+    state = stateOf(*state.canvas);
+    state.laidOut = false;  // marks it as laid out whole for the regions below
+    anyWhole = true;
   }
 
-  std::vector<Node*> regions;
+  regions_.clear();
   for (NodeId id : changes.nodes) {
     Node* node = world.resolve(id);
     if (!node) continue;
-    Canvas* holder = nullptr;
-    Node* region = layoutRegion(*node, canvases, holder);
-    if (!region || std::find(whole.begin(), whole.end(), holder) != whole.end()) continue;
-    if (std::find(regions.begin(), regions.end(), region) == regions.end()) regions.push_back(region);
+    const CanvasState* holder = nullptr;
+    Node* region = layoutRegion(*node, canvases_, holder);
+    if (!region || !holder->laidOut) continue;
+    if (std::find(regions_.begin(), regions_.end(), region) == regions_.end()) regions_.push_back(region);
   }
   // A region inside another is laid out with it.
   size_t laidOut = 0;
-  for (Node* r : regions) {
-    if (std::any_of(regions.begin(), regions.end(), [r](const Node* o) { return r->isDescendantOf(o); })) continue;
+  for (Node* r : regions_) {
+    if (std::any_of(regions_.begin(), regions_.end(), [r](const Node* o) { return r->isDescendantOf(o); })) continue;
     layoutNodeTree(*r);
     ++laidOut;
   }
 
   world_ = &world;
   screenSize_ = screenSize;
-  canvases_.clear();
-  for (Canvas* c : canvases) canvases_.push_back(stateOf(*c));
-  return !whole.empty() || laidOut > 0;
+  for (CanvasState& state : canvases_) state.laidOut = true;
+  return anyWhole || laidOut > 0;
 }
 
 void layoutCanvas(World& world) {

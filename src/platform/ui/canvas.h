@@ -93,7 +93,12 @@ class LayoutGate {
     Vec2 referenceSize;
     bool worldSpace;
     int sortingOrder;
-    bool operator==(const CanvasState&) const = default;
+    // During a pass: false while the canvas is to be (or has just been) laid out whole.
+    bool laidOut;
+    bool operator==(const CanvasState& o) const {
+      return canvas == o.canvas && node == o.node && screenSize == o.screenSize && referenceSize == o.referenceSize &&
+             worldSpace == o.worldSpace && sortingOrder == o.sortingOrder;
+    }
   };
   static CanvasState stateOf(Canvas& canvas);
 
@@ -101,6 +106,7 @@ class LayoutGate {
   uint64_t hierarchyEpoch_ = 0;
   Vec2 screenSize_{0, 0};
   std::vector<CanvasState> canvases_;  // the root canvases, in order, as last laid out
+  std::vector<Node*> regions_;         // kept between passes for its storage
 };
 
 // Active canvases that are not inside another canvas, screen-space ones first, each group

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 namespace platform {
 namespace {
 
@@ -54,6 +57,51 @@ TEST(TransformTest, WorldSettersAndEulerRoundTrip) {
   Node& child = world.createNode("c", &parent);
   child.setPosition({0, 0, 0});
   expectNear(child.localPosition(), {-3, -4, 0});
+}
+
+// A rotation given in world angles or as a quaternion is kept as given and turned into
+// local angles only when read: what is read is what converting at once gave, bit for bit,
+// taken against the parent's rotation when it was set, not when it is read.
+TEST(TransformTest, RotationsSetInOtherFormsReadBackAsTheLocalAnglesOfTheirMoment) {
+  struct Case {
+    const char* name;
+    std::function<void(Node&, Vec3)> set;
+    std::function<Vec3(const Node* parent, Vec3)> expected;  // the local angles, converted at once
+  };
+  const auto parentTurn = [](const Node* p) { return p ? p->rotation() : Quat{1, 0, 0, 0}; };
+  const auto againstParent = [](const Node* p, Vec3 e) {
+    return eulerFromQuat(p ? glm::inverse(p->rotation()) * quatFromEuler(e) : quatFromEuler(e));
+  };
+  const Case cases[] = {
+      {"world angles", [](Node& n, Vec3 e) { n.setEuler(e); },
+       againstParent},
+      {"world quaternion", [](Node& n, Vec3 e) { n.setRotation(quatFromEuler(e)); }, againstParent},
+      {"local quaternion", [](Node& n, Vec3 e) { n.setLocalRotation(quatFromEuler(e)); },
+       [](const Node*, Vec3 e) { return eulerFromQuat(quatFromEuler(e)); }},
+  };
+  for (const Case& c : cases) {
+    for (bool withParent : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (withParent ? " under a turned parent" : ""));
+      World world;
+      Node& parent = world.createNode("p");
+      parent.setLocalEuler({10, 0, 30});
+      Node& child = world.createNode("c", withParent ? &parent : nullptr);
+      const Vec3 angles{20, 40, 75};
+      const Vec3 expected = c.expected(withParent ? &parent : nullptr, angles);
+      c.set(child, angles);
+      parent.setLocalEuler({0, 0, 80});  // after the set: must not change the child's local angles
+      const Vec3 local = child.localEuler();
+      EXPECT_EQ(local.x, expected.x);
+      EXPECT_EQ(local.y, expected.y);
+      EXPECT_EQ(local.z, expected.z);
+      // The matrix follows the same angles; a later local set replaces what was owed.
+      EXPECT_EQ(child.localRotation(), quatFromEuler(expected));
+      c.set(child, angles);
+      child.setLocalEuler({0, 0, 5});
+      EXPECT_EQ(child.localEuler(), Vec3(0, 0, 5));
+      expectNear(child.right(), parentTurn(withParent ? &parent : nullptr) * quatFromEuler({0, 0, 5}) * Vec3(1, 0, 0));
+    }
+  }
 }
 
 TEST(FormatTest, VectorsHaveTwoDecimals) {

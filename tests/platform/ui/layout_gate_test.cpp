@@ -114,6 +114,14 @@ TEST(LayoutGate, LaysOutCanvasesThatAppearLater) {
   // corner goes with its top edge.
   EXPECT_GT(canvas.size().y, 1000);
   EXPECT_FLOAT_EQ(corner.node().localPosition().y, canvas.size().y / 2);
+  row.gate.layout(row.world, kScreen);  // settles what the pass moved
+  EXPECT_FALSE(row.gate.layout(row.world, kScreen));
+  // With the list of canvases unchanged, a change of the second one's settings is still seen.
+  const float cornerBefore = corner.node().localPosition().y;
+  canvas.referenceSize = {1000, 1000};
+  EXPECT_TRUE(row.gate.layout(row.world, kScreen));
+  EXPECT_NE(corner.node().localPosition().y, cornerBefore);
+  EXPECT_FLOAT_EQ(corner.node().localPosition().y, canvas.size().y / 2);
 }
 
 // Root canvases come in drawing order: screen canvases before world ones, by sorting order,
