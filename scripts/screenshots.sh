@@ -17,6 +17,8 @@ shot after_destroyed_floor --at 68.6 --scene battle --level 4 --seed 1 --autopla
 shot win --at 44.5 --scene battle --level 1 --seed 3 --autoplay
 # A loss with its totals, the damage each card dealt and the health graph.
 shot loss_stats --at 103.5 --scene battle --level 5 --seed 5 --autoplay
+# "Watch replay" between the win screen's buttons (level 2, seed 3: a win at 69.8 s).
+shot watch_replay --at 71 --scene battle --level 2 --seed 3 --autoplay
 # The air strikes of level 13, seed 1, all the player's: the bomber over the enemy's tower
 # with its salvo landing, the attack drone carrying its bombs in, the heal drone on its way.
 shot bomber_salvo --at 104.5 --scene battle --level 13 --seed 1 --autoplay

@@ -2,8 +2,8 @@
 
 #include "app/headless_driver.h"
 #include "app/paths.h"
+#include "app/match_recording.h"
 #include "app/replay_library.h"
-#include "app/replay_session.h"
 
 #include "match/game_management.h"
 #include "match/match_result.h"
@@ -182,14 +182,11 @@ int runBattleSession(platform::Engine& engine, const Options& options) {
   std::optional<platform::JsonLinesFile> statsFile;
   if (!options.statsPath.empty()) statsFile.emplace(options.statsPath, engine.log());
 
-  // The first match goes into the user's replay library too (a setting, on unless turned
-  // off); a memory store writes nothing anywhere. Later matches of a run start from where
-  // the first left the random numbers, so only the first can be played again.
-  std::optional<ReplayLibrary> library;
-  if (!options.memoryStore && engine.store().getInt(kKeepReplaysKey, 1) == 1)
-    library.emplace(replayFolderFor(storeFile(options)), engine.log());
-  std::optional<ReplayRecorder> recorder;
-  if (!options.recordPath.empty() || library) recorder.emplace(engine, options);
+  // Every match goes into the user's replay library too (a setting, on unless turned off);
+  // a memory store writes nothing anywhere. --record keeps the first match.
+  std::optional<MatchRecording> recording;
+  if (!options.recordPath.empty() || (!options.memoryStore && engine.store().getInt(game::UIManager::KeepReplaysKey, 1) == 1))
+    recording.emplace(engine, options);
   engine.loadSceneNow(scenes::kBattleScene);
   // --seconds bounds each match, so that a long run of --matches is not cut short by the
   // sum of sound matches.
@@ -220,13 +217,8 @@ int runBattleSession(platform::Engine& engine, const Options& options) {
       const auto& stats = game::MatchStatsRecorder::Last;
       if (!stats || !statsFile->append(statsLine(*stats, options.seed, match))) exitCode = 1;
     }
-    if (recorder && match == 1) {
-      if (!recorder->finish(resultLine(*pending, pending->gameTime - start))) exitCode = 1;
-      if (library) {
-        if (auto kept = library->keep(recorder->replay()))
-          engine.log().info(fmt::format("Replay of the match kept as {}.", kept->string()));
-      }
-    }
+    // The recording completed itself when the result was raised.
+    if (recording && !recording->recordWritten()) exitCode = 1;
     if (options.reportMemory) printMemory(match);
     fired = {};
     strikes.reset();

@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <set>
+#include <string>
 
 namespace app {
 
@@ -44,7 +46,11 @@ void attachLogSinks(platform::Engine& engine, const Options& options) {
         true);
   }
   if (!options.logPath.empty()) {
-    auto file = std::make_shared<std::ofstream>(options.logPath, std::ios::trunc);
+    // A run that builds engines one after another (the window around a replay) keeps every
+    // engine's lines: only the first opening of the file starts it afresh.
+    static std::set<std::string> opened;
+    const bool first = opened.insert(options.logPath).second;
+    auto file = std::make_shared<std::ofstream>(options.logPath, first ? std::ios::trunc : std::ios::app);
     if (!*file) {
       engine.log().error(fmt::format("Cannot write the log file {}.", options.logPath));
     } else {

@@ -59,6 +59,27 @@ uint64_t hashValue(const json& value, const std::string& what) {
   return std::stoull(s, nullptr, 16);
 }
 
+constexpr long long kLargestTicks = 1LL << 62;
+
+ReplayStart readStart(const json& start) {
+  if (!start.is_object()) throw Bad("\"start\" is not an object");
+  ReplayStart out;
+  const json& random = member(start, "random");
+  if (!random.is_array() || random.size() != out.random.size()) throw Bad("start random is not 4 hash strings");
+  for (std::size_t i = 0; i < out.random.size(); ++i) out.random[i] = hashValue(random[i], "start random");
+  if (out.random == platform::Random::State{}) throw Bad("start random is all zero, not a generator state");
+  out.clock.frameCount = static_cast<long>(wholeNumber(member(start, "frame"), "start frame", 0, 1LL << 40));
+  out.clock.ticks = wholeNumber(member(start, "ticks"), "start ticks", 0, kLargestTicks);
+  out.clock.unscaledTicks = wholeNumber(member(start, "unscaledTicks"), "start unscaledTicks", 0, kLargestTicks);
+  out.clock.physicsTicks = wholeNumber(member(start, "physicsTicks"), "start physicsTicks", 0, kLargestTicks);
+  // The physics catch-up runs while physics time lags game time; far behind, a first frame
+  // would run as many steps as the gap holds.
+  if (out.clock.physicsTicks > out.clock.ticks + platform::Clock::kToleranceTicks ||
+      out.clock.ticks - out.clock.physicsTicks > platform::Clock::kPhysicsStepTicks)
+    throw Bad("start physicsTicks is not within one physics step before start ticks");
+  return out;
+}
+
 }  // namespace
 
 uint64_t TurnHashes::whole() const {
@@ -74,13 +95,22 @@ std::string hashText(uint64_t hash) { return fmt::format("{:016x}", hash); }
 std::string writeReplay(const Replay& r) {
   json doc;
   doc["format"] = "stackfire replay";
-  doc["version"] = kReplayFormatVersion;
+  doc["version"] = r.start ? kReplayFormatVersion : 1;
   doc["game"] = r.gameVersion;
   doc["level"] = r.level;
   doc["seed"] = r.seed;
   doc["frameTime"] = r.frameTime;
   doc["autoplay"] = r.autoplay;
   doc["player"] = r.player;
+  if (r.start) {
+    json random = json::array();
+    for (uint64_t word : r.start->random) random.push_back(hashText(word));
+    doc["start"] = {{"random", random},
+                    {"frame", r.start->clock.frameCount},
+                    {"ticks", r.start->clock.ticks},
+                    {"unscaledTicks", r.start->clock.unscaledTicks},
+                    {"physicsTicks", r.start->clock.physicsTicks}};
+  }
   json entry = json::object();
   const std::string* fields[] = {&r.entry.PlayerTowerFloor, &r.entry.EnemyTowerFloor, &r.entry.CardNumber1,
                                  &r.entry.CardNumber2,      &r.entry.CardNumber3,     &r.entry.CardNumber4,
@@ -116,8 +146,8 @@ ReplayParse parseReplay(std::string_view source) {
     if (!doc.is_object()) throw Bad("not a JSON object");
     if (text(member(doc, "format"), "\"format\"") != "stackfire replay") throw Bad("not a replay file");
     const long long version = wholeNumber(member(doc, "version"), "\"version\"", 0, 1 << 30);
-    if (version != kReplayFormatVersion)
-      throw Bad(fmt::format("format version {}, this game reads version {}", version, kReplayFormatVersion));
+    if (version < 1 || version > kReplayFormatVersion)
+      throw Bad(fmt::format("format version {}, this game reads versions 1 to {}", version, kReplayFormatVersion));
     Replay r;
     r.gameVersion = text(member(doc, "game"), "\"game\"");
     r.level = static_cast<int>(wholeNumber(member(doc, "level"), "\"level\"", 1, (1LL << 31) - 2));
@@ -138,6 +168,10 @@ ReplayParse parseReplay(std::string_view source) {
       r.player = text(*it, "\"player\"");
       if (!game::autoPlayerKindNamed(r.player))
         throw Bad("\"player\" is " + platform::quoteForLog(r.player, 40) + ", not random or greedy");
+    }
+    if (auto it = doc.find("start"); it != doc.end()) {
+      if (version < 2) throw Bad("\"start\" in a version 1 file");
+      r.start = readStart(*it);
     }
 
     const json& entry = member(doc, "entry");
@@ -163,7 +197,9 @@ ReplayParse parseReplay(std::string_view source) {
 
     const json& inputs = member(doc, "inputs");
     if (!inputs.is_array()) throw Bad("\"inputs\" is not an array");
-    long previous = 0;
+    // Taps and turns come after the frame the match began in.
+    const long firstFrame = r.start ? r.start->clock.frameCount : 0;
+    long previous = firstFrame;
     for (std::size_t i = 0; i < inputs.size(); ++i) {
       const json& in = inputs[i];
       const std::string at = fmt::format("input {}", i + 1);
@@ -183,7 +219,7 @@ ReplayParse parseReplay(std::string_view source) {
 
     const json& turns = member(doc, "turns");
     if (!turns.is_array()) throw Bad("\"turns\" is not an array");
-    previous = 0;
+    previous = firstFrame;
     for (std::size_t i = 0; i < turns.size(); ++i) {
       const json& t = turns[i];
       const std::string at = fmt::format("turn {}", i + 1);

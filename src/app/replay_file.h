@@ -4,6 +4,8 @@
 #pragma once
 
 #include "match/level_data.h"
+#include "platform/core/clock.h"
+#include "platform/core/random.h"
 
 #include <array>
 #include <cstdint>
@@ -14,7 +16,9 @@
 
 namespace app {
 
-inline constexpr int kReplayFormatVersion = 1;
+// Version 2 adds where the match started (`start`); files without it are written as
+// version 1, as before, and both are read.
+inline constexpr int kReplayFormatVersion = 2;
 inline constexpr const char* kGameVersion = "0.1.0";
 
 // A player's tap on a card: the frame it lands in, the card's board position (its index in
@@ -38,6 +42,14 @@ struct ReplayTurn {
   TurnHashes hashes;
 };
 
+// Where a match began that did not begin a fresh run: a later match of a run, or one
+// started from the home screen. Playback sets the generator and the clock to this before it
+// builds the battle, so the match draws the same numbers in the same frames.
+struct ReplayStart {
+  platform::Random::State random{};
+  platform::Clock::State clock;
+};
+
 struct Replay {
   std::string gameVersion = kGameVersion;
   int level = 1;
@@ -45,6 +57,7 @@ struct Replay {
   double frameTime = 1.0 / 120.0;
   bool autoplay = false;
   std::string player = "random";  // the automatic player's strength; files before it had random
+  std::optional<ReplayStart> start;  // none: the engine's first scene, from the plain seed
   game::Level entry;
   std::array<int, game::kLastCardId + 1> cardLevels{};  // index = card id; 0 unused
   std::vector<ReplayInput> inputs;

@@ -16,9 +16,6 @@ class Log;
 
 namespace app {
 
-// The stored setting (1 keeps the recordings, 0 does not; kept when absent).
-inline constexpr const char* kKeepReplaysKey = "keepreplays";
-
 // "replays" beside the store file.
 [[nodiscard]] std::filesystem::path replayFolderFor(const std::filesystem::path& storeFile);
 

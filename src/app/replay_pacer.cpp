@@ -1,17 +1,19 @@
 #include "app/replay_pacer.h"
 
+#include "platform/engine/engine.h"
+
 namespace app {
 
 void ReplayPacer::advance(double realSeconds) {
-  if (told_) return;
-  owed_ += realSeconds * speed_;
-  const double step = playback_.frameTime();
-  for (int frames = 0; owed_ >= step && frames < kMostFramesACall && !playback_.done(); ++frames) {
-    owed_ -= step;
-    playback_.step();
+  const int frames = pacer_.take(realSeconds);
+  if (told_) {
+    // A match that came to its recorded result goes on as it did: the result screen scales
+    // in and stays. One that differed stops where it differed.
+    if (playback_.outcome().status == ReplayOutcome::Status::Matches)
+      for (int n = frames; n > 0; --n) playback_.engine().frame(playback_.frameTime());
+    return;
   }
-  // What a slow machine could not play in this call is not carried on for ever.
-  if (owed_ > step * kMostFramesACall) owed_ = step * kMostFramesACall;
+  for (int n = frames; n > 0 && !playback_.done(); --n) playback_.step();
   if (playback_.done()) {
     told_ = true;
     if (onEnd_) onEnd_(playback_.outcome());

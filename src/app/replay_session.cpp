@@ -35,8 +35,12 @@ std::string cardLevelKey(int id) { return "Card" + std::to_string(id) + "_Level"
 
 }  // namespace
 
-ReplayRecorder::ReplayRecorder(platform::Engine& engine, const Options& options)
-    : engine_(engine), path_(options.recordPath) {
+ReplayRecorder::ReplayRecorder(platform::Engine& engine, const Options& options, std::string path)
+    : engine_(engine), startTime_(engine.clock().time()), path_(std::move(path)) {
+  const platform::Clock::State clock = engine.clock().state();
+  const platform::Random::State random = engine.random().state();
+  if (clock != platform::Clock::State{} || random != platform::Random(options.seed).state())
+    replay_.start = ReplayStart{random, clock};
   replay_.level = game::GameManagement::GetCurrentLevel();
   replay_.seed = options.seed;
   replay_.frameTime = options.frameTime;
@@ -91,6 +95,10 @@ ReplayPlayback::ReplayPlayback(const Replay& replay, const Options& given,
       game::autoPlayerKindNamed(replay.player).value_or(game::AutoPlayerKind::Random);
   game::CardGenerator::PlayerTapsFromReplay = true;
   game::GameLevel::EntryOverride = replay.entry;
+  if (replay.start) {
+    engine_->random().restore(replay.start->random);
+    engine_->clock().restore(replay.start->clock);
+  }
 
   passed_ = game::TurnHandOver::Passed.subscribe([this](bool userTurn, game::HandOverKind) {
     if (stop_) return;

@@ -19,21 +19,25 @@ struct EngineConfig;
 
 namespace app {
 
-// Keeps what a match needs to be played again while it runs. Built before the battle scene
-// loads; finish() completes it once the first result is in and writes --record's file
-// (none when the options name none: the replay is only wanted for the library).
+// Keeps what a match needs to be played again while it runs. Built as the battle scene
+// begins to build (MatchRecording does that); finish() completes it once the result is in
+// and writes the file at `path` (none when empty: the replay is only wanted for the library).
+// A match that does not start a fresh engine keeps where the generator and the clock stood.
 class ReplayRecorder {
  public:
-  ReplayRecorder(platform::Engine& engine, const Options& options);
+  ReplayRecorder(platform::Engine& engine, const Options& options, std::string path);
   ReplayRecorder(const ReplayRecorder&) = delete;
   ReplayRecorder& operator=(const ReplayRecorder&) = delete;
 
   // Writes the file; logs an error and returns false when it cannot.
   bool finish(const std::string& resultLine);
   [[nodiscard]] const Replay& replay() const { return replay_; }
+  // Game time when the match began, which its result line counts from.
+  [[nodiscard]] double startTime() const { return startTime_; }
 
  private:
   platform::Engine& engine_;
+  double startTime_ = 0;
   std::string path_;
   Replay replay_;
   bool done_ = false;

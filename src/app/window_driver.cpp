@@ -5,8 +5,10 @@
 #include "app/paths.h"
 #include "app/replay_pacer.h"
 #include "app/replay_session.h"
+#include "app/window_game.h"
 #include "match/first_match_hints.h"
 #include "match/game_management.h"
+#include "match/ui_manager.h"
 #include "platform/core/node.h"
 #include "platform/core/world.h"
 #include "platform/engine/engine.h"
@@ -79,19 +81,6 @@ int playHeadlessInstead(const Options& options, const std::string& why) {
   return true;
 }
 
-// Presses the first of these buttons that is on screen: Escape closes an open pause menu,
-// else opens it. The names are the match canvas's; elsewhere Escape does nothing.
-[[maybe_unused]] void pressBack(platform::Engine& engine) {
-  for (const char* name : {"ClosePauseBtn", "PauseBtn"}) {
-    platform::Node* node = engine.world().find(name);
-    if (!node || !node->activeInHierarchy()) continue;
-    if (auto* button = node->get<platform::UiButton>(); button && button->acceptsTaps()) {
-      button->press();
-      return;
-    }
-  }
-}
-
 // A --press: the button on the first node of that name, as a tap would press it.
 [[maybe_unused]] void pressNamed(platform::Engine& engine, const std::string& name) {
   platform::Node* node = engine.world().find(name);
@@ -112,44 +101,10 @@ int runWindow(const Options& options) {
   if (!platform::sdl::hasDisplay(&why)) {
     return playHeadlessInstead(options, fmt::format("No display ({})", why));
   }
-  std::string audioNote;
-  platform::EngineConfig config = makeEngineConfig(options);
-  config.audioOutput = platform::sdl::makeDeviceAudioOutput(&audioNote);
-  platform::Engine engine(std::move(config));
-  if (!audioNote.empty()) engine.log().warning(audioNote);
-
-  platform::sdl::WindowSettings settings;
-  settings.width = options.width;
-  settings.height = options.height;
-  settings.fontPath = options.fontPath;
-  settings.fullscreen = options.fullscreen;
-  settings.maxFrames = options.frames;
   std::string error;
-  auto window = platform::sdl::GameWindow::open(settings, &engine.log(), &error);
-  if (!window) {
-    return playHeadlessInstead(options, fmt::format("Cannot open the window ({})", error));
-  }
-  int w = 0, h = 0;
-  window->drawableSize(w, h);
-  engine.setScreenSize({static_cast<float>(w), static_cast<float>(h)});
-  if (!prepareEngine(engine, options)) return 2;
-
-  platform::sdl::WindowHooks hooks;
-  hooks.onBack = [&engine] { pressBack(engine); };
-  hooks.onClose = [&engine] { engine.store().save(); };
-  hooks.onBackground = [&engine](bool away) { engine.services().lifecycle.setInBackground(away); };
-  hooks.onTick = [&engine] { deliverDueNotifications(engine); };
-  if (platform::FileNotifications* notifications = engine.services().fileNotifications) {
-    platform::sdl::GameWindow* shown = window.get();
-    notifications->setPresenter([shown](const platform::Notification& n) { shown->showReminder(n.title, n.text); });
-  }
-  struct PresenterReset {
-    platform::Engine& engine;
-    ~PresenterReset() {
-      if (auto* notifications = engine.services().fileNotifications) notifications->setPresenter({});
-    }
-  } presenterReset{engine};
-  return window->run(engine, hooks);
+  const int code = runGameWindow(options, error);
+  if (code < 0) return playHeadlessInstead(options, fmt::format("Cannot open the window ({})", error));
+  return code;
 }
 
 int runReplayWindow(const Options& options) {
@@ -207,6 +162,8 @@ int runScreenshot(const Options& options) {
   platform::EngineConfig config = makeEngineConfig(o);
   config.screenSize = {static_cast<float>(o.width), static_cast<float>(o.height)};
   platform::Engine engine(std::move(config));
+  // A screenshot shows the window's screens, whose results offer their replay.
+  game::UIManager::ReplayOffered = true;
   if (!prepareEngine(engine, o)) return 2;
   auto presses = o.presses;
   std::stable_sort(presses.begin(), presses.end(), [](const Press& a, const Press& b) { return a.at < b.at; });

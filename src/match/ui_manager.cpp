@@ -51,6 +51,8 @@ void UIManager::onStart() {
   bind(LossHomeBtn, this, &UIManager::HomeMenu);
   bind(WinHomeBtn, this, &UIManager::HomeMenu);
   bind(PauseHomeBtn, this, &UIManager::HomeMenu);
+  bind(WinReplayBtn, this, &UIManager::WatchReplay);
+  bind(LossReplayBtn, this, &UIManager::WatchReplay);
 }
 
 bool UIManager::resultShown() const { return winShown_ || lossShown_ || visible(WinCanvas) || visible(LossCanvas); }
@@ -131,6 +133,11 @@ void UIManager::HomeMenu() {
 void UIManager::PauseMenuOpen() {
   buttonSound();
   if (auto* pause = PauseMenuObj.get()) pause->setActive(true);
+}
+
+void UIManager::WatchReplay() {
+  buttonSound();
+  WatchReplayPressed.raise();
 }
 
 void UIManager::PauseMenuClose() {

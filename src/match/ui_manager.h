@@ -7,6 +7,7 @@
 #include "platform/core/ref.h"
 
 #include <array>
+#include <string>
 
 namespace platform {
 class UiButton;
@@ -19,6 +20,17 @@ class UIManager : public platform::Component {
  public:
   static inline platform::StaticRef<UIManager> Instance;
 
+  // The program can show a finished match again (the window can; headless runs and the
+  // browser page cannot): the result screens then carry "Watch replay", whose press raises
+  // WatchReplayPressed for the program to act on.
+  static inline bool ReplayOffered = false;
+  // The stored setting that keeps every match's replay in the user's library (1, also when
+  // absent) or none (0).
+  static inline const std::string KeepReplaysKey = "keepreplays";
+  static inline platform::StaticEvent<> WatchReplayPressed;
+  static inline const int statics_ =
+      platform::StaticRegistry::add(platform::StaticLife::Process, [] { ReplayOffered = false; });
+
   platform::NodeRef WinCanvas;
   platform::NodeRef LossCanvas;
   platform::NodeRef PauseMenuObj;
@@ -30,6 +42,8 @@ class UIManager : public platform::Component {
   platform::Ref<platform::UiButton> LossHomeBtn;
   platform::Ref<platform::UiButton> WinHomeBtn;
   platform::Ref<platform::UiButton> PauseHomeBtn;
+  platform::Ref<platform::UiButton> WinReplayBtn;
+  platform::Ref<platform::UiButton> LossReplayBtn;
   platform::Ref<platform::UiText> LevelSet;
   platform::Ref<platform::UiText> CoinGain;
 
@@ -47,6 +61,7 @@ class UIManager : public platform::Component {
   void HomeMenu();
   void PauseMenuOpen();
   void PauseMenuClose();
+  void WatchReplay();
 
   // A result screen is open: the match is over.
   [[nodiscard]] bool resultShown() const;

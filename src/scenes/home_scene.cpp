@@ -78,13 +78,14 @@ void buildHomeScene(platform::World& world) {
     if (auto* h = homeRef.get(); h && b && b->interactable()) h->OpenUpgradeMenu();
   });
 
-  // The settings: a button folds the panel with the toggles open and shut.
+  // The settings: a button folds the panel with the toggles open and shut. Six toggles of
+  // 150 a row, 20 apart, nearly as wide as the canvas.
   platform::UiImage& settings =
-      ui::image(world, canvas, "SettingsPanel", "ui/panel", palette::kPanel, {0, -700}, {900, 200});
-  home.SoundBtn = toggle(world, settings.node(), "SoundBtn", "ui/icon-sound", {-340, 0}, home.SoundOff);
-  home.MusicBtn = toggle(world, settings.node(), "MusicBtn", "ui/icon-music", {-170, 0}, home.MusicOff);
-  home.HapticBtn = toggle(world, settings.node(), "HapticBtn", "ui/icon-vibration", {0, 0}, home.HapticOff);
-  addStoredToggles(world, settings.node(), {170, 0}, {340, 0});
+      ui::image(world, canvas, "SettingsPanel", "ui/panel", palette::kPanel, {0, -700}, {1040, 200});
+  home.SoundBtn = toggle(world, settings.node(), "SoundBtn", "ui/icon-sound", {-425, 0}, home.SoundOff);
+  home.MusicBtn = toggle(world, settings.node(), "MusicBtn", "ui/icon-music", {-255, 0}, home.MusicOff);
+  home.HapticBtn = toggle(world, settings.node(), "HapticBtn", "ui/icon-vibration", {-85, 0}, home.HapticOff);
+  addStoredToggles(world, settings.node(), {85, 0}, {255, 0}, {425, 0});
   settings.node().setActive(false);
   platform::UiButton& fold =
       ui::button(world, canvas, "SettingsBtn", "SETTINGS", palette::kMetalDark, {0, -872}, {420, 144});

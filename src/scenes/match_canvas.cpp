@@ -92,6 +92,8 @@ platform::Ref<game::UIManager> addMatchScreens(platform::World& world, platform:
   manager.ClosePauseBtn = screens.closePause;
   manager.LossHomeBtn = screens.lossHome;
   manager.WinHomeBtn = screens.winHome;
+  manager.WinReplayBtn = screens.winReplay;
+  manager.LossReplayBtn = screens.lossReplay;
   manager.PauseHomeBtn = screens.pauseHome;
   manager.CoinGain = screens.coinGain;
   return ui.getRef<game::UIManager>();

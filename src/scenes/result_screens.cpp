@@ -1,5 +1,6 @@
 #include "scenes/result_screens.h"
 
+#include "match/ui_manager.h"
 #include "platform/core/node.h"
 #include "platform/core/world.h"
 #include "platform/ui/ui_button.h"
@@ -18,9 +19,40 @@ namespace {
 // below the level label and the health bar.
 const platform::Vec2 kDialogCentre{0, 240};
 const platform::Vec2 kDialogSize{900, 1060};
-// The two buttons side by side under the statistics.
+// The two buttons side by side under the statistics; with "Watch replay" between them, three
+// narrower ones in the same row.
 constexpr float kButtonX = 220;
 const platform::Vec2 kButtonSize{340, 144};  // 48 dp tall
+constexpr float kRowButtonX = 295;
+const platform::Vec2 kRowButtonSize{250, 144};
+const platform::Vec2 kReplayButtonSize{310, 144};
+constexpr float kReplayCaptionSize = 40;  // the longest caption of the row
+
+struct ResultButtons {
+  platform::Ref<platform::UiButton> left, right, replay;
+};
+
+// The row of a result screen: `left` goes on (next level, retry), `right` goes home.
+ResultButtons resultButtons(platform::World& world, platform::Node& screen, const char* leftName,
+                            const char* leftCaption, platform::Color leftColor, const char* rightName,
+                            const char* replayName) {
+  const bool replay = game::UIManager::ReplayOffered;
+  const float x = replay ? kRowButtonX : kButtonX;
+  const platform::Vec2 size = replay ? kRowButtonSize : kButtonSize;
+  ResultButtons out;
+  out.left = ui::button(world, screen, leftName, leftCaption, leftColor, {-x, kStatsButtonsY}, size)
+                 .node().getRef<platform::UiButton>();
+  out.right = ui::button(world, screen, rightName, "HOME", palette::kMetalDark, {x, kStatsButtonsY}, size)
+                  .node().getRef<platform::UiButton>();
+  if (replay) {
+    platform::UiButton& b =
+        ui::button(world, screen, replayName, "Watch replay", palette::kPlayer, {0, kStatsButtonsY}, kReplayButtonSize);
+    if (platform::Node* label = b.node().findChild("Label"))
+      if (auto* text = label->get<platform::UiText>()) text->setFontSize(kReplayCaptionSize);
+    out.replay = b.node().getRef<platform::UiButton>();
+  }
+  return out;
+}
 // The menu's frame ends below the turn timer and the banner, and reaches down over the
 // board for the settings row.
 const platform::Vec2 kMenuCentre{0, 40};
@@ -62,10 +94,11 @@ ResultScreens addResultScreens(platform::World& world, platform::Node& canvas) {
   out.coinGain = ui::text(world, win, "CoinGain", "+0", 72, {60, kStatsCoinsY}, {260, 100}).node()
                      .getRef<platform::UiText>();
   addResultStats(world, canvas, win, true, false);
-  out.winNext = ui::button(world, win, "WinNextBtn", "NEXT", palette::kHealthGood, {-kButtonX, kStatsButtonsY},
-                           kButtonSize).node().getRef<platform::UiButton>();
-  out.winHome = ui::button(world, win, "WinHomeBtn", "HOME", palette::kMetalDark, {kButtonX, kStatsButtonsY},
-                           kButtonSize).node().getRef<platform::UiButton>();
+  const ResultButtons winRow =
+      resultButtons(world, win, "WinNextBtn", "NEXT", palette::kHealthGood, "WinHomeBtn", "WinReplayBtn");
+  out.winNext = winRow.left;
+  out.winHome = winRow.right;
+  out.winReplay = winRow.replay;
   // Below the dialog with a gap, so the two never overlap; the canvas always holds the
   // reference height, whatever the window's shape.
   const float dialogBottom = kDialogCentre.y - kDialogSize.y * 0.5f;
@@ -75,10 +108,11 @@ ResultScreens addResultScreens(platform::World& world, platform::Node& canvas) {
 
   platform::Node& loss = screen(world, canvas, "LossCanvas", "YOU LOSE", palette::kEnemy);
   addResultStats(world, canvas, loss, false, true);
-  out.lossRestart = ui::button(world, loss, "LossRestartBtn", "RETRY", palette::kEnemy, {-kButtonX, kStatsButtonsY},
-                               kButtonSize).node().getRef<platform::UiButton>();
-  out.lossHome = ui::button(world, loss, "LossHomeBtn", "HOME", palette::kMetalDark, {kButtonX, kStatsButtonsY},
-                            kButtonSize).node().getRef<platform::UiButton>();
+  const ResultButtons lossRow =
+      resultButtons(world, loss, "LossRestartBtn", "RETRY", palette::kEnemy, "LossHomeBtn", "LossReplayBtn");
+  out.lossRestart = lossRow.left;
+  out.lossHome = lossRow.right;
+  out.lossReplay = lossRow.replay;
   loss.setActive(false);
   out.loss = loss.ref();
   return out;

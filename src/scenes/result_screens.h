@@ -22,6 +22,8 @@ struct ResultScreens {
   platform::Ref<platform::UiButton> winHome;
   platform::Ref<platform::UiButton> lossRestart;
   platform::Ref<platform::UiButton> lossHome;
+  platform::Ref<platform::UiButton> winReplay;   // "Watch replay", when the program offers it
+  platform::Ref<platform::UiButton> lossReplay;
   platform::Ref<platform::UiButton> closePause;
   platform::Ref<platform::UiButton> pauseHome;
   platform::Ref<platform::UiText> coinGain;

@@ -3,6 +3,7 @@
 #include "home/stored_toggle.h"
 #include "match/first_match_hints.h"
 #include "match/scene_ids.h"
+#include "match/ui_manager.h"
 #include "platform/core/node.h"
 #include "platform/core/world.h"
 #include "platform/ui/ui_button.h"
@@ -11,7 +12,8 @@
 
 namespace scenes {
 
-void addStoredToggles(platform::World& world, platform::Node& panel, platform::Vec2 hintsAt, platform::Vec2 paletteAt) {
+void addStoredToggles(platform::World& world, platform::Node& panel, platform::Vec2 hintsAt, platform::Vec2 paletteAt,
+                      platform::Vec2 replaysAt) {
   platform::NodeRef hintsOff;
   platform::UiButton& hints = ui::settingsToggle(world, panel, "HintsBtn", "ui/icon-hints", hintsAt, hintsOff);
   auto& hintsToggle = hints.node().add<game::StoredToggle>();
@@ -32,6 +34,16 @@ void addStoredToggles(platform::World& world, platform::Node& panel, platform::V
   paletteToggle.offValue = 0;
   paletteToggle.defaultValue = 0;
   paletteToggle.reloadScene = game::kHomeScene;
+
+  platform::NodeRef replaysOff;
+  platform::UiButton& replays = ui::settingsToggle(world, panel, "KeepReplaysBtn", "ui/icon-replay", replaysAt, replaysOff);
+  auto& replaysToggle = replays.node().add<game::StoredToggle>();
+  replaysToggle.button = replays.node().getRef<platform::UiButton>();
+  replaysToggle.offMark = replaysOff;
+  replaysToggle.key = game::UIManager::KeepReplaysKey;
+  replaysToggle.onValue = 1;
+  replaysToggle.offValue = 0;
+  replaysToggle.defaultValue = 1;  // matches are kept unless the player says otherwise
 }
 
 }  // namespace scenes

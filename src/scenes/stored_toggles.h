@@ -12,6 +12,7 @@ class World;
 
 namespace scenes {
 
-void addStoredToggles(platform::World& world, platform::Node& panel, platform::Vec2 hintsAt, platform::Vec2 paletteAt);
+void addStoredToggles(platform::World& world, platform::Node& panel, platform::Vec2 hintsAt, platform::Vec2 paletteAt,
+                      platform::Vec2 replaysAt);
 
 }  // namespace scenes

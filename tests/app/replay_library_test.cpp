@@ -61,17 +61,20 @@ TEST(ReplayLibraryTest, AFolderThatCannotBeMadeIsOneErrorLine) {
   EXPECT_EQ(log.captured()[0].text.rfind("Cannot keep the replay", 0), 0u) << log.captured()[0].text;
 }
 
-TEST(ReplayLibraryTest, AHeadlessRunOnAStoreKeepsItsFirstMatchUnlessTheSettingIsOff) {
+TEST(ReplayLibraryTest, AHeadlessRunOnAStoreKeepsEveryMatchUnlessTheSettingIsOff) {
   TempDir dir;
   const std::string run = "--headless --scene battle --autoplay --level 2 --seed 4 --matches 2 --quiet --store ";
   const ProgramRun played = stackfire(run + (dir / "store.json").string());
   ASSERT_EQ(played.exitCode, 0) << played.output;
-  const fs::path kept = dir / "replays" / "match-000001.json";
-  ASSERT_TRUE(fs::exists(kept));
-  EXPECT_FALSE(fs::exists(dir / "replays" / "match-000002.json")) << "only the first match can be played again";
-  const ProgramRun again = stackfire("--headless --quiet --replay " + kept.string());
-  EXPECT_EQ(again.exitCode, 0) << again.output;
-  EXPECT_NE(again.output.find("replay matches"), std::string::npos) << again.output;
+  // The second match goes on from where the first left the generator and the clock, and
+  // still plays again in a fresh process.
+  for (const char* name : {"match-000001.json", "match-000002.json"}) {
+    const fs::path kept = dir / "replays" / name;
+    ASSERT_TRUE(fs::exists(kept)) << name;
+    const ProgramRun again = stackfire("--headless --quiet --replay " + kept.string());
+    EXPECT_EQ(again.exitCode, 0) << name << ": " << again.output;
+    EXPECT_NE(again.output.find("replay matches"), std::string::npos) << name << ": " << again.output;
+  }
 
   TempDir off;
   writeFile(off / "store.json", "{\"keepreplays\": 0}");

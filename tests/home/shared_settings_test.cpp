@@ -1,6 +1,6 @@
 // The battle menu's sound, music and vibration toggles and the home screen's are the same
 // stored settings: a change in one shows in the other. The home screen's own toggles (the
-// first battle's hints, the colour-blind palette) store their settings.
+// first battle's hints, the colour-blind palette, keeping replays) store their settings.
 #include "game_fixture.h"
 
 #include "feedback/settings_toggles.h"
@@ -85,6 +85,21 @@ TEST_F(SharedSettingsTest, TheHintsToggleOwesTheHintsAgainAndThePaletteToggleRec
   EXPECT_EQ(scenes::palette::kPlayer, scenes::palette::kColourBlindSides.player);
   EXPECT_TRUE(world().find("SettingsPanel")) << "the settings stay open where the tap was";
   EXPECT_FALSE(world().find("PaletteBtn")->findChild("Off")->activeSelf());
+}
+
+// Replays are kept unless the player says otherwise: the toggle starts on with nothing
+// stored, and a tap stores the 0 that the program reads as each match ends.
+TEST_F(SharedSettingsTest, TheKeepReplaysToggleStartsOnAndStoresItsSetting) {
+  loadHome();
+  runFor(0.1);
+  openSettings();
+  EXPECT_FALSE(menuMark("KeepReplaysBtn"));
+  tap("KeepReplaysBtn");
+  EXPECT_EQ(store().getInt(UIManager::KeepReplaysKey, -1), 0);
+  EXPECT_TRUE(menuMark("KeepReplaysBtn"));
+  tap("KeepReplaysBtn");
+  EXPECT_EQ(store().getInt(UIManager::KeepReplaysKey, -1), 1);
+  EXPECT_FALSE(menuMark("KeepReplaysBtn"));
 }
 
 }  // namespace

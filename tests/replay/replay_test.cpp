@@ -192,6 +192,15 @@ TEST_F(ReplayTest, DamagedFilesGiveOneLineEach) {
     edit(doc);
     return doc.dump();
   };
+  // Where a later match of a run began, `frame` frames in.
+  auto start = [](long frame) {
+    const long long ticks = frame * (705600000LL / 120);
+    return nlohmann::json{{"random", {"0000000000000001", "0000000000000002", "0000000000000003", "0000000000000004"}},
+                          {"frame", frame},
+                          {"ticks", ticks},
+                          {"unscaledTicks", ticks},
+                          {"physicsTicks", ticks - ticks % (705600000LL / 50)}};
+  };
   struct Case {
     const char* name;
     std::string text;
@@ -211,6 +220,27 @@ TEST_F(ReplayTest, DamagedFilesGiveOneLineEach) {
       {"huge frame", edited([](auto& d) { d["inputs"][0]["frame"] = 18446744073709551615ull; }), "input 1 frame"},
       {"bad entry", edited([](auto& d) { d["entry"]["CardNumber1"] = "1  x"; }), "entry CardNumber1"},
       {"missing result", edited([](auto& d) { d.erase("result"); }), "\"result\" is missing"},
+      {"start in a version 1 file", edited([&](auto& d) { d["start"] = start(0); }), "version 1"},
+      {"start generator all zero",
+       edited([&](auto& d) {
+         d["version"] = 2;
+         d["start"] = start(0);
+         d["start"]["random"] = {"0000000000000000", "0000000000000000", "0000000000000000", "0000000000000000"};
+       }),
+       "all zero"},
+      {"tap before the start",
+       edited([&](auto& d) {
+         d["version"] = 2;
+         d["start"] = start(d["inputs"][0]["frame"].template get<long>());
+       }),
+       "input 1 frame"},
+      {"physics far behind",
+       edited([&](auto& d) {
+         d["version"] = 2;
+         d["start"] = start(0);
+         d["start"]["ticks"] = 705600000;
+       }),
+       "physicsTicks"},
   };
   for (const Case& c : cases) {
     const app::ReplayParse parsed = app::parseReplay(c.text);

@@ -39,6 +39,12 @@ class TouchTargetTest : public GameFixture {
     }
     return measured;
   }
+  // The button is on screen and takes taps (checkButtons measured it).
+  void expectTappable(const char* name) {
+    const platform::Node* node = world().find(name);
+    ASSERT_NE(node, nullptr) << name;
+    EXPECT_TRUE(node->activeInHierarchy() && node->get<platform::UiButton>()->acceptsTaps()) << name;
+  }
   void press(const char* name) {
     platform::Node* node = world().find(name);
     ASSERT_NE(node, nullptr) << name;
@@ -58,8 +64,10 @@ TEST_F(TouchTargetTest, HomeScreenButtonsFitAThumb) {
   EXPECT_GE(checkButtons("upgrade menu"), 13);
 }
 
-// Level 20 lays out three rows of cards, the smallest the board makes them.
+// Level 20 lays out three rows of cards, the smallest the board makes them. The window
+// offers "Watch replay" on the result screens, the third button of their row.
 TEST_F(TouchTargetTest, BattleButtonsAndCardsFitAThumb) {
+  UIManager::ReplayOffered = true;
   loadBattle(20);
   const platform::Node* banner = world().find("BattleCanvas")->findChild("TurnBanner");
   ASSERT_TRUE(runUntil([&] { return banner->activeInHierarchy(); }, 25));  // the first turn is open
@@ -80,15 +88,18 @@ TEST_F(TouchTargetTest, BattleButtonsAndCardsFitAThumb) {
   runFor(0.5);
   UIManager::Instance->LossCanvasOpen();
   runFor(1.5);
-  EXPECT_GE(checkButtons("loss screen"), 2);
+  EXPECT_GE(checkButtons("loss screen"), 3);
+  expectTappable("LossReplayBtn");
 }
 
 TEST_F(TouchTargetTest, WinScreenButtonsFitAThumb) {
+  UIManager::ReplayOffered = true;
   loadBattle(1);
   runFor(0.5);
   UIManager::Instance->WinCanvasOpen();
   runFor(1.5);
-  EXPECT_GE(checkButtons("win screen"), 2);
+  EXPECT_GE(checkButtons("win screen"), 3);
+  expectTappable("WinReplayBtn");
 }
 
 }  // namespace

@@ -54,6 +54,23 @@ class Clock {
   [[nodiscard]] bool physicsStepDue() const { return reached(physicsTicks_ + kPhysicsStepTicks); }
   void advancePhysics() { physicsTicks_ += kPhysicsStepTicks; }
 
+  // Where the clock stands. A second clock restored to it runs on in step with the first:
+  // the same ticks, the same frame numbers, physics steps falling in the same frames.
+  struct State {
+    Ticks ticks = 0;
+    Ticks unscaledTicks = 0;
+    Ticks physicsTicks = 0;
+    long frameCount = 0;
+    bool operator==(const State&) const = default;
+  };
+  [[nodiscard]] State state() const { return {ticks_, unscaledTicks_, physicsTicks_, frameCount_}; }
+  void restore(const State& s) {
+    ticks_ = s.ticks;
+    unscaledTicks_ = s.unscaledTicks;
+    physicsTicks_ = s.physicsTicks;
+    frameCount_ = s.frameCount;
+  }
+
   // Begins a frame of `realSeconds` (before scaling).
   void beginFrame(double realSeconds) {
     if (!(realSeconds > 0)) realSeconds = 0;

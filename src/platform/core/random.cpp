@@ -21,6 +21,12 @@ void Random::reseed(uint64_t seed) {
   for (auto& s : s_) s = splitmix(seed);
 }
 
+bool Random::restore(const State& state) {
+  if (state == State{}) return false;
+  for (std::size_t i = 0; i < 4; ++i) s_[i] = state[i];
+  return true;
+}
+
 // xoshiro256**
 uint64_t Random::next() {
   const uint64_t result = rotl(s_[1] * 5, 7) * 9;

@@ -3,6 +3,7 @@
 // implementation-defined distributions.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -10,8 +11,15 @@ namespace platform {
 
 class Random {
  public:
+  // The generator's whole state: a sequence saved with it goes on from where it stood.
+  using State = std::array<uint64_t, 4>;
+
   explicit Random(uint64_t seed = 1) { reseed(seed); }
   void reseed(uint64_t seed);
+
+  [[nodiscard]] State state() const { return {s_[0], s_[1], s_[2], s_[3]}; }
+  // An all-zero state would give zeros for ever; it is refused (false, nothing changes).
+  bool restore(const State& state);
 
   uint64_t next();
   // A whole number from min to max, both included. Swapped ends are put in order.

@@ -76,6 +76,7 @@ void Engine::performSceneLoad(int index) {
   physics_->clear();
   activeScene_ = index;
   ++sceneLoads_;
+  sceneBuilding_.raise(index);
   world_->beginBatch();
   entry->builder(*world_);
   world_->endBatch();

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "platform/audio/audio_output.h"
+#include "platform/core/event.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
@@ -81,6 +82,9 @@ class Engine {
   [[nodiscard]] int activeScene() const { return activeScene_; }
   [[nodiscard]] std::optional<int> sceneIndex(const std::string& name) const;
   [[nodiscard]] int sceneLoads() const { return sceneLoads_; }
+  // Raised with the scene's index as a load begins to build it, once the old scene is gone:
+  // what the new scene will draw from the generator and the clock starts from here.
+  [[nodiscard]] Event<int>& sceneBuilding() { return sceneBuilding_; }
 
   void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
   [[nodiscard]] int targetFrameRate() const { return targetFrameRate_; }
@@ -119,6 +123,7 @@ class Engine {
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<UiInput> input_;
   std::vector<SceneEntry> scenes_;
+  Event<int> sceneBuilding_;
   std::optional<int> pendingScene_;
   int activeScene_ = -1;
   int sceneLoads_ = 0;

@@ -236,12 +236,14 @@ bool GameWindow::handleEvent(Engine& engine, const WindowHooks& hooks, const SDL
         const float sx = ww > 0 ? static_cast<float>(dw) / ww : 1.0f;
         const float sy = wh > 0 ? static_cast<float>(dh) / wh : 1.0f;
         if (!settings_.watchOnly) engine.input().queueTap({e.button.x * sx, e.button.y * sy});
+        else if (hooks.onWatchTap) hooks.onWatchTap();
       }
       break;
     case SDL_FINGERDOWN: {
       int dw = 1, dh = 1;
       drawableSize(dw, dh);
       if (!settings_.watchOnly) engine.input().queueTap({e.tfinger.x * dw, e.tfinger.y * dh});
+      else if (hooks.onWatchTap) hooks.onWatchTap();
       break;
     }
     default:

@@ -56,6 +56,8 @@ struct WindowHooks {
   // Runs the game for this much real time (clamped against stalls) in place of one engine
   // frame of that length: for a game that steps at a fixed frame time of its own.
   std::function<void(double realSeconds)> advance;
+  // A click or touch while the window is only watched (the tap itself is not passed on).
+  std::function<void()> onWatchTap;
 };
 
 class GameWindow {
@@ -78,6 +80,8 @@ class GameWindow {
   bool handleEvent(Engine& engine, const WindowHooks& hooks, const SDL_Event& event);
 
   [[nodiscard]] bool paused() const { return paused_; }
+  // Only watched: taps are not passed on to the engine (WindowSettings::watchOnly).
+  void setWatchOnly(bool watchOnly) { settings_.watchOnly = watchOnly; }
   [[nodiscard]] bool inBackground() const { return background_; }
   // Shows a reminder where a desktop player sees it while away: the window title carries it
   // and the task bar entry flashes until the window is back. Back in front, the title returns.

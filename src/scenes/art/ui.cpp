@@ -218,6 +218,16 @@ Image uiIconPalette() {
   return img;
 }
 
+Image uiIconReplay() {
+  // A play sign inside an arrow that comes round again: the match shown once more.
+  Image img{Raster(128, 128), std::nullopt, 0};
+  Raster& r = img.tinted;
+  r.fill(subtract(ring({64, 66}, 44, 9), polygon({{64, 66}, {8, 0}, {64, 0}})), kWhiteTone);
+  r.fill(polygon({{68, 6}, {68, 38}, {44, 22}}), kWhiteTone);
+  r.fill(polygon({{52, 46}, {52, 86}, {86, 66}}), kWhiteTone);
+  return img;
+}
+
 Image uiDial(const palette::SideColours& sides) {
   // The face the spinning arrow turns over: the player's half left, the enemy's right,
   // each with its side's emblem.
@@ -271,6 +281,7 @@ void registerUiArt(platform::ImageLibrary& library) {
   library.add("ui/icon-vibration", uiIconVibration);
   library.add("ui/icon-hints", uiIconHints);
   library.add("ui/icon-palette", uiIconPalette);
+  library.add("ui/icon-replay", uiIconReplay);
 }
 
 }  // namespace scenes::art

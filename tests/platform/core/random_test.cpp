@@ -57,5 +57,21 @@ TEST(RandomTest, TheFirstValuesOfASeedArePinned) {
   EXPECT_EQ(pair, (std::vector<int>{4, 3, 3, 4}));
 }
 
+// A sequence saved partway goes on in another generator exactly where it stood; an all-zero
+// state (a generator that would give zeros for ever) is refused and changes nothing.
+TEST(RandomTest, ARestoredStateGoesOnWhereTheSavedOneStood) {
+  Random a(42);
+  for (int i = 0; i < 17; ++i) (void)a.next();
+  const Random::State saved = a.state();
+  Random b(7);
+  ASSERT_TRUE(b.restore(saved));
+  for (int i = 0; i < 50; ++i) ASSERT_EQ(a.range(-1000, 1000), b.range(-1000, 1000)) << i;
+  EXPECT_EQ(a.guid(), b.guid());
+
+  const Random::State before = b.state();
+  EXPECT_FALSE(b.restore(Random::State{}));
+  EXPECT_EQ(b.state(), before);
+}
+
 }  // namespace
 }  // namespace platform

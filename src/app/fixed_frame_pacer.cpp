@@ -1,0 +1,20 @@
+#include "app/fixed_frame_pacer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace app {
+
+int FixedFramePacer::take(double realSeconds) {
+  if (realSeconds > 0 && std::isfinite(realSeconds)) owed_ += realSeconds * speed_;
+  // What a slow machine could not play in time is not carried on for ever.
+  owed_ = std::min(owed_, frameTime_ * (mostFrames_ + 1));
+  int frames = 0;
+  while (owed_ >= frameTime_ && frames < mostFrames_) {
+    owed_ -= frameTime_;
+    ++frames;
+  }
+  return frames;
+}
+
+}  // namespace app
