@@ -10,6 +10,10 @@ Engine& Component::engine() const { return node_->world().engine(); }
 World* Component::worldPtr() const { return node_ ? &node_->world() : nullptr; }
 NodeId Component::nodeId() const { return node_ ? node_->id() : NodeId{}; }
 
+void Component::pauseFrameStep(bool paused) {
+  if (node_) node_->world().setFrameStepRuns(*this, !paused);
+}
+
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

@@ -67,6 +67,11 @@ class Component {
     kAllSteps = 31,
   };
   [[nodiscard]] bool definesStep(Step step) const { return (steps_ & step) != 0; }
+  // A component whose frame step has nothing to do for a while (an effect without
+  // particles) may pause it: the world then passes over it without touching it until it is
+  // resumed, and it keeps its place in the order of frame steps. Only the component itself
+  // knows when there is nothing to do, so only it pauses and resumes.
+  void pauseFrameStep(bool paused);
 
   // --- timed routines and delayed calls, owned by this component's node ---
   RoutineHandle startRoutine(Routine routine);
@@ -99,6 +104,7 @@ class Component {
   NodeId nodeId() const;
 
   Node* node_ = nullptr;
+  int32_t frameSlot_ = -1;  // its place in the world's frame steps, -1 when it has none
   uint8_t steps_ = kAllSteps;  // set by Node::add from the class's overrides
   bool enabled_ = true;
   bool created_ = false;

@@ -161,7 +161,11 @@ void World::awaken(Node& root) {
 void World::onComponentAttached(Node& node, Component& c) {
   noteLayoutChange(node);
   noteHierarchyChange();
-  if (c.definesStep(Component::kFrameStep)) frameSteps_.push_back(&c);
+  if (c.definesStep(Component::kFrameStep)) {
+    c.frameSlot_ = static_cast<int32_t>(frameSteps_.size());
+    frameSteps_.push_back(&c);
+    frameStepRuns_.push_back(1);
+  }
   if (c.definesStep(Component::kPhysicsStep)) physicsSteps_.push_back(&c);
   if (node.created_ && node.activeInHierarchy_ && !node.destroying_) {
     createComponent(c);
@@ -335,9 +339,15 @@ void World::runStarts() {
   }
 }
 
+void World::setFrameStepRuns(Component& component, bool runs) {
+  if (component.frameSlot_ >= 0) frameStepRuns_[static_cast<size_t>(component.frameSlot_)] = runs ? 1 : 0;
+}
+
 void World::runFrameSteps(float dt) {
   const size_t count = frameSteps_.size();
   for (size_t i = 0; i < count; ++i) {
+    // A paused step is passed over from this list alone, without a look at the component.
+    if (!frameStepRuns_[i]) continue;
     Component* c = frameSteps_[i];
     if (c && c->started_ && c->enableDelivered_ && !c->node_->destroying_) c->onFrame(dt);
   }
@@ -409,7 +419,11 @@ void World::destroyNow(Node& node) {
         auto pos = std::find(list.begin(), list.end(), c.get());
         if (pos != list.end()) *pos = nullptr;
       };
-      if (c->definesStep(Component::kFrameStep)) forget(frameSteps_);
+      if (c->frameSlot_ >= 0) {
+        frameSteps_[static_cast<size_t>(c->frameSlot_)] = nullptr;
+        frameStepRuns_[static_cast<size_t>(c->frameSlot_)] = 0;
+        c->frameSlot_ = -1;
+      }
       if (c->definesStep(Component::kPhysicsStep)) forget(physicsSteps_);
       if (c->startQueued_) forget(pendingStart_);
     }
@@ -424,7 +438,17 @@ void World::destroyNow(Node& node) {
 }
 
 void World::compactComponents() {
-  std::erase(frameSteps_, nullptr);
+  size_t kept = 0;
+  for (size_t i = 0; i < frameSteps_.size(); ++i) {
+    Component* c = frameSteps_[i];
+    if (!c) continue;
+    c->frameSlot_ = static_cast<int32_t>(kept);
+    frameSteps_[kept] = c;
+    frameStepRuns_[kept] = frameStepRuns_[i];
+    ++kept;
+  }
+  frameSteps_.resize(kept);
+  frameStepRuns_.resize(kept);
   std::erase(physicsSteps_, nullptr);
   for (size_t i = 0; i < pendingStart_.size();) {
     if (!pendingStart_[i]) {

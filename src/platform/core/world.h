@@ -135,6 +135,7 @@ class World {
   void onActiveChanged(Node& node);
   void onEnabledChanged(Component& component);
   void onRootsChanged(Node& node, Node* oldParent, Node* newParent);
+  void setFrameStepRuns(Component& component, bool runs);
 
  private:
   struct Slot {
@@ -168,6 +169,7 @@ class World {
 
   // Components with a frame or physics step, in creation order; nulls are compacted away.
   std::vector<Component*> frameSteps_;
+  std::vector<uint8_t> frameStepRuns_;  // per frame step: not paused (Component::pauseFrameStep)
   std::vector<Component*> physicsSteps_;
   std::vector<std::pair<const void*, std::vector<Component*>>> enrolled_;
   std::vector<Component*>& enrolledList(const void* key);

@@ -28,6 +28,7 @@ void ParticleEffect::onDisable() {
 
 void ParticleEffect::play() {
   if (playing_ && emitting_) return;
+  pauseFrameStep(false);
   playing_ = true;
   emitting_ = true;
   cycleTime_ = 0;
@@ -106,6 +107,8 @@ void ParticleEffect::simulate(float dt) {
     }
   }
   if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
+  // Idle until the next play(): a scene holds many effects, few of them playing at a time.
+  if (!emitting_ && particles_.empty()) pauseFrameStep(true);
 }
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace platform {
 namespace {
 
@@ -57,6 +59,45 @@ TEST(ComponentSteps, OnlyTheStepsAClassDefinesAreCalled) {
   EXPECT_EQ(framed.frames, 2);
   EXPECT_EQ(child.frames, 2);
   EXPECT_EQ(hidden.frames(), 2);
+}
+
+// A paused frame step is passed over until resumed, keeps its place in the order when it
+// runs again, and its place follows the list when components before it are destroyed.
+TEST(ComponentSteps, APausedFrameStepIsSkippedAndRunsInItsPlaceWhenResumed) {
+  struct Ordered : Component {
+    std::vector<int>* log = nullptr;
+    int id = 0;
+    void onFrame(float) override { log->push_back(id); }
+  };
+  World world;
+  std::vector<int> log;
+  std::vector<Ordered*> steps;
+  std::vector<Node*> nodes;
+  for (int id = 1; id <= 4; ++id) {
+    nodes.push_back(&world.createNode("n"));
+    auto& s = nodes.back()->add<Ordered>();
+    s.log = &log;
+    s.id = id;
+    steps.push_back(&s);
+  }
+  const auto frame = [&] {
+    log.clear();
+    world.beginFrame(0.01);
+    world.runStarts();
+    world.runFrameSteps(0.01f);
+    world.flushDestroyed();
+    return log;
+  };
+  frame();
+  steps[2]->pauseFrameStep(true);
+  EXPECT_EQ(frame(), (std::vector<int>{1, 2, 4}));
+  world.destroy(*nodes[0]);  // compacts the list at the frame's end
+  EXPECT_EQ(frame(), (std::vector<int>{2, 4}));
+  steps[2]->pauseFrameStep(false);
+  steps[3]->pauseFrameStep(true);
+  EXPECT_EQ(frame(), (std::vector<int>{2, 3}));
+  steps[3]->pauseFrameStep(false);
+  EXPECT_EQ(frame(), (std::vector<int>{2, 3, 4}));
 }
 
 }  // namespace

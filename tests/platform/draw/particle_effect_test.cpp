@@ -200,5 +200,36 @@ TEST_F(ParticleEffectTest, PlayOnAwakeAndDeactivation) {
   EXPECT_EQ(fx.particleCount(), 0);
 }
 
+// Through the world's frame steps: an idle effect costs no step, play() brings it back, and
+// once its last particle has died it rests again.
+TEST_F(ParticleEffectTest, AnIdleEffectRestsUntilItPlaysAgain) {
+  ParticleSettings s;
+  s.duration = 0.2f;
+  s.burstCount = 2;
+  s.ratePerSecond = 0;
+  s.lifetime = {0.3f, 0.3f};
+  auto& fx = effect(5, s);
+  const auto frames = [this](int n) {
+    for (int i = 0; i < n; ++i) {
+      world.beginFrame(0.05);
+      world.runStarts();
+      world.runFrameSteps(0.05f);
+    }
+  };
+  frames(3);
+  fx.play();
+  EXPECT_EQ(fx.particleCount(), 2);
+  frames(5);
+  EXPECT_TRUE(fx.isPlaying()) << "the frames age the burst while it lives";
+  EXPECT_FALSE(fx.isEmitting());
+  frames(3);
+  EXPECT_EQ(fx.particleCount(), 0);
+  EXPECT_FALSE(fx.isPlaying());
+  fx.play();
+  frames(2);
+  EXPECT_EQ(fx.particleCount(), 2);
+  EXPECT_NEAR(fx.particles()[0].age, 0.1f, 1e-5f) << "played again, its frames run again";
+}
+
 }  // namespace
 }  // namespace platform
