@@ -253,6 +253,7 @@ Vec3 Node::transformDirection(Vec3 local) const { return rotation() * local; }
 void Node::attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.node_ = this;
+  definedSteps_ |= c.steps_;
   components_.push_back(std::move(component));
   lookups_.clear();
   world_->onComponentAttached(*this, c);

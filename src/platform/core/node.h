@@ -145,6 +145,8 @@ class Node {
     return nullptr;
   }
   [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Some component here defines that step (Component::Step bits, or-ed over them all).
+  [[nodiscard]] bool anyDefines(uint8_t steps) const { return (definedSteps_ & steps) != 0; }
   // A laid-out node (one with a layout rectangle): its direct moves count as layout changes.
   void setLayoutWatched() { layoutWatched_ = true; }
 
@@ -188,6 +190,7 @@ class Node {
   bool created_ = false;  // the world has run the creation steps of this node
   bool layoutWatched_ = false;
   bool layoutNoted_ = false;  // in the world's list of layout changes
+  uint8_t definedSteps_ = 0;  // the steps its components define; components are only added
 
   Node* parent_ = nullptr;
   std::vector<Node*> children_;

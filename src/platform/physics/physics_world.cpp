@@ -569,6 +569,8 @@ void Impl::deliverEvent(int si, const Event& e) {
     const Component::Step handler = e.kind == EventKind::Enter  ? Component::kTriggerEnter
                                     : e.kind == EventKind::Stay ? Component::kTriggerStay
                                                                 : Component::kTriggerExit;
+    // Most nodes in contact have no handler for the event at all (a shot's sprite and collider).
+    if (!selfNode.anyDefines(handler)) continue;
     for (size_t i = 0; i < selfNode.components().size(); ++i) {
       Component* comp = selfNode.components()[i].get();
       // Most components (sprites, texts, colliders) have no trigger handler at all.
