@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -89,6 +90,29 @@ TEST(DeviceAudioOutputTest, NoDeviceMeansSilenceWithOneNote) {
   EXPECT_EQ(note.find('\n'), std::string::npos);
   EXPECT_NE(out->play(platform::makeClip({"beep", 22050, std::vector<float>(100, 0.1f)}), 1, false), 0)
       << "the silent output still keeps voices";
+}
+
+// The device output the window uses: a clip made later reaches the device once its samples
+// are made, in the frame after, and plays for its length.
+TEST(DeviceAudioOutputTest, AClipMadeLaterPlaysOnTheDeviceOnceMade) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  std::string note;
+  auto out = platform::sdl::makeDeviceAudioOutput(&note);
+  ASSERT_TRUE(out);
+  if (!note.empty()) GTEST_SKIP() << "no audio device even with the dummy driver: " << note;
+  const platform::ClipRef later = platform::makeLaterClip("hum", 22050, 22050, [] {
+    std::vector<float> s(22050);
+    for (size_t i = 0; i < s.size(); ++i) s[i] = 0.3f * static_cast<float>(std::sin(static_cast<double>(i) * 0.05));
+    return s;
+  });
+  const platform::VoiceId voice = out->play(later, 1, true);
+  ASSERT_NE(voice, 0);
+  EXPECT_TRUE(out->isPlaying(voice));
+  (void)later->data();  // waits for the worker
+  out->advance(0.01);
+  EXPECT_TRUE(out->isPlaying(voice)) << "started on the device";
+  out->stop(voice);
+  EXPECT_FALSE(out->isPlaying(voice));
 }
 
 }  // namespace
