@@ -78,11 +78,18 @@ int mostFramesACall(const platform::sdl::WindowSettings& settings, const Options
 // One game engine in the window, from its start to the window closing or a replay to watch.
 class GameRun {
  public:
-  // The run's first engine (no `sessionLevel`) opens on --scene and takes the run's --level
-  // and the notification that opened the game; a later one opens on the home screen and
-  // goes on with the level the run was playing.
+  // What one engine leaves to the next: the level the run plays and where the game
+  // generator stood, so the run's matches go on through its sequence instead of starting
+  // it again.
+  struct Carried {
+    int sessionLevel = 0;
+    platform::Random::State random{};
+  };
+
+  // The run's first engine (nothing carried) opens on --scene and takes the run's --level
+  // and the notification that opened the game; a later one opens on the home screen.
   GameRun(const Options& options, platform::sdl::GameWindow& window, WindowLog& windowLog,
-          const platform::sdl::WindowSettings& settings, std::optional<int> sessionLevel)
+          const platform::sdl::WindowSettings& settings, const std::optional<Carried>& carried)
       : options_(options), window_(window), windowLog_(windowLog),
         pacer_(options.frameTime, options.speed, mostFramesACall(settings, options)) {
     std::string audioNote;
@@ -107,8 +114,9 @@ class GameRun {
     recording_.emplace(engine, options);
     watch_ = game::UIManager::WatchReplayPressed.subscribe([this] { askToWatch(); });
     std::optional<int> scene = scenes::kHomeScene;
-    if (sessionLevel) {
-      game::GameManagement::SessionLevel = *sessionLevel;
+    if (carried) {
+      game::GameManagement::SessionLevel = carried->sessionLevel;
+      engine.random().restore(carried->random);
     } else {
       applyLevelOption(options);
       applyOpenedFromNotification(engine, options);
@@ -152,6 +160,7 @@ class GameRun {
   // Until the window closes or a replay is asked for.
   void run() { window_.run(*engine_, hooks_); }
   [[nodiscard]] std::optional<Replay> takeReplayToWatch() { return std::move(toWatch_); }
+  [[nodiscard]] Carried carried() const { return {game::GameManagement::SessionLevel, engine_->random().state()}; }
 
  private:
   void askToWatch() {
@@ -219,18 +228,18 @@ int runGameWindow(const Options& options, std::string& error) {
   WindowLog windowLog;
   auto window = platform::sdl::GameWindow::open(settings, &windowLog.log, &error);
   if (!window) return -1;
-  // The run's level (--level without --save-level) outlives the engines; all other statics
-  // start afresh with each.
-  std::optional<int> sessionLevel;
+  // The run's level (--level without --save-level) and the generator outlive the engines;
+  // all other statics start afresh with each.
+  std::optional<GameRun::Carried> carried;
   for (;;) {
     std::optional<Replay> toWatch;
     {
-      GameRun run(options, *window, windowLog, settings, sessionLevel);
+      GameRun run(options, *window, windowLog, settings, carried);
       if (!run.ready()) return 2;
       run.run();
       toWatch = run.takeReplayToWatch();
+      carried = run.carried();
     }
-    sessionLevel = game::GameManagement::SessionLevel;
     platform::StaticRegistry::resetAll();
     if (!toWatch) return 0;
     if (settings.maxFrames > 0 && window->presentedFrames() >= settings.maxFrames) return 0;

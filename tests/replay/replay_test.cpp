@@ -92,6 +92,10 @@ TEST_F(ReplayTest, ARecordedMatchReplaysWithEqualHashesAtEveryTurn) {
   ASSERT_GT(r.inputs.size(), 2u);
   ASSERT_GT(r.turns.size(), r.inputs.size());
   EXPECT_EQ(r.result.rfind("RESULT ", 0), 0u) << r.result;
+  // The first match of a fresh engine starts from the plain seed: written as before, a file
+  // that older builds read too.
+  EXPECT_FALSE(r.start);
+  EXPECT_EQ(nlohmann::json::parse(readFile(*dir_ / "level2.json"))["version"], 1);
   const app::ReplayOutcome outcome = replay(r);
   EXPECT_EQ(outcome.status, app::ReplayOutcome::Status::Matches) << outcome.line;
   EXPECT_EQ(outcome.line, "replay matches");
