@@ -22,7 +22,7 @@ shot watch_replay --at 71 --scene battle --level 2 --seed 3 --autoplay
 # The air strikes of level 13, seed 1, all the player's: the bomber over the enemy's tower
 # with its salvo landing, the attack drone carrying its bombs in, the heal drone on its way.
 shot bomber_salvo --at 104.5 --scene battle --level 13 --seed 1 --autoplay
-shot attack_drone_swing --at 121.0 --scene battle --level 13 --seed 1 --autoplay
+shot attack_drone_swing --at 122.0 --scene battle --level 13 --seed 1 --autoplay
 shot heal_drone_light --at 87.6 --scene battle --level 13 --seed 1 --autoplay
 # A first battle as a player sees it (not autoplayed): the hint over the arrow, then the
 # first of the board's hints at the player's first turn (level 1, seed 3: the player starts).
