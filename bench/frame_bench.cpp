@@ -12,6 +12,9 @@
 // Each reports the median and the 99th percentile of its frames in milliseconds; the match
 // also the worst frame, in the thread's CPU time (what the frame costs) and on the wall
 // clock (which on a shared machine also holds the time other processes had the core).
+// FRAME_LOG=FILE writes every frame of the matches to FILE: level, game time, the
+// monotonic clock at the frame's start and end (to line frames up with a profile), update
+// and draw CPU milliseconds.
 #include "app/paths.h"
 #include "match/game_management.h"
 #include "match/match_result.h"
@@ -33,6 +36,9 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <algorithm>
 #include <numeric>
@@ -107,6 +113,8 @@ void BM_MatchFrames(benchmark::State& state) {
   }
   std::vector<double> update, draw, frame, wall;
   double loadMs = 0, matchSeconds = 0;
+  const char* logPath = std::getenv("FRAME_LOG");
+  std::FILE* frameLog = logPath ? std::fopen(logPath, "a") : nullptr;
   for (auto _ : state) {
     auto engine = battleEngine(level, static_cast<uint64_t>(level), false);
     std::optional<double> endedAt;
@@ -123,6 +131,7 @@ void BM_MatchFrames(benchmark::State& state) {
         state.SkipWithError("no result within 600 s");
         return;
       }
+      const double gameTime = engine->clock().time();
       const auto t0 = Clock::now();
       const double c0 = cpuMs();
       engine->frame(kFrame);
@@ -134,8 +143,14 @@ void BM_MatchFrames(benchmark::State& state) {
       draw.push_back(c2 - c1);
       frame.push_back(c2 - c0);
       wall.push_back(ms(t2 - t0));
+      // The steady clock is the monotonic one here, which perf can stamp samples with.
+      if (frameLog)
+        std::fprintf(frameLog, "%d %.4f %.6f %.6f %.3f %.3f\n", level, gameTime,
+                     std::chrono::duration<double>(t0.time_since_epoch()).count(),
+                     std::chrono::duration<double>(t2.time_since_epoch()).count(), c1 - c0, c2 - c1);
     }
     matchSeconds = *endedAt;
+    if (frameLog) std::fclose(frameLog);
     state.SetIterationTime(std::accumulate(wall.begin(), wall.end(), 0.0) / 1000);
   }
   report(state, update, draw);

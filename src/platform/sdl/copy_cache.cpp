@@ -12,6 +12,13 @@ namespace {
 constexpr uint64_t kUnusedFrames = 120;
 // Screens of pixels all copies may hold together.
 constexpr long kScreens = 2;
+// A copy is kept once asked for this many frames running: a camera gliding to a new
+// framing resizes every sprite, holding each size for a frame or two, and copies built
+// for those would go unused.
+constexpr int kSteadyFrames = 3;
+// Screens of pixels built in one frame at most; the rest wait for the next frames (drawn
+// the direct way meanwhile), so the first frames of a scene do not build every copy at once.
+constexpr double kBuildScreensPerFrame = 0.5;
 }  // namespace
 
 size_t CopyCache::KeyHash::operator()(const Key& k) const {
@@ -41,8 +48,7 @@ void CopyCache::setEnabled(bool on) {
   if (on) return;
   for (auto& [key, copy] : copies_) release(copy);
   copies_.clear();
-  askedBefore_.clear();
-  askedNow_.clear();
+  asked_.clear();
 }
 
 bool CopyCache::draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, int flip, uint8_t r, uint8_t g,
@@ -59,14 +65,24 @@ bool CopyCache::draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& 
   if (auto it = copies_.find(key); it != copies_.end()) {
     it->second.lastUsed = frame_;
     target = it->second.target;
-  } else if (askedBefore_.count(key) > 0 || askedNow_.count(key) > 0) {
+  } else {
+    Asked& asked = asked_[key];
+    // Twice in one frame (mirrored twins) counts as steady at once.
+    if (asked.lastFrame == frame_ && asked.frames > 0)
+      asked.frames = kSteadyFrames;
+    else
+      asked.frames = asked.lastFrame + 1 == frame_ ? asked.frames + 1 : 1;
+    asked.lastFrame = frame_;
+    const long area = static_cast<long>(dst.w) * dst.h;
+    const bool inBudget = builtNow_ == 0 || static_cast<double>(builtNow_ + area) <=
+                                                kBuildScreensPerFrame * static_cast<double>(ow) * oh;
+    if (asked.frames < kSteadyFrames || !inBudget) return false;
     target = build(key, src);
     if (!target) return false;
+    builtNow_ += area;
+    asked_.erase(key);
     copies_[key] = Copy{target, frame_};
     trim();
-  } else {
-    askedNow_.insert(key);
-    return false;
   }
   // Drawn exactly as the original would blend, with the tint, fade and flip already in.
   SDL_SetTextureBlendMode(target, blend);
@@ -121,8 +137,7 @@ void CopyCache::forget(SDL_Texture* texture) {
       ++it;
     }
   }
-  std::erase_if(askedBefore_, [texture](const Key& k) { return k.texture == texture; });
-  std::erase_if(askedNow_, [texture](const Key& k) { return k.texture == texture; });
+  std::erase_if(asked_, [texture](const auto& asked) { return asked.first.texture == texture; });
 }
 
 void CopyCache::trim() {
@@ -145,8 +160,8 @@ void CopyCache::trim() {
 
 void CopyCache::endFrame() {
   ++frame_;
-  askedBefore_ = std::move(askedNow_);
-  askedNow_.clear();
+  builtNow_ = 0;
+  std::erase_if(asked_, [this](const auto& asked) { return asked.second.lastFrame + 1 < frame_; });
   if (frame_ % 30 != 0) return;
   for (auto it = copies_.begin(); it != copies_.end();) {
     if (frame_ - it->second.lastUsed > kUnusedFrames) {

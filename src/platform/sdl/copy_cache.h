@@ -1,15 +1,15 @@
 // Copies that the software renderer would stretch, tint, fade or flip pixel by pixel every
 // frame, kept ready at their size on screen: a panel, a card, a text or a tower floor that
 // keeps its size and colour is then one plain blit, wherever it moves. A copy is kept
-// only once it has been asked for two frames running (or twice in one frame), so something
-// that grows or fades every frame costs no more than before. Copies unused for a second go;
-// all of them together hold at most a few screens of pixels.
+// only once it has been asked for three frames running (or twice in one frame), so
+// something that grows or fades every frame costs no more than before, and no frame builds
+// more than half a screen of copies. Copies unused for a second go; all of them together
+// hold at most a few screens of pixels.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
-#include <unordered_set>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -59,7 +59,12 @@ class CopyCache {
 
   SDL_Renderer* renderer_;
   std::unordered_map<Key, Copy, KeyHash> copies_;
-  std::unordered_set<Key, KeyHash> askedBefore_, askedNow_;
+  struct Asked {
+    int frames = 0;  // frames running it was asked for
+    uint64_t lastFrame = 0;
+  };
+  std::unordered_map<Key, Asked, KeyHash> asked_;
+  long builtNow_ = 0;  // pixels built this frame
   uint64_t frame_ = 0;
   long pixels_ = 0;
   bool enabled_ = true;

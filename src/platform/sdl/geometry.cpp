@@ -12,17 +12,22 @@ static_assert(sizeof(SDL_Color) == 4);
 namespace {
 
 // Cuts a copy of `src` into `dst` down to the part over [0, view) on one axis, at whole
-// texels with one to spare on each side: the scale and the filtering of what is seen stay
-// as they were. `mirrored`: the copy runs backwards through its source on this axis.
-// False when none of it is in view.
+// texels with at least one to spare on each side: the scale and the filtering of what is
+// seen stay as they were. The cut moves in steps of about 32 pixels, so that a shaking
+// camera keeps cutting a backdrop tile the same way (and its kept stretch stays good).
+// `mirrored`: the copy runs backwards through its source on this axis. False when none of
+// it is in view.
 bool cropAxis(int& s0, int& sl, float& d0, float& dl, bool mirrored, int view) {
   const float lo = std::max(d0, 0.0f), hi = std::min(d0 + dl, static_cast<float>(view));
   if (hi <= lo || sl <= 0 || dl <= 0) return false;
   if (lo <= d0 && hi >= d0 + dl) return true;
   const float perTexel = dl / static_cast<float>(sl);
+  const int step = std::max(1, static_cast<int>(std::ceil(32.0f / perTexel)));
   // Texels counted from the destination's start.
-  const int t0 = std::max(0, static_cast<int>(std::floor((lo - d0) / perTexel)) - 1);
-  const int t1 = std::min(sl, static_cast<int>(std::ceil((hi - d0) / perTexel)) + 1);
+  const int first = static_cast<int>(std::floor((lo - d0) / perTexel)) - 1;
+  const int last = static_cast<int>(std::ceil((hi - d0) / perTexel)) + 1;
+  const int t0 = std::max(0, first / step * step);
+  const int t1 = std::min(sl, (last + step - 1) / step * step);
   d0 += static_cast<float>(t0) * perTexel;
   dl = static_cast<float>(t1 - t0) * perTexel;
   s0 += mirrored ? sl - t1 : t0;
@@ -168,7 +173,7 @@ bool GeometryBatch::copyRectangle(SDL_Texture* texture, Vec2 a, Vec2 b, Vec2 d, 
                        static_cast<int>(std::lround(dst.y + dst.h)) - static_cast<int>(std::lround(dst.y))};
   if (whole.w <= 0 || whole.h <= 0) return true;
   const bool white = colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255;
-  if (mode == SDL_BLENDMODE_NONE && white && static_cast<long>(whole.w) * whole.h > 60000 &&
+  if (shortcuts_ && mode == SDL_BLENDMODE_NONE && white && static_cast<long>(whole.w) * whole.h > 60000 &&
       (whole.w > src.w * 3 / 2 || whole.h > src.h * 3 / 2) && copyPrescaled(texture, &src, &whole, flip)) {
     ++drawCalls_;
     return true;
@@ -205,7 +210,7 @@ bool GeometryBatch::copyRectangle(SDL_Texture* texture, Vec2 a, Vec2 b, Vec2 d, 
 
 size_t GeometryBatch::PrescaleKeyHash::operator()(const PrescaleKey& k) const {
   size_t h = std::hash<const void*>()(k.texture);
-  for (const int v : {k.src[0], k.src[1], k.src[2], k.src[3], k.dst[0], k.dst[1], k.dst[2], k.dst[3], k.flip})
+  for (const int v : {k.src[0], k.src[1], k.src[2], k.src[3], k.size[0], k.size[1], k.flip})
     h ^= std::hash<int>()(v) + static_cast<size_t>(0x9e3779b97f4a7c15ULL) + (h << 6) + (h >> 2);
   return h;
 }
@@ -226,15 +231,13 @@ void GeometryBatch::forget(SDL_Texture* texture) {
       ++it;
     }
   }
-  std::erase_if(prescaleAskedBefore_, [texture](const PrescaleKey& k) { return k.texture == texture; });
-  std::erase_if(prescaleAskedNow_, [texture](const PrescaleKey& k) { return k.texture == texture; });
+  std::erase_if(prescaleAsked_, [texture](const auto& asked) { return asked.first.texture == texture; });
 }
 
 void GeometryBatch::endFrame() {
   copies_.endFrame();
   ++frame_;
-  prescaleAskedBefore_ = std::move(prescaleAskedNow_);
-  prescaleAskedNow_.clear();
+  std::erase_if(prescaleAsked_, [this](const auto& asked) { return asked.second.lastFrame + 1 < frame_; });
   // A stretch not drawn for a second (the camera moved on) goes.
   constexpr uint64_t kUnusedFrames = 120;
   if (frame_ % 30 != 0) return;
@@ -251,38 +254,38 @@ void GeometryBatch::endFrame() {
 bool GeometryBatch::copyPrescaled(SDL_Texture* texture, const void* srcRect, const void* dstRect, int flip) {
   const SDL_Rect& src = *static_cast<const SDL_Rect*>(srcRect);
   const SDL_Rect& dst = *static_cast<const SDL_Rect*>(dstRect);
-  const PrescaleKey key{texture, {src.x, src.y, src.w, src.h}, {dst.x, dst.y, dst.w, dst.h}, flip};
+  // By size, not place: a shaking camera moves the backdrop without resizing it.
+  const PrescaleKey key{texture, {src.x, src.y, src.w, src.h}, {dst.w, dst.h}, flip};
   if (auto it = prescaled_.find(key); it != prescaled_.end()) {
     it->second.lastUsed = frame_;
-    const SDL_Rect clip{it->second.clip[0], it->second.clip[1], it->second.clip[2], it->second.clip[3]};
-    SDL_RenderCopy(renderer_, it->second.target, nullptr, &clip);
+    SDL_RenderCopy(renderer_, it->second.target, nullptr, &dst);
     return true;
   }
-  // Build only once the same stretch has been asked for two frames running: a shaking
-  // camera or a moving sprite would otherwise rebuild every frame.
-  if (prescaleAskedBefore_.count(key) == 0) {
-    prescaleAskedNow_.insert(key);
-    return false;
-  }
-  int ow = 0, oh = 0;
-  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-  SDL_Rect screen{0, 0, ow, oh}, clip{};
-  if (!SDL_IntersectRect(&dst, &screen, &clip)) return true;  // entirely off screen
-  SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, clip.w, clip.h);
+  // Build only once the same stretch has been asked for a tenth of a second running: a
+  // camera that glides to a new framing keeps a size for a few frames at a time, and a
+  // copy built for those (a screen of fresh memory and a stretch) would go unused.
+  constexpr int kSteadyFrames = 12;
+  Asked& asked = prescaleAsked_[key];
+  if (asked.lastFrame != frame_) asked.frames = asked.lastFrame + 1 == frame_ ? asked.frames + 1 : 1;
+  asked.lastFrame = frame_;
+  if (asked.frames < kSteadyFrames) return false;
+  prescaleAsked_.erase(key);
+  // The copy was cut to what is in view, so this is at most a little over a screen.
+  SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, dst.w, dst.h);
   if (!target) return false;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   if (SDL_SetRenderTarget(renderer_, target) != 0) {
     SDL_DestroyTexture(target);
     return false;
   }
-  const SDL_Rect shifted{dst.x - clip.x, dst.y - clip.y, dst.w, dst.h};
+  const SDL_Rect whole{0, 0, dst.w, dst.h};
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
-  SDL_RenderCopyEx(renderer_, texture, &src, &shifted, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_RenderCopyEx(renderer_, texture, &src, &whole, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
   SDL_SetRenderTarget(renderer_, previous);
   SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
-  prescaled_[key] = Prescaled{target, {clip.x, clip.y, clip.w, clip.h}, frame_};
-  SDL_RenderCopy(renderer_, target, nullptr, &clip);
+  prescaled_[key] = Prescaled{target, frame_};
+  SDL_RenderCopy(renderer_, target, nullptr, &dst);
   return true;
 }
 

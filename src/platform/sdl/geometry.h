@@ -13,7 +13,6 @@
 #include <array>
 #include <cstdint>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 struct SDL_Renderer;
@@ -108,10 +107,10 @@ class GeometryBatch {
 
   // Big opaque images stretched the same way two frames running (the sky, the ground) are
   // kept stretched at screen size: a plain copy instead of a filtered stretch each frame.
-  // By texture, source and destination, so that the tiles of one picture each keep theirs.
+  // By texture, source and size, so that the tiles of one picture each keep theirs.
   struct PrescaleKey {
     SDL_Texture* texture;
-    int src[4], dst[4];
+    int src[4], size[2];
     int flip;
     bool operator==(const PrescaleKey&) const = default;
   };
@@ -120,11 +119,14 @@ class GeometryBatch {
   };
   struct Prescaled {
     SDL_Texture* target = nullptr;
-    int clip[4] = {0, 0, 0, 0};
     uint64_t lastUsed = 0;
   };
   std::unordered_map<PrescaleKey, Prescaled, PrescaleKeyHash> prescaled_;
-  std::unordered_set<PrescaleKey, PrescaleKeyHash> prescaleAskedBefore_, prescaleAskedNow_;
+  struct Asked {
+    int frames = 0;          // frames running it was asked for
+    uint64_t lastFrame = 0;
+  };
+  std::unordered_map<PrescaleKey, Asked, PrescaleKeyHash> prescaleAsked_;
   uint64_t frame_ = 0;
   std::unordered_map<SDL_Texture*, uint32_t> uniform_;
   CopyCache copies_;
