@@ -11,7 +11,7 @@ namespace platform::sdl {
 namespace {
 constexpr uint64_t kUnusedFrames = 120;
 // Screens of pixels all copies may hold together.
-constexpr long kScreens = 2;
+constexpr long kScreens = 3;
 // A copy is kept once asked for this many frames running: a camera gliding to a new
 // framing resizes every sprite, holding each size for a frame or two, and copies built
 // for those would go unused.

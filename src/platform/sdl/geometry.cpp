@@ -172,6 +172,19 @@ bool GeometryBatch::copyRectangle(SDL_Texture* texture, Vec2 a, Vec2 b, Vec2 d, 
                        static_cast<int>(std::lround(dst.x + dst.w)) - static_cast<int>(std::lround(dst.x)),
                        static_cast<int>(std::lround(dst.y + dst.h)) - static_cast<int>(std::lround(dst.y))};
   if (whole.w <= 0 || whole.h <= 0) return true;
+  const auto u = shortcuts_ ? uniform_.find(texture) : uniform_.end();
+  auto fillUniform = [&] {
+    auto channel = [&u](int shift, uint8_t mod) { return static_cast<Uint8>(((u->second >> shift) & 0xff) * mod / 255); };
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+    SDL_SetRenderDrawColor(renderer_, channel(0, colour.r), channel(8, colour.g), channel(16, colour.b), colour.a);
+    SDL_RenderFillRect(renderer_, &whole);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    ++drawCalls_;
+    return true;
+  };
+  // One colour all over and opaque (plain sky, soil): a fill at memory speed, no copy kept.
+  // A see-through one (a dimming backdrop) blends faster as a kept copy than as a fill.
+  if (u != uniform_.end() && mode == SDL_BLENDMODE_NONE) return fillUniform();
   const bool white = colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255;
   if (shortcuts_ && mode == SDL_BLENDMODE_NONE && white && static_cast<long>(whole.w) * whole.h > 60000 &&
       (whole.w > src.w * 3 / 2 || whole.h > src.h * 3 / 2) && copyPrescaled(texture, &src, &whole, flip)) {
@@ -186,17 +199,9 @@ bool GeometryBatch::copyRectangle(SDL_Texture* texture, Vec2 a, Vec2 b, Vec2 d, 
     triangles_ += 2;
     return true;
   }
-  if (const auto u = uniform_.find(texture); shortcuts_ && u != uniform_.end()) {
-    // One colour all over (a dimming backdrop) and not kept at this size: a filled
-    // rectangle is the same picture without stretching a single texel.
-    auto channel = [&u](int shift, uint8_t mod) { return static_cast<Uint8>(((u->second >> shift) & 0xff) * mod / 255); };
-    SDL_SetRenderDrawBlendMode(renderer_, mode);
-    SDL_SetRenderDrawColor(renderer_, channel(0, colour.r), channel(8, colour.g), channel(16, colour.b), colour.a);
-    SDL_RenderFillRect(renderer_, &whole);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    ++drawCalls_;
-    return true;
-  }
+  // Not kept at this size: a filled rectangle is the same picture without stretching a
+  // single texel.
+  if (u != uniform_.end()) return fillUniform();
   SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
   SDL_SetTextureAlphaMod(texture, colour.a);
   if (flip == SDL_FLIP_NONE)
@@ -295,11 +300,20 @@ void GeometryBatch::addPatches(SDL_Texture* texture, const Corners& corners, con
     const Vec2 a = pointIn(corners, p.quad0), b = pointIn(corners, {p.quad1.x, p.quad0.y});
     const Vec2 c = pointIn(corners, p.quad1), d = pointIn(corners, {p.quad0.x, p.quad1.y});
     if (preferCopies_ && copyRectangle(texture, a, b, d, p.tex0, p.tex1, colour)) continue;
-    use(texture);
-    const int ia = vertex(a, colour, p.tex0);
-    const int ib = vertex(b, colour, {p.tex1.x, p.tex0.y});
-    const int ic = vertex(c, colour, p.tex1);
-    const int id = vertex(d, colour, {p.tex0.x, p.tex1.y});
+    // A turned one-colour picture (a graph's line) is the same as plain triangles in that
+    // colour, which the software renderer fills without sampling a texture.
+    SDL_Texture* drawn = texture;
+    Rgba8 shade = colour;
+    if (const auto u = texture && shortcuts_ ? uniform_.find(texture) : uniform_.end(); u != uniform_.end()) {
+      auto channel = [&u](int shift, uint8_t mod) { return static_cast<uint8_t>(((u->second >> shift) & 0xff) * mod / 255); };
+      drawn = nullptr;
+      shade = {channel(0, colour.r), channel(8, colour.g), channel(16, colour.b), colour.a};
+    }
+    use(drawn);
+    const int ia = vertex(a, shade, p.tex0);
+    const int ib = vertex(b, shade, {p.tex1.x, p.tex0.y});
+    const int ic = vertex(c, shade, p.tex1);
+    const int id = vertex(d, shade, {p.tex0.x, p.tex1.y});
     indices_.insert(indices_.end(), {ia, ib, ic, ia, ic, id});
   }
 }
