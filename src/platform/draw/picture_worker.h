@@ -3,6 +3,10 @@
 // frame). The drawings are plain functions of nothing (registered drawings copied out of
 // the library), so the thread shares nothing with the caller but this object.
 //
+// Drawn pictures wait packed (runs of equal pixels: flat fills and clear margins shrink to
+// a few words), so a library drawn ahead costs a fraction of its pixels in memory until a
+// picture is asked for.
+//
 // Where threads are not available the worker does nothing and every picture is drawn
 // where it is first asked for.
 #pragma once
@@ -10,6 +14,7 @@
 #include "platform/draw/image_library.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -44,10 +49,22 @@ class PictureWorker {
  private:
   void run();
 
+  struct Packed {
+    int width = 0, height = 0;
+    std::vector<uint32_t> runs;  // (count, pixel) pairs
+  };
+  struct PackedImage {
+    Packed tinted;
+    std::optional<Packed> overlay;
+    int sliceBorder = 0;
+  };
+  static Packed pack(const Raster& raster);
+  static Raster unpack(const Packed& packed);
+
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<std::pair<std::string, ImageDrawing>> queue_;
-  std::map<std::string, Image> done_;
+  std::map<std::string, PackedImage> done_;
   std::string drawing_;  // the name in hand, empty when idle
   bool stop_ = false;
   std::thread thread_;

@@ -33,6 +33,34 @@ TEST(PictureWorkerTest, HandsEachDrawnPictureOverOnceAndFinishWaitsForAll) {
   EXPECT_FALSE(worker.take("never queued"));
 }
 
+TEST(PictureWorkerTest, PicturesComeBackPixelForPixel) {
+  // Drawn pictures wait packed: flat runs, lone pixels, a run across rows, a clear overlay,
+  // and pictures with and without an overlay must all come back as they were drawn.
+  PictureWorker worker;
+  if (!worker.threaded()) GTEST_SKIP() << "no threads here";
+  auto pattern = [](int w, int h, uint32_t seed) {
+    std::vector<uint32_t> px(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (size_t i = 0; i < px.size(); ++i) px[i] = (i % 7 < 4) ? 0xff2040c0u : static_cast<uint32_t>(i * seed);
+    px.back() = 0x01020304u;  // a lone last pixel
+    return Raster(w, h, px);
+  };
+  const Image withOverlay{pattern(9, 5, 2654435761u), Raster(9, 5), 3};
+  const Image plain{pattern(1, 11, 40503u), std::nullopt, 0};
+  worker.add({{"overlay", [&] { return withOverlay; }}, {"plain", [&] { return plain; }}});
+  worker.finish();
+  for (const auto& [name, drawn] : {std::pair{"overlay", &withOverlay}, std::pair{"plain", &plain}}) {
+    const auto back = worker.take(name);
+    ASSERT_TRUE(back) << name;
+    EXPECT_EQ(back->tinted.width(), drawn->tinted.width()) << name;
+    EXPECT_EQ(back->tinted.pixels(), drawn->tinted.pixels()) << name;
+    ASSERT_EQ(back->overlay.has_value(), drawn->overlay.has_value()) << name;
+    if (drawn->overlay) {
+      EXPECT_EQ(back->overlay->pixels(), drawn->overlay->pixels()) << name;
+    }
+    EXPECT_EQ(back->sliceBorder, drawn->sliceBorder) << name;
+  }
+}
+
 TEST(PictureWorkerTest, APictureInHandIsWaitedForAndOneStillQueuedIsLeftToTheCaller) {
   PictureWorker worker;
   if (!worker.threaded()) GTEST_SKIP() << "no threads here";
