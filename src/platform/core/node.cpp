@@ -180,6 +180,7 @@ void Node::setLocalScale(Vec3 s) {
 
 void Node::markTransformDirty() {
   localDirty_ = true;
+  poseStamp_ = world_->nextPoseStamp();
   markWorldDirty();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -86,6 +87,14 @@ class Node {
   [[nodiscard]] Vec3 transformDirection(Vec3 local) const;
   [[nodiscard]] Vec3 right() const { return transformDirection({1, 0, 0}); }
   [[nodiscard]] Vec3 up() const { return transformDirection({0, 1, 0}); }
+  // Changes whenever the world pose may have changed (this node's or an ancestor's
+  // transform, or its parent), and only then: a reader that keeps the value it last saw
+  // can skip an unmoved node with one comparison per level instead of reading its pose.
+  [[nodiscard]] uint64_t poseVersion() const {
+    uint64_t v = poseStamp_;
+    for (const Node* n = parent_; n; n = n->parent_) v = n->poseStamp_ > v ? n->poseStamp_ : v;
+    return v;
+  }
 
   // --- components ---
   // Adds a component. While a template builds, its steps wait until the tree is complete;
@@ -210,6 +219,7 @@ class Node {
   mutable Mat4 worldMatrix_{1.0f};
   mutable bool localDirty_ = true;
   mutable bool worldDirty_ = true;
+  uint64_t poseStamp_ = 0;  // the world's stamp at this node's latest own transform change
   // The rotations as quaternions, kept until the Euler angles here or above change.
   mutable Quat localRotation_{1, 0, 0, 0};
   mutable Quat worldRotation_{1, 0, 0, 0};

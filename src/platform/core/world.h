@@ -123,6 +123,8 @@ class World {
   void noteLayoutChange(Node& node);
   void noteHierarchyChange() { ++hierarchyEpoch_; }
   [[nodiscard]] uint64_t hierarchyEpoch() const { return hierarchyEpoch_; }
+  // Stamps for node pose changes, rising over the world's life (see Node::poseVersion).
+  uint64_t nextPoseStamp() { return ++poseStamps_; }
   struct LayoutChanges {
     std::vector<NodeId> nodes;
     bool overflow = false;  // too many to list: lay everything out
@@ -184,6 +186,7 @@ class World {
   bool componentsDirty_ = false;
   bool unloadingScene_ = false;
   uint64_t hierarchyEpoch_ = 1;
+  uint64_t poseStamps_ = 0;
   LayoutChanges layoutChanges_;
 };
 

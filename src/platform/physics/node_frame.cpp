@@ -50,6 +50,10 @@ void frameFromMatrix(const Mat4& m, NodeFrame& out) {
 }  // namespace
 
 bool readNodeFrame(const Node& node, FrameCache& cache, NodeFrame& out) {
+  // Most colliders sit still most steps: an unchanged version means an unchanged frame.
+  const uint64_t version = node.poseVersion();
+  if (cache.valid && cache.version == version) return false;
+  cache.version = version;
   if (isPlanarRoot(node)) {
     const Vec3 p = node.localPosition();
     const Vec3 e = node.localEuler();

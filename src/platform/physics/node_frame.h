@@ -8,6 +8,8 @@
 // that a shape built with it lands exactly where the node's world matrix draws it.
 #pragma once
 
+#include <cstdint>
+
 namespace platform {
 class Node;
 }
@@ -24,6 +26,7 @@ struct NodeFrame {
 // What a frame was read from, so that an unchanged node costs a few comparisons only.
 struct FrameCache {
   float key[7] = {};
+  uint64_t version = 0;  // the node's pose version when the key was taken
   bool valid = false;
   bool root = false;
 };

@@ -104,6 +104,36 @@ TEST(TransformTest, RotationsSetInOtherFormsReadBackAsTheLocalAnglesOfTheirMomen
   }
 }
 
+// A reader skips a node whose pose version is what it saw last, so every change that can
+// move a node in the world must change it, also when nobody read the world pose in between.
+TEST(TransformTest, PoseVersionChangesWithEveryMoveAboveOrAtTheNode) {
+  World world;
+  Node& root = world.createNode("root");
+  Node& mid = world.createNode("mid", &root);
+  Node& leaf = world.createNode("leaf", &mid);
+  Node& other = world.createNode("other");
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"root moved", [&] { root.setLocalPosition({1, 0, 0}); }},
+      {"root moved again, unread", [&] { root.setLocalPosition({2, 0, 0}); }},
+      {"mid turned", [&] { mid.setLocalEuler({0, 0, 15}); }},
+      {"mid turned in world angles", [&] { mid.setEuler({0, 0, 40}); }},
+      {"root scaled", [&] { root.setLocalScale({2, 2, 1}); }},
+      {"leaf rotated", [&] { leaf.setLocalRotation(Quat(1, 0, 0, 0)); }},
+      {"mid moved to another parent", [&] { mid.setParent(&other); }},
+      {"new parent moved", [&] { other.setLocalPosition({0, 3, 0}); }},
+  };
+  for (const auto& [what, change] : changes) {
+    const uint64_t before = leaf.poseVersion();
+    change();
+    EXPECT_NE(leaf.poseVersion(), before) << what;
+  }
+  const uint64_t settled = leaf.poseVersion();
+  (void)leaf.worldMatrix();
+  (void)leaf.localEuler();
+  root.setLocalPosition({9, 9, 0});  // no longer above the leaf
+  EXPECT_EQ(leaf.poseVersion(), settled);
+}
+
 TEST(FormatTest, VectorsHaveTwoDecimals) {
   EXPECT_EQ(formatVector(Vec3{1, -2.345f, 0}), "(1.00, -2.35, 0.00)");
 }
