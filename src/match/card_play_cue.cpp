@@ -46,15 +46,26 @@ bool CardPlayCue::playableNow() const {
 void CardPlayCue::onFrame(float dt) {
   if (auto* d = dimmer.get()) {
     const auto* card = node().get<CardScript>();
+    const bool played = card && card->played();
     // A played card shrinks away as it is; dimming it would read as "refused". Before the
     // first turn (the player's flag is up, no timer runs yet) the arrow's own shade lies
-    // over the board.
-    const auto* turns = TurnManager::Instance.get();
-    const bool beforeFirstTurn = GameManagement::UserTurn && !(turns && turns->timerRunning());
-    const bool dim = !playableNow() && !(card && card->played()) && !beforeFirstTurn;
+    // over the board. Otherwise the card is dimmed unless a tap would play it; the
+    // button's own checks (which walk its parents) are left for the one case they decide.
+    bool dim = false;
+    if (!played) {
+      const auto* turns = TurnManager::Instance.get();
+      const bool running = turns && turns->timerRunning();
+      const bool beforeFirstTurn = GameManagement::UserTurn && !running;
+      if (!beforeFirstTurn) {
+        const auto* button = card ? card->CardBtn.get() : nullptr;
+        dim = !(GameManagement::UserTurn && button && button->acceptsTaps());
+      }
+    }
     if (d->node().activeSelf() != dim) d->node().setActive(dim);
-    const auto* button = card ? card->CardBtn.get() : nullptr;
-    if (dim) d->setAlpha(button && !button->interactable() ? coveredAlpha : waitingAlpha);
+    if (dim) {
+      const auto* button = card ? card->CardBtn.get() : nullptr;
+      d->setAlpha(button && !button->interactable() ? coveredAlpha : waitingAlpha);
+    }
   }
   if (shakeLeft_ <= 0) return;
   shakeLeft_ = std::max(0.0f, shakeLeft_ - dt);

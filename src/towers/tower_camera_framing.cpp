@@ -53,6 +53,12 @@ int floorsOf(const TowerSide::FloorList* floors) {
   return static_cast<int>(std::count_if(floors->begin(), floors->end(), [](const auto& f) { return f.get() != nullptr; }));
 }
 
+int tallestTower() {
+  const TowerGenerator* player = TowerGenerator::Instance.get();
+  const EnemyTowerGenerator* enemy = EnemyTowerGenerator::Instance.get();
+  return std::max(floorsOf(player ? &player->OwnFloor : nullptr), floorsOf(enemy ? &enemy->EnemyFloor : nullptr));
+}
+
 }  // namespace
 
 FramingBand TowerCameraFraming::currentBand() const {
@@ -74,9 +80,7 @@ FramingBand TowerCameraFraming::currentBand() const {
 }
 
 FramingRegion TowerCameraFraming::currentRegion() const {
-  const TowerGenerator* player = TowerGenerator::Instance.get();
-  const EnemyTowerGenerator* enemy = EnemyTowerGenerator::Instance.get();
-  const int tallest = std::max(floorsOf(player ? &player->OwnFloor : nullptr), floorsOf(enemy ? &enemy->EnemyFloor : nullptr));
+  const int tallest = tallestTower();
   FramingRegion region;
   region.halfWidth = halfWidth;
   region.bottom = -groundDepth;
@@ -90,15 +94,45 @@ platform::Vec3 TowerCameraFraming::targetCameraPosition() const {
   return framedCameraPosition(currentBand(), currentRegion(), fov);
 }
 
+TowerCameraFraming::Inputs TowerCameraFraming::currentInputs() const {
+  // An edge's window box follows from its rect and its world pose (its own or any parent's).
+  auto edge = [](const platform::UiRect* rect) {
+    EdgeKey key;
+    if (!rect || !rect->node().activeInHierarchy()) return key;
+    key.shown = true;
+    key.pose = rect->node().poseVersion();
+    key.pivot = rect->pivot();
+    key.size = rect->size();
+    return key;
+  };
+  Inputs in;
+  in.screen = engine().screenSize();
+  const platform::Camera* cam = camera.get();
+  in.fieldOfView = cam ? cam->fieldOfView : 70.0f;
+  in.tallest = tallestTower();
+  in.hud = edge(hudEdge.get());
+  in.board = edge(boardEdge.get());
+  return in;
+}
+
 void TowerCameraFraming::onFrame(float dt) {
-  const platform::Vec3 target = targetCameraPosition() - cameraOffset;
+  const Inputs in = currentInputs();
+  if (!haveTarget_ || !(in == inputs_)) {
+    inputs_ = in;
+    target_ = targetCameraPosition();
+    haveTarget_ = true;
+  }
+  const platform::Vec3 target = target_ - cameraOffset;
   if (!placed_) {
     node().setLocalPosition(target);
     placed_ = true;
     return;
   }
   const float k = 1 - std::exp(-followRate * std::max(dt, 0.0f));
-  node().setLocalPosition(node().localPosition() + (target - node().localPosition()) * k);
+  const platform::Vec3 at = node().localPosition();
+  const platform::Vec3 next = at + (target - at) * k;
+  // Settled: leave the rig (and everything below it) unmoved.
+  if (next != at) node().setLocalPosition(next);
 }
 
 }  // namespace game

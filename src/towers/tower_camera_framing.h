@@ -3,13 +3,16 @@
 //
 // The component sits on the camera's parent node (the rig) and moves that node, so the
 // camera's own local position stays free for the shake. Each frame it works out the
-// framing for the taller tower and eases the rig towards it; the first frame snaps. It
-// changes only what is seen: nothing in a match reads the camera.
+// framing for the taller tower and eases the rig towards it; the first frame snaps. The
+// framing is worked out again only when something it depends on changed. It changes only
+// what is seen: nothing in a match reads the camera.
 #pragma once
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
+
+#include <cstdint>
 
 namespace platform {
 class Camera;
@@ -66,7 +69,28 @@ class TowerCameraFraming : public platform::Component {
   [[nodiscard]] platform::Vec3 targetCameraPosition() const;
 
  private:
+  // What the framing depends on: when all of it is as before, so is the target.
+  struct EdgeKey {
+    bool shown = false;
+    uint64_t pose = 0;
+    platform::Vec2 pivot{0, 0};
+    platform::Vec2 size{0, 0};
+    bool operator==(const EdgeKey&) const = default;
+  };
+  struct Inputs {
+    platform::Vec2 screen{0, 0};
+    float fieldOfView = 0;
+    int tallest = 0;
+    EdgeKey hud;
+    EdgeKey board;
+    bool operator==(const Inputs&) const = default;
+  };
+  [[nodiscard]] Inputs currentInputs() const;
+
   bool placed_ = false;
+  bool haveTarget_ = false;
+  Inputs inputs_;
+  platform::Vec3 target_{0, 0, 0};
 };
 
 }  // namespace game
