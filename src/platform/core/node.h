@@ -202,6 +202,9 @@ class Node {
   uint8_t definedSteps_ = 0;  // the steps its components define; components are only added
 
   Node* parent_ = nullptr;
+  // The world's stamp at this node's latest own transform change; beside parent_, so that
+  // walking up for a pose version touches one cache line a node.
+  uint64_t poseStamp_ = 0;
   std::vector<Node*> children_;
 
   Vec3 localPosition_{0, 0, 0};
@@ -219,7 +222,6 @@ class Node {
   mutable Mat4 worldMatrix_{1.0f};
   mutable bool localDirty_ = true;
   mutable bool worldDirty_ = true;
-  uint64_t poseStamp_ = 0;  // the world's stamp at this node's latest own transform change
   // The rotations as quaternions, kept until the Euler angles here or above change.
   mutable Quat localRotation_{1, 0, 0, 0};
   mutable Quat worldRotation_{1, 0, 0, 0};
