@@ -98,8 +98,10 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
                     ->check(kLevelNumber);
   cli.add_flag("--save-level", out.saveLevel, "Store --level as the saved level (progress from there is saved)")
       ->needs(level);
-  cli.add_option("--seed", out.seed, "Seed of the random numbers; the same seed replays the same match")
-      ->check(kDigits);
+  auto* seed = cli.add_option("--seed", out.seed,
+                              "Seed of the random numbers; the same seed replays the same match (a window "
+                              "without it draws a new seed each run)")
+                   ->check(kDigits);
   cli.add_flag("--autoplay", out.autoplay, "Both sides pick their cards automatically");
   cli.add_option("--player", out.player,
                  "How the automatic player of --autoplay picks: random (any playable card) or greedy (the most "
@@ -182,6 +184,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
     return cli.exit(e);
   }
   if (openedOption->count() > 0) out.openedFromNotification = opened;
+  out.seedGiven = seed->count() > 0;
   if (balance->parsed()) {
     const auto range = levelRange(levels);
     lab.firstLevel = range->first;

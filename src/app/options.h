@@ -38,6 +38,7 @@ struct Options {
   std::optional<int> level;     // the level to play; stored as the saved level only with saveLevel
   bool saveLevel = false;
   uint64_t seed = 1;
+  bool seedGiven = false;  // --seed was on the command line
   bool autoplay = false;
   std::string player = "random";  // how the automatic player picks: random or greedy
   double seconds = 900;  // game time limit of a headless run

@@ -37,10 +37,28 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <random>
 
 namespace app {
 
 namespace {
+
+// A player's window deals new numbers each time it opens unless --seed names them. The seed
+// is said once and goes into every replay the run records, so a match can still be played
+// again exactly.
+[[maybe_unused]] Options withPlayersSeed(const Options& options) {
+  Options chosen = options;
+  if (chosen.seedGiven) return chosen;
+  std::random_device entropy;
+  chosen.seed = (static_cast<uint64_t>(entropy()) << 32) | entropy();
+  chosen.seedGiven = true;
+  if (!chosen.quiet) {
+    std::printf("Seed %llu (--seed %llu deals this run's numbers again).\n",
+                static_cast<unsigned long long>(chosen.seed), static_cast<unsigned long long>(chosen.seed));
+    std::fflush(stdout);
+  }
+  return chosen;
+}
 
 // Without a window the game still shows what it does: a match that plays itself.
 int playHeadlessInstead(const Options& options, const std::string& why) {
@@ -102,7 +120,7 @@ int runWindow(const Options& options) {
     return playHeadlessInstead(options, fmt::format("No display ({})", why));
   }
   std::string error;
-  const int code = runGameWindow(options, error);
+  const int code = runGameWindow(withPlayersSeed(options), error);
   if (code < 0) return playHeadlessInstead(options, fmt::format("Cannot open the window ({})", error));
   return code;
 }
@@ -230,7 +248,8 @@ extern "C" const char* stackfire_probe(const char* prefix) {
   return text.c_str();
 }
 
-int runBrowser(const Options& options) {
+int runBrowser(const Options& given) {
+  const Options options = withPlayersSeed(given);
   // The browser runs the frames after main returns: what they use lives as long as the page.
   std::string audioNote;
   platform::EngineConfig config = makeEngineConfig(options);
