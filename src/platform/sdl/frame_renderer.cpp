@@ -358,15 +358,25 @@ void FrameRenderer::drawUiItem(const UiDrawItem& item, const Canvas& canvas, con
   const int px = quantisedPixelSize(target);
   const float unitsPerPx = t.fontSize() / static_cast<float>(px);
   const TextImage* image = &text_->get(t.text(), px, t.bold(), 0, t.outline());
+  // How much an image must shrink to fit the rectangle (1: it fits as it is).
+  auto fitOf = [&](const TextImage& img) {
+    const float w = static_cast<float>(img.width) * unitsPerPx, h = static_cast<float>(img.height) * unitsPerPx;
+    if (w <= 0 || h <= 0) return 1.0f;
+    return std::min({1.0f, item.rect.width() / w, item.rect.height() / h});
+  };
   const float rectPx = item.rect.width() / unitsPerPx;
-  if (image->width > rectPx + 1 && rectPx > px && t.text().find(' ') != std::string::npos)
-    image = &text_->get(t.text(), px, t.bold(), static_cast<int>(rectPx), t.outline());
+  if (image->width > rectPx + 1 && rectPx > px && t.text().find(' ') != std::string::npos) {
+    // Wrapped lines are kept only where they show larger than the one line shrunk to the
+    // width: in a one-line rectangle two lines would have to shrink to half its height.
+    const TextImage* wrapped = &text_->get(t.text(), px, t.bold(), static_cast<int>(rectPx), t.outline());
+    if (fitOf(*wrapped) > fitOf(*image)) image = wrapped;
+  }
   if (!image->fill) return;
   Vec2 size{image->width * unitsPerPx, image->height * unitsPerPx};
   // A text never spills out of its rectangle: it shrinks with it (a card growing in from
   // nothing carries its number along), but never grows past its font size.
   if (size.x > 0 && size.y > 0) {
-    const float fit = std::min({1.0f, item.rect.width() / size.x, item.rect.height() / size.y});
+    const float fit = fitOf(*image);
     if (fit <= 0.02f) return;
     size *= fit;
   }
