@@ -52,6 +52,7 @@ void pressBack(platform::Engine& engine) {
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -62,11 +63,23 @@ namespace {
 struct WindowLog {
   platform::Log log;
   platform::Engine* current = nullptr;
+  // Lines the window logs while no engine runs (the renderer it chose, as it opens) wait
+  // for the next engine.
+  std::vector<platform::LogLine> waiting;
   WindowLog() {
     log.addSink([this](const platform::LogLine& line) {
-      if (current) current->log().write(line.level, line.text);
+      if (current)
+        current->log().write(line.level, line.text);
+      else
+        waiting.push_back(line);
     });
     log.setCaptureEnabled(false);
+  }
+  void attach(platform::Engine* engine) {
+    current = engine;
+    if (!engine) return;
+    for (const platform::LogLine& line : waiting) engine->log().write(line.level, line.text);
+    waiting.clear();
   }
 };
 
@@ -96,7 +109,7 @@ class GameRun {
     platform::EngineConfig config = makeEngineConfig(options);
     config.audioOutput = platform::sdl::makeDeviceAudioOutput(&audioNote);
     engine_ = std::make_unique<platform::Engine>(std::move(config));
-    windowLog_.current = engine_.get();
+    windowLog_.attach(engine_.get());
     platform::Engine& engine = *engine_;
     if (!audioNote.empty()) engine.log().warning(audioNote);
     int w = 0, h = 0;
@@ -195,7 +208,7 @@ void watchReplay(const Replay& replay, const Options& options, platform::sdl::Ga
     config.audioOutput = platform::sdl::makeDeviceAudioOutput(&audioNote);
   });
   platform::Engine& engine = playback.engine();
-  windowLog.current = &engine;
+  windowLog.attach(&engine);
   if (!audioNote.empty()) engine.log().warning(audioNote);
   engine.log().info(fmt::format("Watching the replay of level {}.", replay.level));
 
