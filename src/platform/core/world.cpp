@@ -164,7 +164,7 @@ void World::onComponentAttached(Node& node, Component& c) {
   if (c.definesStep(Component::kFrameStep)) {
     c.frameSlot_ = static_cast<int32_t>(frameSteps_.size());
     frameSteps_.push_back(&c);
-    frameStepRuns_.push_back(1);
+    frameStepRuns_.push_back(node.destroying_ ? kStepRuns | kStepHeld : kStepRuns);
   }
   if (c.definesStep(Component::kPhysicsStep)) physicsSteps_.push_back(&c);
   if (node.created_ && node.activeInHierarchy_ && !node.destroying_) {
@@ -340,16 +340,19 @@ void World::runStarts() {
 }
 
 void World::setFrameStepRuns(Component& component, bool runs) {
-  if (component.frameSlot_ >= 0) frameStepRuns_[static_cast<size_t>(component.frameSlot_)] = runs ? 1 : 0;
+  if (component.frameSlot_ < 0) return;
+  uint8_t& flags = frameStepRuns_[static_cast<size_t>(component.frameSlot_)];
+  flags = static_cast<uint8_t>(runs ? flags | kStepRuns : flags & ~kStepRuns);
 }
 
 void World::runFrameSteps(float dt) {
   const size_t count = frameSteps_.size();
   for (size_t i = 0; i < count; ++i) {
-    // A paused step is passed over from this list alone, without a look at the component.
-    if (!frameStepRuns_[i]) continue;
+    // A paused or held step is passed over from this list alone, without a look at the
+    // component or its node.
+    if (frameStepRuns_[i] != kStepRuns) continue;
     Component* c = frameSteps_[i];
-    if (c && c->started_ && c->enableDelivered_ && !c->node_->destroying_) c->onFrame(dt);
+    if (c && c->started_ && c->enableDelivered_) c->onFrame(dt);
   }
 }
 
@@ -364,7 +367,14 @@ void World::destroy(Node& node, float delaySeconds) {
   std::vector<Node*> nodes;
   collectSubtree(node, nodes);
   for (Node* n : nodes) n->destroying_ = true;
+  holdFrameSteps(nodes);
   pendingDestroy_.push_back(node.id());
+}
+
+void World::holdFrameSteps(const std::vector<Node*>& nodes) {
+  for (const Node* n : nodes)
+    for (const auto& c : n->components_)
+      if (c->frameSlot_ >= 0) frameStepRuns_[static_cast<size_t>(c->frameSlot_)] |= kStepHeld;
 }
 
 void World::destroy(const NodeRef& ref, float delaySeconds) {
@@ -396,6 +406,7 @@ void World::destroyNow(Node& node) {
   std::vector<Node*> nodes;
   collectSubtree(node, nodes);
   for (Node* n : nodes) n->destroying_ = true;
+  holdFrameSteps(nodes);
   for (Node* n : nodes)
     if (n->created_) deliverDeactivation(*n);
   for (Node* n : nodes)

@@ -171,7 +171,13 @@ class World {
 
   // Components with a frame or physics step, in creation order; nulls are compacted away.
   std::vector<Component*> frameSteps_;
-  std::vector<uint8_t> frameStepRuns_;  // per frame step: not paused (Component::pauseFrameStep)
+  // Per frame step: kStepRuns while not paused (Component::pauseFrameStep), kStepHeld once
+  // its node is being destroyed; the step runs only at exactly kStepRuns, so the frame pass
+  // looks at neither the component nor its node for a step that will not run.
+  static constexpr uint8_t kStepRuns = 1;
+  static constexpr uint8_t kStepHeld = 2;
+  std::vector<uint8_t> frameStepRuns_;
+  void holdFrameSteps(const std::vector<Node*>& nodes);
   std::vector<Component*> physicsSteps_;
   std::vector<std::pair<const void*, std::vector<Component*>>> enrolled_;
   std::vector<Component*>& enrolledList(const void* key);

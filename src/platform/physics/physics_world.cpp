@@ -550,8 +550,10 @@ void Impl::deliverEvent(int si, const Event& e) {
     const int32_t self = side == 0 ? pair.a : pair.b;
     const int32_t other = side == 0 ? pair.b : pair.a;
     Node& selfNode = *s.colliders[static_cast<size_t>(self)].node;
-    Collider& otherCollider = *s.colliders[static_cast<size_t>(other)].collider;
-    if (selfNode.destroying() || otherCollider.node().destroying()) return;
+    // The slot's node is the collider's own: no need to read the collider unless it is handed on.
+    const ColliderSlot& otherSlot = s.colliders[static_cast<size_t>(other)];
+    Collider& otherCollider = *otherSlot.collider;
+    if (selfNode.destroying() || otherSlot.node->destroying()) return;
     bool& reported = side == 0 ? pair.reportedA : pair.reportedB;
     switch (e.kind) {
       case EventKind::Enter:

@@ -100,5 +100,42 @@ TEST(ComponentSteps, APausedFrameStepIsSkippedAndRunsInItsPlaceWhenResumed) {
   EXPECT_EQ(frame(), (std::vector<int>{2, 3, 4}));
 }
 
+// Once its node is being destroyed a frame step no longer runs: not later in the frame that
+// asked for it, not when resumed, and not for a component added to that node afterwards.
+TEST(ComponentSteps, AStepOfANodeBeingDestroyedNoLongerRuns) {
+  struct Killer : Component {
+    Node* victim = nullptr;
+    void onFrame(float) override {
+      if (victim) world().destroy(*victim);
+    }
+  };
+  World world;
+  Node& first = world.createNode("first");
+  auto& killer = first.add<Killer>();
+  Node& victim = world.createNode("victim");
+  Node& child = world.createNode("child", &victim);
+  auto& own = victim.add<Framed>();
+  auto& below = child.add<Framed>();
+  const auto frame = [&] {
+    world.beginFrame(0.01);
+    world.runStarts();
+    world.runFrameSteps(0.01f);
+  };
+  frame();
+  ASSERT_EQ(own.frames, 1);
+  world.destroy(victim, 5);  // not yet: a delayed destruction leaves the steps running
+  frame();
+  EXPECT_EQ(own.frames, 2);
+  killer.victim = &victim;
+  frame();  // the killer runs first and destroys the victim before its turn
+  own.pauseFrameStep(false);
+  auto& late = victim.add<Framed>();
+  killer.victim = nullptr;
+  world.runFrameSteps(0.01f);
+  EXPECT_EQ(own.frames, 2);
+  EXPECT_EQ(below.frames, 2);
+  EXPECT_EQ(late.frames, 0);
+}
+
 }  // namespace
 }  // namespace platform
