@@ -17,4 +17,8 @@ int FixedFramePacer::take(double realSeconds) {
   return frames;
 }
 
+int FixedFramePacer::framesFor(double longestRealSeconds, double speed, double frameTime) {
+  return static_cast<int>(std::ceil(longestRealSeconds * speed / frameTime)) + 1;
+}
+
 }  // namespace app

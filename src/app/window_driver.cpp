@@ -1,6 +1,8 @@
 #include "app/window_driver.h"
 
+#include "app/fixed_frame_pacer.h"
 #include "app/headless_driver.h"
+#include "app/match_recording.h"
 #include "app/notification_hooks.h"
 #include "app/paths.h"
 #include "app/replay_pacer.h"
@@ -249,8 +251,8 @@ extern "C" const char* stackfire_probe(const char* prefix) {
 }
 
 int runBrowser(const Options& given) {
-  const Options options = withPlayersSeed(given);
   // The browser runs the frames after main returns: what they use lives as long as the page.
+  const Options& options = *new Options(withPlayersSeed(given));
   std::string audioNote;
   platform::EngineConfig config = makeEngineConfig(options);
   config.audioOutput = platform::sdl::makeDeviceAudioOutput(&audioNote);
@@ -270,6 +272,9 @@ int runBrowser(const Options& given) {
   int w = 0, h = 0;
   window->drawableSize(w, h);
   engine->setScreenSize({static_cast<float>(w), static_cast<float>(h)});
+  // Every match is recorded into the replay library beside the store, as in the desktop
+  // window; the page has no second engine to watch one in, so its results offer none.
+  new MatchRecording(*engine, options);
   if (!prepareEngine(*engine, options)) return 2;
   browserEngine = engine;
 
@@ -291,6 +296,12 @@ int runBrowser(const Options& given) {
   hooks->onTick = [engine, storage] {
     deliverDueNotifications(*engine);
     storage->poll();
+  };
+  // Whole frames of the fixed frame time, as headless, so that a recorded match replays.
+  auto* pacer = new FixedFramePacer(options.frameTime, options.speed,
+                                    FixedFramePacer::framesFor(settings.maxFrameSeconds, options.speed, options.frameTime));
+  hooks->advance = [engine, pacer](double realSeconds) {
+    for (int n = pacer->take(realSeconds); n > 0; --n) engine->frame(pacer->frameTime());
   };
   if (platform::FileNotifications* notifications = engine->services().fileNotifications) {
     notifications->setPresenter([window](const platform::Notification& n) { window->showReminder(n.title, n.text); });

@@ -83,9 +83,8 @@ struct WindowLog {
   }
 };
 
-// Enough frames a call for the longest real time the window hands over at this speed.
 int mostFramesACall(const platform::sdl::WindowSettings& settings, const Options& options) {
-  return static_cast<int>(std::ceil(settings.maxFrameSeconds * options.speed / options.frameTime)) + 1;
+  return FixedFramePacer::framesFor(settings.maxFrameSeconds, options.speed, options.frameTime);
 }
 
 // One game engine in the window, from its start to the window closing or a replay to watch.
