@@ -22,6 +22,7 @@ from cdp import Browser  # noqa: E402
 from png import read_png  # noqa: E402
 
 STORE = "/persist/stackfire/store.json"
+REPLAYS = "/persist/stackfire/replays"
 
 
 class Page:
@@ -58,6 +59,12 @@ class Page:
         text = self.b.evaluate(
             f"(function(){{try{{return FS.readFile('{STORE}',{{encoding:'utf8'}})}}catch(e){{return null}}}})()")
         return json.loads(text) if text else None
+
+    def replays(self):
+        text = self.b.evaluate(
+            f"(function(){{try{{return JSON.stringify(FS.readdir('{REPLAYS}').filter("
+            f"function(n){{return n.indexOf('match-')===0}}))}}catch(e){{return '[]'}}}})()")
+        return json.loads(text or "[]")
 
     def screenshot(self, path=None):
         tmp = path or os.path.join(self.b.profile, "shot.png")
@@ -131,6 +138,8 @@ def play_through(page, args):
     saved = page.store()
     check(saved is not None and "Coins" in saved and "CurrentLevel" in saved,
           f"match result saved: {saved} (was {before})")
+    kept = page.replays()
+    check(len(kept) >= 1, f"the match kept as a replay beside the store: {kept}")
     mark = len(b.console)
     b.pump(0.5)
     if not any("Progress saved to browser storage" in line for line in b.console[mark - 200:]):
