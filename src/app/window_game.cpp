@@ -102,7 +102,7 @@ class GameRun {
   // and the notification that opened the game; a later one opens on the home screen.
   GameRun(const Options& options, platform::sdl::GameWindow& window, WindowLog& windowLog,
           const platform::sdl::WindowSettings& settings, const std::optional<Carried>& carried)
-      : options_(options), window_(window), windowLog_(windowLog),
+      : window_(window), windowLog_(windowLog),
         pacer_(options.frameTime, options.speed, mostFramesACall(settings, options)) {
     std::string audioNote;
     platform::EngineConfig config = makeEngineConfig(options);
@@ -187,7 +187,6 @@ class GameRun {
     engine_->requestQuit();
   }
 
-  const Options& options_;
   platform::sdl::GameWindow& window_;
   WindowLog& windowLog_;
   FixedFramePacer pacer_;
