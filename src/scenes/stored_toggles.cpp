@@ -10,40 +10,38 @@
 #include "scenes/palette.h"
 #include "scenes/ui_parts.h"
 
+#include <string>
+
 namespace scenes {
+
+namespace {
+
+// One settings toggle that shows and flips a stored value: `onValue` while the toggle is on.
+game::StoredToggle& storedToggle(platform::World& world, platform::Node& panel, const std::string& name,
+                                 const std::string& icon, platform::Vec2 at, const std::string& key, int onValue,
+                                 int offValue, int defaultValue) {
+  platform::NodeRef offMark;
+  platform::UiButton& button = ui::settingsToggle(world, panel, name, icon, at, offMark);
+  auto& toggle = button.node().add<game::StoredToggle>();
+  toggle.button = button.node().getRef<platform::UiButton>();
+  toggle.offMark = offMark;
+  toggle.key = key;
+  toggle.onValue = onValue;
+  toggle.offValue = offValue;
+  toggle.defaultValue = defaultValue;
+  return toggle;
+}
+
+}  // namespace
 
 void addStoredToggles(platform::World& world, platform::Node& panel, platform::Vec2 hintsAt, platform::Vec2 paletteAt,
                       platform::Vec2 replaysAt) {
-  platform::NodeRef hintsOff;
-  platform::UiButton& hints = ui::settingsToggle(world, panel, "HintsBtn", "ui/icon-hints", hintsAt, hintsOff);
-  auto& hintsToggle = hints.node().add<game::StoredToggle>();
-  hintsToggle.button = hints.node().getRef<platform::UiButton>();
-  hintsToggle.offMark = hintsOff;
-  hintsToggle.key = game::FirstMatchHints::HintsShownKey;
-  hintsToggle.onValue = 0;  // the flag not set: the hints are still to come
-  hintsToggle.offValue = 1;
-  hintsToggle.defaultValue = 0;
-
-  platform::NodeRef paletteOff;
-  platform::UiButton& colours = ui::settingsToggle(world, panel, "PaletteBtn", "ui/icon-palette", paletteAt, paletteOff);
-  auto& paletteToggle = colours.node().add<game::StoredToggle>();
-  paletteToggle.button = colours.node().getRef<platform::UiButton>();
-  paletteToggle.offMark = paletteOff;
-  paletteToggle.key = palette::kColourBlindKey;
-  paletteToggle.onValue = 1;
-  paletteToggle.offValue = 0;
-  paletteToggle.defaultValue = 0;
-  paletteToggle.reloadScene = game::kHomeScene;
-
-  platform::NodeRef replaysOff;
-  platform::UiButton& replays = ui::settingsToggle(world, panel, "KeepReplaysBtn", "ui/icon-replay", replaysAt, replaysOff);
-  auto& replaysToggle = replays.node().add<game::StoredToggle>();
-  replaysToggle.button = replays.node().getRef<platform::UiButton>();
-  replaysToggle.offMark = replaysOff;
-  replaysToggle.key = game::UIManager::KeepReplaysKey;
-  replaysToggle.onValue = 1;
-  replaysToggle.offValue = 0;
-  replaysToggle.defaultValue = 1;  // matches are kept unless the player says otherwise
+  // The flag not set: the hints are still to come.
+  storedToggle(world, panel, "HintsBtn", "ui/icon-hints", hintsAt, game::FirstMatchHints::HintsShownKey, 0, 1, 0);
+  storedToggle(world, panel, "PaletteBtn", "ui/icon-palette", paletteAt, palette::kColourBlindKey, 1, 0, 0)
+      .reloadScene = game::kHomeScene;
+  // Matches are kept unless the player says otherwise.
+  storedToggle(world, panel, "KeepReplaysBtn", "ui/icon-replay", replaysAt, game::UIManager::KeepReplaysKey, 1, 0, 1);
 }
 
 }  // namespace scenes

@@ -1,22 +1,10 @@
 #include "platform/audio/preparing_audio_output.h"
 
+#include "platform/core/worker_thread.h"
+
 #include <algorithm>
 
-#if defined(__linux__) && !defined(__EMSCRIPTEN__)
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#endif
-
 namespace platform {
-
-namespace {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr bool kThreads = false;
-#else
-constexpr bool kThreads = true;
-#endif
-}  // namespace
 
 PreparingAudioOutput::PreparingAudioOutput(std::unique_ptr<AudioOutput> inner) : inner_(std::move(inner)) {}
 
@@ -32,7 +20,7 @@ PreparingAudioOutput::~PreparingAudioOutput() {
 
 VoiceId PreparingAudioOutput::play(const ClipRef& clip, float volume, bool loop) {
   if (!clip || clip->frameCount() == 0) return 0;
-  if (!kThreads) (void)clip->data();
+  if (!kThreadsAvailable) (void)clip->data();
   const VoiceId id = nextVoice_++;
   if (clip->ready()) {
     const VoiceId inner = inner_->play(clip, volume, loop);
@@ -56,10 +44,8 @@ void PreparingAudioOutput::prepare(const ClipRef& clip) {
 }
 
 void PreparingAudioOutput::run() {
-#if defined(__linux__) && !defined(__EMSCRIPTEN__)
   // Only what the frames leave over: a sound may start a frame late, a frame must not wait.
-  setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
-#endif
+  lowerThisThreadsPriority();
   std::unique_lock lock(mutex_);
   while (true) {
     changed_.wait(lock, [this] { return stop_ || !queue_.empty(); });

@@ -1,24 +1,13 @@
 #include "platform/draw/picture_worker.h"
 
-#include <algorithm>
+#include "platform/core/worker_thread.h"
 
-#if defined(__linux__) && !defined(__EMSCRIPTEN__)
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#endif
+#include <algorithm>
+#include <cstdint>
 
 namespace platform {
 
-namespace {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr bool kThreads = false;
-#else
-constexpr bool kThreads = true;
-#endif
-}  // namespace
-
-bool PictureWorker::threaded() const { return kThreads; }
+bool PictureWorker::threaded() const { return kThreadsAvailable; }
 
 PictureWorker::Packed PictureWorker::pack(const Raster& raster) {
   Packed out{raster.width(), raster.height(), {}};
@@ -52,7 +41,7 @@ PictureWorker::~PictureWorker() {
 }
 
 void PictureWorker::add(std::vector<std::pair<std::string, ImageDrawing>> jobs) {
-  if (!kThreads || jobs.empty()) return;
+  if (!kThreadsAvailable || jobs.empty()) return;
   {
     std::lock_guard lock(mutex_);
     for (auto& job : jobs)
@@ -63,11 +52,9 @@ void PictureWorker::add(std::vector<std::pair<std::string, ImageDrawing>> jobs) 
 }
 
 void PictureWorker::run() {
-#if defined(__linux__) && !defined(__EMSCRIPTEN__)
   // Only what the frames leave over: the loop sleeps between paced frames, and a frame
   // must not wait for a picture it does not show.
-  setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
-#endif
+  lowerThisThreadsPriority();
   std::unique_lock lock(mutex_);
   while (true) {
     changed_.wait(lock, [this] { return stop_ || !queue_.empty(); });
