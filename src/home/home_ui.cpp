@@ -78,10 +78,13 @@ void HomeUI::playPortal() {
 void HomeUI::InitializeGame() {
   auto& store = engine().store();
   if (!store.hasKey(GameManagement::FirstTimeKey)) {
-    // The stored default, also when a level is being played for this run only.
-    store.setInt(GameManagement::CurrentLevelNumber, 1);
+    // A new player's start. A run begun straight in a battle may have stored a level and won
+    // coins before the home screen ever opened: both are kept, and the starting purse comes on
+    // top. The level is written to the store directly, also when a level is being played for
+    // this run only.
+    if (!store.hasKey(GameManagement::CurrentLevelNumber)) store.setInt(GameManagement::CurrentLevelNumber, 1);
     store.setInt(GameManagement::FirstTimeKey, 1);
-    store.setInt(GameManagement::CurrentCoinsKey, 1000);
+    GameManagement::AddCoins(GameManagement::kStartingCoins);
     store.save();
   }
   if (auto* t = BattleNumber.get()) t->setText("BATTLE " + std::to_string(GameManagement::GetCurrentLevel()));

@@ -40,6 +40,8 @@ class GameManagement {
   static inline const std::string FirstTimeKey = "FirstTimePlaying";
   static inline const std::string CurrentLevelNumber = "CurrentLevel";
   static inline const std::string CurrentCoinsKey = "Coins";
+  // What a new player's purse starts with.
+  static constexpr int kStartingCoins = 1000;
 
   // The largest coin balance and level number the store can hold; adding past them stops
   // there with a warning instead of wrapping round to a negative number.

@@ -24,6 +24,17 @@ TEST_F(HomeScreenTest, TheFirstRunSetsUpTheProgress) {
   EXPECT_EQ(store().getInt("CurrentLevel"), 1);
 }
 
+// A run begun straight in a battle stores what it won before the home screen first opens.
+TEST_F(HomeScreenTest, TheFirstHomeScreenKeepsWhatAnEarlierBattleStored) {
+  store().setInt("CurrentLevel", 3);
+  store().setInt("Coins", 250);
+  loadHome();
+  runFor(0.05);
+  EXPECT_EQ(HomeUI::instance->BattleNumber->text(), "BATTLE 3");
+  EXPECT_EQ(HomeUI::instance->CoinsSet->text(), "1250") << "the starting purse comes on top of the winnings";
+  EXPECT_EQ(store().getInt("FirstTimePlaying"), 1);
+}
+
 TEST_F(HomeScreenTest, ALaterRunKeepsTheProgressAsItIs) {
   store().setInt("FirstTimePlaying", 1);
   store().setInt("CurrentLevel", 12);
