@@ -50,6 +50,7 @@ TEST_F(LevelOptionTest, NoLevelLeavesTheSavedOne) {
 // to the store and not over the level being played.
 TEST_F(LevelOptionTest, TheHomeScreenShowsThePlayedLevel) {
   store().deleteKey("FirstTimePlaying");
+  store().deleteKey("CurrentLevel");
   app::applyLevelOption(level(7, false));
   loadHome();
   runFor(0.5);
