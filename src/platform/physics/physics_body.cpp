@@ -35,7 +35,7 @@ void PhysicsBody::setType(BodyType type) {
 Vec2 PhysicsBody::velocity() const {
   if (!physics_) return velocity_;
   auto& impl = physics_->impl();
-  const b2Vec2 v = impl.bodyOf(*this)->GetLinearVelocity();
+  const b2Vec2 v = impl.readBody(*this)->GetLinearVelocity();
   const float scale = impl.scaleOf(*this);
   return {v.x / scale, v.y / scale};
 }
@@ -50,7 +50,7 @@ void PhysicsBody::setVelocity(Vec2 velocity) {
 
 float PhysicsBody::angularVelocity() const {
   if (!physics_) return angularVelocity_;
-  return glm::degrees(physics_->impl().bodyOf(*this)->GetAngularVelocity());
+  return glm::degrees(physics_->impl().readBody(*this)->GetAngularVelocity());
 }
 
 void PhysicsBody::setAngularVelocity(float degreesPerSecond) {
@@ -82,7 +82,7 @@ void PhysicsBody::setGravityScale(float scale) {
 
 float PhysicsBody::mass() const {
   if (!physics_) return mass_;
-  return physics_->impl().bodyOf(*this)->GetMass();
+  return physics_->impl().readBody(*this)->GetMass();
 }
 
 void PhysicsBody::setMass(float kilograms) {

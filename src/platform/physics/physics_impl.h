@@ -65,7 +65,9 @@ struct Impl {
   void registerBody(PhysicsBody& body);
   // quiet: no trigger exits and the node's colliders are not revisited (teardown).
   void unregisterBody(PhysicsBody& body, bool quiet);
+  // For a change to the body: the space then steps Box2D next time even if nothing is awake.
   [[nodiscard]] b2Body* bodyOf(const PhysicsBody& body);
+  [[nodiscard]] const b2Body* readBody(const PhysicsBody& body) const;
   [[nodiscard]] float scaleOf(const PhysicsBody& body) const { return space(body.space_).scale; }
   void applyMass(Space& space, int32_t bodyIndex);
   void syncNodeColliders(Node& node);

@@ -53,7 +53,7 @@ int32_t Space::allocateBody() {
 
 void Space::freeBody(int32_t index) {
   BodySlot& slot = bodies[static_cast<size_t>(index)];
-  if (slot.body) world->DestroyBody(slot.body);
+  if (slot.body) edit().DestroyBody(slot.body);
   slot = BodySlot{};
   freeBodies.push_back(index);
 }
@@ -89,6 +89,13 @@ void Space::freeCollider(int32_t index) {
   slot.pairs.clear();
   freeColliders.push_back(index);
   --liveColliders;
+}
+
+bool Space::stepWouldChange() const {
+  if (edited) return true;
+  for (const b2Body* b = world->GetBodyList(); b; b = b->GetNext())
+    if (b->GetType() != b2_staticBody && b->IsAwake() && b->IsEnabled()) return true;
+  return false;
 }
 
 // --- shapes and proxies -------------------------------------------------------------------

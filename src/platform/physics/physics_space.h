@@ -140,8 +140,20 @@ class Space {
   std::vector<Event> events;
   std::vector<int32_t> reshapedSolids;  // solid colliders whose Box2D fixture must be rebuilt
   uint32_t stepCount = 1;
+  // Whether anything in `world` changed since its last step (bodies, fixtures, poses,
+  // filters, velocities, forces, gravity). Whoever changes it says so (`edit`).
+  bool edited = true;
   uint32_t queryRound = 0;
   int liveColliders = 0;
+
+  b2World& edit() {
+    edited = true;
+    return *world;
+  }
+  // A Box2D step with no body awake and nothing changed since the last one leaves every
+  // body, contact and broad-phase proxy as it was (it would only run Box2D's timers and
+  // walk its lists), so such a step is not taken.
+  [[nodiscard]] bool stepWouldChange() const;
 
   // --- bodies ---
   int32_t allocateBody();

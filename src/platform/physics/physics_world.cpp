@@ -55,7 +55,7 @@ Vec2 PhysicsWorld::gravity() const { return impl_->gravity; }
 
 void PhysicsWorld::setGravity(Vec2 gravity) {
   impl_->gravity = gravity;
-  impl_->space(physics_detail::kWorldSpace).world->SetGravity({gravity.x, gravity.y});
+  impl_->space(physics_detail::kWorldSpace).edit().SetGravity({gravity.x, gravity.y});
 }
 
 PhysicsStats PhysicsWorld::stats(PhysicsSpace which) const {
@@ -205,7 +205,7 @@ void Impl::registerBody(PhysicsBody& body) {
   def.fixedRotation = body.fixedRotation_;
   def.linearDamping = body.linearDamping_;
   def.enabled = body.simulated_;
-  slot.body = s.world->CreateBody(&def);
+  slot.body = s.edit().CreateBody(&def);
   slot.syncedPosition = slot.body->GetPosition();
   slot.syncedAngle = slot.body->GetAngle();
 
@@ -239,12 +239,20 @@ void Impl::unregisterBody(PhysicsBody& body, bool quiet) {
 
 b2Body* Impl::bodyOf(const PhysicsBody& body) {
   if (!body.physics_) return nullptr;
+  Space& s = space(body.space_);
+  s.edited = true;
+  return s.bodies[static_cast<size_t>(body.slot_)].body;
+}
+
+const b2Body* Impl::readBody(const PhysicsBody& body) const {
+  if (!body.physics_) return nullptr;
   return space(body.space_).bodies[static_cast<size_t>(body.slot_)].body;
 }
 
 void Impl::applyMass(Space& s, int32_t bodyIndex) {
   const BodySlot& slot = s.bodies[static_cast<size_t>(bodyIndex)];
   if (!slot.owner || slot.body->GetType() != b2_dynamicBody) return;
+  s.edited = true;
   slot.body->ResetMassData();
   const float wanted = slot.owner->mass_;
   b2MassData data;
@@ -385,6 +393,7 @@ void Impl::updateMaterial(Collider& c) {
   Space& s = space(c.space_);
   ColliderSlot& slot = s.colliders[static_cast<size_t>(c.slot_)];
   if (!slot.fixture) return;
+  s.edited = true;
   slot.fixture->SetDensity(c.density_);
   slot.fixture->SetFriction(c.friction_);
   slot.fixture->SetRestitution(c.restitution_);
@@ -397,7 +406,10 @@ void Impl::refilterCollider(Collider& c) {
   ColliderSlot& slot = s.colliders[static_cast<size_t>(c.slot_)];
   slot.filter = c.filter_;
   // Box2D re-checks the fixture's contacts at its next step.
-  if (slot.fixture) slot.fixture->SetFilterData(toB2Filter(slot.filter));
+  if (slot.fixture) {
+    s.edited = true;
+    slot.fixture->SetFilterData(toB2Filter(slot.filter));
+  }
   s.refilter(c.slot_);
 }
 
@@ -421,7 +433,7 @@ void Impl::attachFixture(Space& s, int32_t index) {
     def.type = b2_staticBody;
     def.position.Set(frame.x * s.scale, frame.y * s.scale);
     def.angle = frame.angle;
-    b.body = s.world->CreateBody(&def);
+    b.body = s.edit().CreateBody(&def);
     b.syncedPosition = b.body->GetPosition();
     b.syncedAngle = b.body->GetAngle();
     again.host = host;
@@ -434,6 +446,7 @@ void Impl::detachFixture(Space& s, int32_t index) {
   ColliderSlot& slot = s.colliders[static_cast<size_t>(index)];
   if (slot.host < 0) return;
   BodySlot& host = s.bodies[static_cast<size_t>(slot.host)];
+  s.edited = true;
   if (slot.fixture) host.body->DestroyFixture(slot.fixture);
   slot.fixture = nullptr;
   const int32_t hostIndex = slot.host;
@@ -450,6 +463,7 @@ void Impl::rebuildFixture(Space& s, int32_t index) {
   ColliderSlot& slot = s.colliders[static_cast<size_t>(index)];
   if (slot.host < 0) return;
   b2Body* body = s.bodies[static_cast<size_t>(slot.host)].body;
+  s.edited = true;
   if (slot.fixture) body->DestroyFixture(slot.fixture);
   slot.fixture = nullptr;
   if (slot.hasShape) {
@@ -480,6 +494,7 @@ void Impl::pushPoses(Space& s) {
     if (!readNodeFrame(*slot.node, slot.cache, frame)) continue;
     const b2Vec2 position(frame.x * s.scale, frame.y * s.scale);
     if (position == slot.syncedPosition && frame.angle == slot.syncedAngle) continue;
+    s.edited = true;
     slot.body->SetTransform(position, frame.angle);
     // Box2D does not wake a body it is told to move; a moved dynamic body must react.
     if (slot.body->GetType() == b2_dynamicBody) slot.body->SetAwake(true);
@@ -508,7 +523,10 @@ void Impl::step(float dt) {
   stepping = true;
   for (auto& s : spaces) pushPoses(*s);
   for (auto& s : spaces)
-    if (s->world->GetBodyCount() > 0) s->world->Step(dt, 8, 3);
+    if (s->world->GetBodyCount() > 0 && s->stepWouldChange()) {
+      s->world->Step(dt, 8, 3);
+      s->edited = false;
+    }
   for (auto& s : spaces) pullPoses(*s);
   for (auto& s : spaces) {
     s->detectTriggers();

@@ -135,6 +135,24 @@ TEST_F(PhysicsTest, DynamicBoxComesToRestOnABodylessFloor) {
   EXPECT_NEAR(box.position().x, 0.3f, 0.01f);
 }
 
+// A box asleep on its floor learns that the floor no longer meets it only in Box2D's next
+// step (the filter change ends their contact there, which wakes the box): with nothing
+// awake, a changed world must still be stepped.
+TEST_F(PhysicsTest, SleepingBoxFallsOnceItsFloorIsFilteredOut) {
+  Node& floor = makeNode("ground", {0, 0, 0});
+  auto& ground = floor.add<BoxCollider>(Vec2{10, 1});
+  Node& box = makeNode("box", {0.3f, 3, 0});
+  box.add<PhysicsBody>();
+  box.add<BoxCollider>(Vec2{1, 1});
+  steps(150);  // fallen, settled and asleep for well over Box2D's half second
+  const Vec3 before = box.position();
+  steps(10);
+  ASSERT_EQ(box.position(), before);
+  ground.setFilter({.category = 0x0002, .mask = 0x0002});
+  steps(30);
+  EXPECT_LT(box.position().y, before.y - 0.5f);
+}
+
 TEST_F(PhysicsTest, NodeMovedByCodeMovesItsDynamicBodyWhichKeepsItsVelocity) {
   Node& n = makeNode("gear", {0, 0, 0});
   auto& body = n.add<PhysicsBody>();
