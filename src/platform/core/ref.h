@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <type_traits>
+#include <vector>
 
 namespace platform {
 
@@ -22,7 +23,25 @@ struct WorldHandle {
 };
 WorldHandle handleOf(const World* world);
 World* resolveWorld(WorldHandle handle);
-bool worldHasNode(WorldHandle world, NodeId id);
+
+// What a handle reads to tell whether its node is alive, one entry per world slot, so
+// that the check (made on every use of a handle) is a few loads and no call: the slot's
+// generation, and per node slot the generation of the node living there (0 while empty).
+// Only the world writes it.
+struct WorldLiveness {
+  World* world = nullptr;
+  uint32_t generation = 1;
+  uint32_t nodeSlots = 0;
+  const uint32_t* nodeGenerations = nullptr;
+};
+inline std::vector<WorldLiveness> worldLiveness;
+
+inline bool worldHasNode(WorldHandle world, NodeId id) {
+  if (world.index >= worldLiveness.size()) return false;
+  const WorldLiveness& w = worldLiveness[world.index];
+  return w.generation == world.generation && w.world != nullptr && id.index < w.nodeSlots &&
+         id.generation != 0 && w.nodeGenerations[id.index] == id.generation;
+}
 
 template <typename T>
 class Ref {

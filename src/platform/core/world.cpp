@@ -7,47 +7,37 @@
 namespace platform {
 
 namespace {
-// Every world ever made, by handle; a slot's generation moves on when its world goes.
-struct WorldSlot {
-  World* world = nullptr;
-  uint32_t generation = 1;
-};
-std::vector<WorldSlot>& worldSlots() {
-  static std::vector<WorldSlot> slots;
-  return slots;
-}
-
+// Every world ever made has a slot in `worldLiveness`; its generation moves on when its
+// world goes.
 WorldHandle registerWorld(World* world) {
-  auto& slots = worldSlots();
+  auto& slots = worldLiveness;
   for (uint32_t i = 0; i < slots.size(); ++i)
     if (!slots[i].world) {
       slots[i].world = world;
       return {i, slots[i].generation};
     }
-  slots.push_back({world, 1});
+  slots.push_back({world, 1, 0, nullptr});
   return {static_cast<uint32_t>(slots.size() - 1), 1};
 }
 
 void unregisterWorld(WorldHandle handle) {
-  auto& slots = worldSlots();
+  auto& slots = worldLiveness;
   if (handle.index >= slots.size()) return;
-  slots[handle.index].world = nullptr;
-  ++slots[handle.index].generation;
+  WorldLiveness& slot = slots[handle.index];
+  slot.world = nullptr;
+  slot.nodeSlots = 0;
+  slot.nodeGenerations = nullptr;
+  ++slot.generation;
 }
 }  // namespace
 
 WorldHandle handleOf(const World* world) { return world ? world->handle() : WorldHandle{}; }
 
 World* resolveWorld(WorldHandle handle) {
-  const auto& slots = worldSlots();
+  const auto& slots = worldLiveness;
   if (handle.generation == 0 || handle.index >= slots.size()) return nullptr;
-  const WorldSlot& slot = slots[handle.index];
+  const WorldLiveness& slot = slots[handle.index];
   return slot.generation == handle.generation ? slot.world : nullptr;
-}
-
-bool worldHasNode(WorldHandle world, NodeId id) {
-  const World* w = resolveWorld(world);
-  return w && w->isAlive(id);
 }
 
 void reportDeadReference() {
@@ -85,9 +75,14 @@ Node& World::allocate(std::string name) {
   } else {
     index = static_cast<uint32_t>(slots_.size());
     slots_.emplace_back();
+    liveGenerations_.push_back(0);
+    WorldLiveness& published = worldLiveness[handle_.index];
+    published.nodeSlots = static_cast<uint32_t>(liveGenerations_.size());
+    published.nodeGenerations = liveGenerations_.data();
   }
   Slot& slot = slots_[index];
   slot.node = std::make_unique<Node>(*this, NodeId{index, slot.generation}, std::move(name));
+  liveGenerations_[index] = slot.generation;
   ++liveNodes_;
   return *slot.node;
 }
@@ -262,8 +257,7 @@ void World::collectSubtree(Node& node, std::vector<Node*>& out) {
 // --- lookup ---------------------------------------------------------------------------
 
 bool World::isAlive(NodeId id) const {
-  return !id.isNull() && id.index < slots_.size() && slots_[id.index].generation == id.generation &&
-         slots_[id.index].node != nullptr;
+  return !id.isNull() && id.index < liveGenerations_.size() && liveGenerations_[id.index] == id.generation;
 }
 
 Node* World::resolve(NodeId id) const { return isAlive(id) ? slots_[id.index].node.get() : nullptr; }
@@ -440,6 +434,8 @@ void World::destroyNow(Node& node) {
     }
     Slot& slot = slots_[n->id().index];
     const uint32_t index = n->id().index;
+    // Handles read the node as gone from here on, its own destructor included.
+    liveGenerations_[index] = 0;
     slot.node.reset();
     slot.generation = slot.generation == UINT32_MAX ? 1 : slot.generation + 1;
     freeSlots_.push_back(index);

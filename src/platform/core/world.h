@@ -165,6 +165,9 @@ class World {
   Clock clock_;
   Scheduler scheduler_{clock_};
   std::vector<Slot> slots_;
+  // Per slot: the generation of the node living there, 0 while empty; published to
+  // handles through `worldLiveness`.
+  std::vector<uint32_t> liveGenerations_;
   std::vector<uint32_t> freeSlots_;
   std::vector<Node*> roots_;
   int liveNodes_ = 0;

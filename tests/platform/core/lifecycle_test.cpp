@@ -119,6 +119,36 @@ TEST_F(LifecycleTest, StaleHandleOfAReusedSlotReadsAsGone) {
   EXPECT_TRUE(second.alive());
 }
 
+// Handles of two worlds alive at once name the same slot indices; each answers for its
+// own world only, also after the node tables have grown.
+TEST(RefTest, HandlesAnswerForTheirOwnWorldAsTablesGrow) {
+  World a;
+  World b;
+  NodeRef inA = a.createNode("a0").ref();
+  NodeRef inB = b.createNode("b0").ref();
+  ASSERT_EQ(inA.id(), inB.id());
+  std::vector<NodeRef> many;
+  for (int i = 0; i < 1000; ++i) many.push_back(a.createNode("a").ref());
+  a.destroy(*inA);
+  a.flushDestroyed();
+  EXPECT_FALSE(inA.alive());
+  EXPECT_TRUE(inB.alive());
+  for (const NodeRef& r : many) ASSERT_TRUE(r.alive());
+  // A node already reads as gone while its own destruction runs.
+  struct SeesItself : Component {
+    bool* sawAlive = nullptr;
+    Ref<SeesItself> self;
+    void onCreate() override { self = ref<SeesItself>(); }
+    ~SeesItself() override { *sawAlive = self.alive(); }
+  };
+  bool sawAlive = true;
+  b.createNode("b1").add<SeesItself>().sawAlive = &sawAlive;
+  b.destroyScene();
+  EXPECT_FALSE(sawAlive);
+  EXPECT_FALSE(inB.alive());
+  EXPECT_TRUE(many.back().alive());
+}
+
 // A registered instance (a static Ref) sees its previous holder gone after a reload.
 class Registered : public Component {
  public:
