@@ -5,6 +5,7 @@
 #include "platform/core/world.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/ui_layer.h"
 #include "platform/ui/ui_text.h"
 #include "scenes/menu_toggles.h"
 #include "scenes/palette.h"
@@ -63,6 +64,8 @@ platform::Node& screen(platform::World& world, platform::Node& canvas, const cha
                        platform::Color titleColor, platform::Vec2 centre = kDialogCentre,
                        platform::Vec2 size = kDialogSize) {
   platform::Node& root = ui::fullNode(world, canvas, name);
+  // Drawn as one picture: the screen grows in as a whole and then stands still.
+  root.add<platform::UiLayer>();
   auto& dim = root.add<platform::UiImage>();
   dim.setSprite("ui/overlay");
   dim.setColor(palette::kOutline.withAlpha(0.7f));

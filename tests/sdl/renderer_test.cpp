@@ -12,6 +12,7 @@
 #include "platform/sdl/text_renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/ui_layer.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
 #include "scenes/art/game_art.h"
@@ -187,6 +188,74 @@ TEST_F(RendererTest, KeptCopiesDrawWhatTheDirectWayDraws) {
   label.get<platform::UiRect>()->setSizeDelta({300, 80});
   dim.setColor(Color::rgb(40, 0, 0).withAlpha(0.7f));
   compare("after changes");
+}
+
+TEST_F(RendererTest, ALayerShowsWhatItsElementsShowWhileItGrowsStandsAndChanges) {
+  // A screen drawn as one picture over a scene: the picture must land where its elements
+  // would, scaled about the screen's pivot, with see-through parts blended once (not
+  // darkened twice), and must follow a change of any element instead of showing a stale
+  // picture.
+  addCamera();
+  addSprite("Box", {0, 0, 0}, {3, 2}, kRed, nullptr, "box/cannon");
+  platform::Node& canvas = addCanvas();
+  auto& dim = addImage(canvas, {0, 0}, {1080, 1920}, Color::rgb(20, 20, 40).withAlpha(0.7f), "ui/overlay");
+  platform::Node& screen = dim.node();
+  screen.add<platform::UiLayer>();
+  // Off the canvas centre: scaling must keep this pivot.
+  screen.get<platform::UiRect>()->setAnchoredPosition({60, 120});
+  auto addChild = [&](Vec2 at, Vec2 size, Color colour, const std::string& sprite) -> platform::UiImage& {
+    platform::UiImage& img = addImage(screen, at, size, colour, sprite);
+    return img;
+  };
+  addChild({0, 100}, {800, 900}, Color::rgb(120, 160, 220).withAlpha(0.85f), "ui/panel");
+  addChild({-200, 300}, {184, 240}, platform::kWhite, "card/3");
+  auto& badge = addChild({250, -500}, {300, 200}, Color::rgb(240, 200, 60).withAlpha(0.5f), "ui/panel");
+  platform::Node& label = world().createNode("Label", &screen);
+  label.add<platform::UiRect>().setSizeDelta({600, 160});
+  auto& text = label.add<platform::UiText>();
+  text.setText("YOU WIN");
+  text.setFontSize(90);
+  text.setOutline(true);
+
+  std::string error;
+  auto direct = platform::sdl::OffscreenRenderer::create(kW, kH, "", &engine_->log(), &error);
+  ASSERT_TRUE(direct) << error;
+  direct->frameRenderer().setCaching(false);
+  // Whole-size frames must match up to rounding. A shrunk picture samples the whole-size
+  // elements where the direct way draws each at its size (texts at their own pixel size),
+  // so there blocks of 10 x 10 pixels are compared by their mean: a picture two pixels
+  // off or of another size differs by more.
+  auto compare = [&](float scale, const char* when) {
+    screen.setLocalScale({scale, scale, scale});
+    for (int frame = 0; frame < 3; ++frame) {
+      draw();
+      direct->draw(*engine_);
+    }
+    EXPECT_EQ(target_->frameRenderer().lastStats().layerPictures, 1) << when;
+    const int block = scale == 1 ? 1 : 10;
+    int worst = 0;
+    for (int y = 0; y + block <= kH; y += block)
+      for (int x = 0; x + block <= kW; x += block) {
+        float d[3] = {0, 0, 0};
+        for (int j = 0; j < block; ++j)
+          for (int i = 0; i < block; ++i) {
+            const Color a = target_->pixel(x + i, y + j), b = direct->pixel(x + i, y + j);
+            d[0] += a.r - b.r;
+            d[1] += a.g - b.g;
+            d[2] += a.b - b.b;
+          }
+        for (const float v : d) worst = std::max(worst, static_cast<int>(std::lround(std::abs(v) * 255 / (block * block))));
+      }
+    EXPECT_LE(worst, scale == 1 ? 4 : 36) << when;
+  };
+  compare(0.3f, "small");
+  compare(0.8f, "growing");
+  compare(1.0f, "whole");
+  text.setText("YOU LOSE");
+  compare(1.0f, "text changed");
+  badge.setColor(Color::rgb(60, 200, 90).withAlpha(0.8f));
+  label.get<platform::UiRect>()->setAnchoredPosition({0, -200});
+  compare(1.0f, "colour and place changed");
 }
 
 TEST_F(RendererTest, StretchesHangingFarOffTheScreenShowTheirOwnPart) {

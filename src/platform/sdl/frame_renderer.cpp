@@ -12,9 +12,11 @@
 #include "platform/sdl/art_textures.h"
 #include "platform/sdl/geometry.h"
 #include "platform/sdl/text_renderer.h"
+#include "platform/sdl/ui_layer_cache.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_draw_list.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/ui_layer.h"
 #include "platform/ui/ui_text.h"
 
 #include <SDL.h>
@@ -22,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <span>
 
 namespace platform::sdl {
 
@@ -54,13 +57,22 @@ int quantisedPixelSize(float px) {
   return static_cast<int>(std::lround(std::exp(std::round(std::log(px) / step) * step)));
 }
 
+// The outermost node marked as a layer from `node` up to the canvas, if any.
+const Node* layerOf(const Node& node, const Node& canvas) {
+  const Node* found = nullptr;
+  for (const Node* n = &node; n && n != &canvas; n = n->parent())
+    if (const auto* l = n->get<UiLayer>(); l && l->enabled()) found = n;
+  return found;
+}
+
 }  // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const std::string& fontPath, Log* log)
     : renderer_(renderer),
       art_(std::make_unique<ArtTextures>(renderer)),
       text_(std::make_unique<TextRenderer>(renderer, fontPath, log)),
-      batch_(std::make_unique<GeometryBatch>(renderer)) {
+      batch_(std::make_unique<GeometryBatch>(renderer)),
+      layers_(std::make_unique<UiLayerCache>(renderer, *batch_)) {
   art_->setEvictionListener([batch = batch_.get()](SDL_Texture* t) { batch->forget(t); });
   text_->setEvictionListener([batch = batch_.get()](SDL_Texture* t) { batch->forget(t); });
   art_->setUniformListener([batch = batch_.get()](SDL_Texture* t, uint32_t rgba) { batch->markUniform(t, rgba); });
@@ -75,7 +87,10 @@ FrameRenderer::~FrameRenderer() {
   if (sky_) SDL_DestroyTexture(sky_);
 }
 
-void FrameRenderer::setCaching(bool on) { batch_->setCaching(on); }
+void FrameRenderer::setCaching(bool on) {
+  batch_->setCaching(on);
+  layers_->setEnabled(on);
+}
 
 Vec2 FrameRenderer::outputSize() const {
   int w = 0, h = 0;
@@ -126,6 +141,7 @@ void FrameRenderer::draw(World& world, double timeSeconds) {
   text_->endFrame();
   art_->endFrame();
   batch_->endFrame();
+  layers_->endFrame();
   stats_.drawCalls = batch_->drawCalls() - calls0;
   stats_.triangles = batch_->triangles() - tris0;
 }
@@ -291,7 +307,23 @@ void FrameRenderer::drawWorldItem(const DrawItem& item, const Camera& camera, Ve
 void FrameRenderer::drawCanvas(const Canvas& canvas, const Camera* camera, Vec2 screen) {
   const auto items = collectUiDrawItems(canvas);
   stats_.uiItems += static_cast<int>(items.size());
-  for (const UiDrawItem& item : items) drawUiItem(item, canvas, camera, screen);
+  auto drawItem = [&](const UiDrawItem& item) { drawUiItem(item, canvas, camera, screen); };
+  for (size_t i = 0; i < items.size();) {
+    const Node* layer = camera ? nullptr : layerOf(*items[i].node, canvas.node());
+    if (!layer) {
+      drawItem(items[i++]);
+      continue;
+    }
+    // The layer node's own image and text first, as they are; then what lies below it,
+    // which follows in one run (parents come before children).
+    size_t end = i;
+    while (end < items.size() && layerOf(*items[end].node, canvas.node()) == layer) ++end;
+    size_t own = i;
+    while (own < end && items[own].node == layer) drawItem(items[own++]);
+    if (layers_->draw(*layer, std::span<const UiDrawItem>(items).subspan(own, end - own), canvas, drawItem))
+      ++stats_.layerPictures;
+    i = end;
+  }
 }
 
 void FrameRenderer::drawUiItem(const UiDrawItem& item, const Canvas& canvas, const Camera* camera, Vec2 screen) {

@@ -35,6 +35,7 @@ namespace platform::sdl {
 class ArtTextures;
 class TextRenderer;
 class GeometryBatch;
+class UiLayerCache;
 struct ArtTexture;
 struct Rgba8;
 struct Patch;
@@ -44,6 +45,7 @@ struct FrameStats {
   long triangles = 0;
   int worldItems = 0;
   int uiItems = 0;
+  int layerPictures = 0;  // interface layers copied from their kept picture
 };
 
 class FrameRenderer {
@@ -66,8 +68,9 @@ class FrameRenderer {
   // Waits for the background pictures (for measuring frames without the start-up).
   void finishPreparing();
 
-  // Kept copies of stretched, tinted, faded or flipped images and one-colour images drawn
-  // as fills (on by default). Off, everything is drawn the direct way: for comparing.
+  // Kept copies of stretched, tinted, faded or flipped images, one-colour images drawn as
+  // fills and pictures of interface layers (on by default). Off, everything is drawn the
+  // direct way: for comparing.
   void setCaching(bool on);
 
   [[nodiscard]] const FrameStats& lastStats() const { return stats_; }
@@ -87,6 +90,7 @@ class FrameRenderer {
   std::unique_ptr<ArtTextures> art_;
   std::unique_ptr<TextRenderer> text_;
   std::unique_ptr<GeometryBatch> batch_;
+  std::unique_ptr<UiLayerCache> layers_;
   FrameStats stats_;
   double time_ = 0;
   int preparedLoads_ = -1;
