@@ -63,18 +63,30 @@ ImageDrawing ImageLibrary::drawing(std::string_view name) const {
   return it == drawings_.end() ? ImageDrawing{} : it->second;
 }
 
+std::optional<ImageLibrary::Coloured> ImageLibrary::splitColour(std::string_view name) {
+  const size_t hash = name.rfind('#');
+  if (hash == std::string_view::npos) return std::nullopt;
+  const auto colour = parseHex(name.substr(hash + 1));
+  if (!colour) return std::nullopt;
+  return Coloured{name.substr(0, hash), *colour};
+}
+
+Image ImageLibrary::withBaseColour(Image image, Color colour) {
+  // The colour goes into the tinted layer, so that a white tint shows it and other tints
+  // (a red blink) still apply on top.
+  Raster coloured(image.tinted.width(), image.tinted.height());
+  coloured.stamp(image.tinted, {0, 0, static_cast<float>(coloured.width()), static_cast<float>(coloured.height())},
+                 colour);
+  image.tinted = std::move(coloured);
+  return image;
+}
+
 std::optional<Image> ImageLibrary::find(std::string_view name) const {
-  // "name#RRGGBB": the image with that base colour in its tinted layer, so that a white
-  // tint shows the colour and other tints (a red blink) still apply on top.
-  if (const size_t hash = name.rfind('#'); hash != std::string_view::npos) {
-    const auto base = parseHex(name.substr(hash + 1));
-    auto image = base ? find(name.substr(0, hash)) : std::nullopt;
+  if (name.rfind('#') != std::string_view::npos) {
+    const auto coloured = splitColour(name);
+    auto image = coloured ? find(coloured->base) : std::nullopt;
     if (!image) return std::nullopt;
-    Raster coloured(image->tinted.width(), image->tinted.height());
-    coloured.stamp(image->tinted, {0, 0, static_cast<float>(coloured.width()), static_cast<float>(coloured.height())},
-                   *base);
-    image->tinted = std::move(coloured);
-    return image;
+    return withBaseColour(std::move(*image), coloured->colour);
   }
   const auto it = drawings_.find(std::string(name));
   if (it == drawings_.end() || !it->second) return std::nullopt;

@@ -51,6 +51,15 @@ class ImageLibrary {
   // `known` (may be null) tells which of the two it was.
   Image draw(std::string_view name, bool* known = nullptr);
 
+  // "name#RRGGBB": the name before the suffix and the colour; nothing for other names.
+  struct Coloured {
+    std::string_view base;
+    Color colour;
+  };
+  [[nodiscard]] static std::optional<Coloured> splitColour(std::string_view name);
+  // The image of the base name given that base colour, as find() gives the suffixed name.
+  [[nodiscard]] static Image withBaseColour(Image image, Color colour);
+
   // What unknown names get: a white rounded rectangle with a dark outline.
   [[nodiscard]] static Image fallback();
 

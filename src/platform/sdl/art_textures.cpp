@@ -83,6 +83,12 @@ ArtTextures::Entry& ArtTextures::entry(std::string_view name) {
   if (auto drawn = worker_.take(key)) {
     image = std::move(*drawn);
     known = true;
+  } else if (const auto coloured = ImageLibrary::splitColour(key); coloured && library_->contains(coloured->base)) {
+    // A colour of a picture: its base is drawn once (the worker has it ready) and each
+    // colour is a stamp of it, not a second run of its drawing on this thread.
+    const Entry& base = entry(coloured->base);
+    image = ImageLibrary::withBaseColour(base.image, coloured->colour);
+    known = true;
   } else {
     image = library_->draw(name, &known);
   }

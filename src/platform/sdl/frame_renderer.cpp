@@ -65,6 +65,13 @@ const Node* layerOf(const Node& node, const Node& canvas) {
   return found;
 }
 
+// How much a text image must shrink to fit the rectangle (1: it fits as it is).
+float fitOf(const TextImage& img, float unitsPerPx, const Rect& rect) {
+  const float w = static_cast<float>(img.width) * unitsPerPx, h = static_cast<float>(img.height) * unitsPerPx;
+  if (w <= 0 || h <= 0) return 1.0f;
+  return std::min({1.0f, rect.width() / w, rect.height() / h});
+}
+
 }  // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const std::string& fontPath, Log* log)
@@ -115,6 +122,12 @@ void FrameRenderer::prepare(Engine& engine) {
     for (const Node* child : node.children()) visit(*child);
   };
   for (const Node* root : engine.world().roots()) visit(*root);
+  // ...the texts its interface shows, at their size on screen (a screen of new texts made
+  // in one frame stalled it)...
+  layoutCanvas(engine.world(), outputSize());
+  for (Canvas* canvas : rootCanvases(engine.world()))
+    if (!canvas->worldSpace)
+      for (const UiDrawItem& item : collectUiDrawItems(*canvas)) makeText(item, *canvas);
   // ...and the rest of the library in the background, before its first appearance.
   art_->drawRestInBackground();
 }
@@ -320,10 +333,41 @@ void FrameRenderer::drawCanvas(const Canvas& canvas, const Camera* camera, Vec2 
     while (end < items.size() && layerOf(*items[end].node, canvas.node()) == layer) ++end;
     size_t own = i;
     while (own < end && items[own].node == layer) drawItem(items[own++]);
-    if (layers_->draw(*layer, std::span<const UiDrawItem>(items).subspan(own, end - own), canvas, drawItem))
+    if (layers_->draw(*layer, std::span<const UiDrawItem>(items).subspan(own, end - own), canvas, drawItem,
+                      [&](const UiDrawItem& item) { return makeText(item, canvas); }))
       ++stats_.layerPictures;
     i = end;
   }
+}
+
+const TextImage* FrameRenderer::textImage(const UiDrawItem& item, float pxPerUnit, float& unitsPerPx) {
+  const UiText& t = *item.text;
+  if (pxPerUnit <= 1e-4f || t.fontSize() <= 0) return nullptr;
+  const float target = t.fontSize() * pxPerUnit;
+  if (target < 3) return nullptr;
+  const int px = quantisedPixelSize(target);
+  unitsPerPx = t.fontSize() / static_cast<float>(px);
+  const TextImage* image = &text_->get(t.text(), px, t.bold(), 0, t.outline());
+  const float rectPx = item.rect.width() / unitsPerPx;
+  if (image->width > rectPx + 1 && rectPx > px && t.text().find(' ') != std::string::npos) {
+    // Wrapped lines are kept only where they show larger than the one line shrunk to the
+    // width: in a one-line rectangle two lines would have to shrink to half its height.
+    const TextImage* wrapped = &text_->get(t.text(), px, t.bold(), static_cast<int>(rectPx), t.outline());
+    if (fitOf(*wrapped, unitsPerPx, item.rect) > fitOf(*image, unitsPerPx, item.rect)) image = wrapped;
+  }
+  return image;
+}
+
+bool FrameRenderer::makeText(const UiDrawItem& item, const Canvas& canvas) {
+  if (!item.text) return false;
+  auto toScreen = [&](Vec2 local) {
+    const Vec3 p = Vec3(item.matrix * Vec4(local, 0, 1));
+    return canvas.canvasToScreen({p.x, p.y});
+  };
+  const size_t before = text_->cachedCount();
+  float unitsPerPx = 0;
+  textImage(item, glm::length(toScreen({0, 1}) - toScreen({0, 0})), unitsPerPx);
+  return text_->cachedCount() > before;
 }
 
 void FrameRenderer::drawUiItem(const UiDrawItem& item, const Canvas& canvas, const Camera* camera, Vec2 screen) {
@@ -384,31 +428,15 @@ void FrameRenderer::drawUiItem(const UiDrawItem& item, const Canvas& canvas, con
   const UiText& t = *item.text;
   const Vec2 o = toScreen({0, 0});
   const float pxPerUnit = glm::length(toScreen({0, 1}) - o);
-  if (!ok || pxPerUnit <= 1e-4f || t.fontSize() <= 0) return;
-  const float target = t.fontSize() * pxPerUnit;
-  if (target < 3) return;
-  const int px = quantisedPixelSize(target);
-  const float unitsPerPx = t.fontSize() / static_cast<float>(px);
-  const TextImage* image = &text_->get(t.text(), px, t.bold(), 0, t.outline());
-  // How much an image must shrink to fit the rectangle (1: it fits as it is).
-  auto fitOf = [&](const TextImage& img) {
-    const float w = static_cast<float>(img.width) * unitsPerPx, h = static_cast<float>(img.height) * unitsPerPx;
-    if (w <= 0 || h <= 0) return 1.0f;
-    return std::min({1.0f, item.rect.width() / w, item.rect.height() / h});
-  };
-  const float rectPx = item.rect.width() / unitsPerPx;
-  if (image->width > rectPx + 1 && rectPx > px && t.text().find(' ') != std::string::npos) {
-    // Wrapped lines are kept only where they show larger than the one line shrunk to the
-    // width: in a one-line rectangle two lines would have to shrink to half its height.
-    const TextImage* wrapped = &text_->get(t.text(), px, t.bold(), static_cast<int>(rectPx), t.outline());
-    if (fitOf(*wrapped) > fitOf(*image)) image = wrapped;
-  }
-  if (!image->fill) return;
+  if (!ok) return;
+  float unitsPerPx = 0;
+  const TextImage* image = textImage(item, pxPerUnit, unitsPerPx);
+  if (!image || !image->fill) return;
   Vec2 size{image->width * unitsPerPx, image->height * unitsPerPx};
   // A text never spills out of its rectangle: it shrinks with it (a card growing in from
   // nothing carries its number along), but never grows past its font size.
   if (size.x > 0 && size.y > 0) {
-    const float fit = fitOf(*image);
+    const float fit = fitOf(*image, unitsPerPx, item.rect);
     if (fit <= 0.02f) return;
     size *= fit;
   }

@@ -37,6 +37,7 @@ class TextRenderer;
 class GeometryBatch;
 class UiLayerCache;
 struct ArtTexture;
+struct TextImage;
 struct Rgba8;
 struct Patch;
 
@@ -61,9 +62,9 @@ class FrameRenderer {
   void draw(Engine& engine);
   // With the pictures of the engine drawn last (plain boxes before any).
   void draw(World& world, double timeSeconds);
-  // Builds the textures the engine's scene holds (shown or not) and starts drawing the
-  // rest of the engine's pictures in the background, so that no frame stalls on a first
-  // use. draw(Engine&) calls it after every scene load.
+  // Builds the textures the engine's scene holds (shown or not) and the texts it shows,
+  // and starts drawing the rest of the engine's pictures in the background, so that no
+  // frame stalls on a first use. draw(Engine&) calls it after every scene load.
   void prepare(Engine& engine);
   // Waits for the background pictures (for measuring frames without the start-up).
   void finishPreparing();
@@ -83,6 +84,11 @@ class FrameRenderer {
   void drawWorldItem(const DrawItem& item, const Camera& camera, Vec2 screen);
   void drawCanvas(const Canvas& canvas, const Camera* camera, Vec2 screen);
   void drawUiItem(const UiDrawItem& item, const Canvas& canvas, const Camera* camera, Vec2 screen);
+  // The image a text item shows at this many pixels a unit, made if it is not kept yet;
+  // null when too small to show.
+  const TextImage* textImage(const UiDrawItem& item, float pxPerUnit, float& unitsPerPx);
+  // Makes the text an item will show; true when it was not kept yet.
+  bool makeText(const UiDrawItem& item, const Canvas& canvas);
   void drawArt(const std::string& image, const std::array<Vec2, 4>& corners, Color colour,
                const std::vector<Patch>& patches);
 

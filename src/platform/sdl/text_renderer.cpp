@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace platform::sdl {
 
@@ -70,7 +72,18 @@ TextRenderer::~TextRenderer() {
 TTF_Font* TextRenderer::font(int pixelSize, bool bold, int outline) {
   const auto key = std::make_tuple(pixelSize, bold, outline);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  TTF_Font* f = TTF_OpenFont((bold ? boldPath_ : regularPath_).c_str(), pixelSize);
+  const std::string& path = bold ? boldPath_ : regularPath_;
+  auto file = fontFiles_.find(path);
+  if (file == fontFiles_.end()) {
+    std::vector<char> bytes;
+    if (std::ifstream in(path, std::ios::binary); in) bytes.assign(std::istreambuf_iterator<char>(in), {});
+    file = fontFiles_.emplace(path, std::move(bytes)).first;
+  }
+  // An unreadable file is opened by name, which says why it cannot be.
+  TTF_Font* f = file->second.empty()
+                    ? TTF_OpenFont(path.c_str(), pixelSize)
+                    : TTF_OpenFontRW(SDL_RWFromConstMem(file->second.data(), static_cast<int>(file->second.size())), 1,
+                                     pixelSize);
   if (!f) {
     if (log_ && fonts_.empty()) log_->warning(std::string("Cannot open the font: ") + TTF_GetError());
     // Remember the failure once; texts then use the bitmap glyphs.

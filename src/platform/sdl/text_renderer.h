@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -65,6 +66,9 @@ class TextRenderer {
   Log* log_;
   std::string regularPath_, boldPath_;
   std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
+  // The font files, read once: every size opens from memory, and drawing a glyph reads no
+  // file (a new size or text used to cost a file read and a seek per glyph).
+  std::map<std::string, std::vector<char>> fontFiles_;
   std::map<Key, Entry> cache_;
   std::function<void(SDL_Texture*)> onEvict_;
   uint64_t frame_ = 0;

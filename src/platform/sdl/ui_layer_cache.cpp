@@ -15,6 +15,10 @@ namespace platform::sdl {
 
 namespace {
 
+// New text images made for a picture in one frame, at most (each costs a fraction of a
+// millisecond).
+constexpr int kTextsPerFrame = 6;
+
 Mat4 scaling(Vec3 s) {
   Mat4 m(1.0f);
   m[0] *= s.x;
@@ -62,7 +66,8 @@ UiLayerCache::~UiLayerCache() {
 void UiLayerCache::release(Layer& layer) {
   if (layer.target) SDL_DestroyTexture(layer.target);
   if (layer.picture) SDL_DestroyTexture(layer.picture);
-  layer.target = layer.picture = nullptr;
+  if (layer.scratch) SDL_DestroyTexture(layer.scratch);
+  layer.target = layer.picture = layer.scratch = nullptr;
   layer.built = false;
 }
 
@@ -91,7 +96,7 @@ void UiLayerCache::endFrame() {
 }
 
 bool UiLayerCache::draw(const Node& root, std::span<const UiDrawItem> items, const Canvas& canvas,
-                        const DrawItem& drawItem) {
+                        const DrawItem& drawItem, const MakeText& makeText) {
   auto direct = [&] {
     for (const UiDrawItem& item : items) drawItem(item);
     return false;
@@ -147,7 +152,7 @@ bool UiLayerCache::draw(const Node& root, std::span<const UiDrawItem> items, con
     layer.built = false;
     return direct();
   }
-  if (!layer.built && !build(layer, items, unscaled, canvas, drawItem)) return direct();
+  if (!layer.built && !build(layer, items, unscaled, canvas, drawItem, makeText)) return direct();
 
   // The picture's corners, moved with the root from the unscaled place to the real one.
   const Mat4 toScaled = root.worldMatrix() * back;
@@ -157,12 +162,49 @@ bool UiLayerCache::draw(const Node& root, std::span<const UiDrawItem> items, con
   };
   const auto x0 = static_cast<float>(layer.x), y0 = static_cast<float>(layer.y);
   const auto x1 = static_cast<float>(layer.x + layer.w), y1 = static_cast<float>(layer.y + layer.h);
-  batch_.addQuad(layer.picture, {place(x0, y0), place(x1, y0), place(x1, y1), place(x0, y1)}, Rgba8{});
+  const Corners corners{place(x0, y0), place(x1, y0), place(x1, y1), place(x0, y1)};
+  if (!stretchUpright(layer, corners)) batch_.addQuad(layer.picture, corners, Rgba8{});
+  return true;
+}
+
+bool UiLayerCache::stretchUpright(Layer& layer, const Corners& c) {
+  // A blended stretch goes pixel by pixel through SDL's slowest copy; a plain stretch and
+  // a blended copy at one size each take its fast ones. Only for pictures that are not
+  // turned, and only while they are scaled (an unscaled one is a blended copy already).
+  if (std::abs(c[0].y - c[1].y) > 0.01f || std::abs(c[0].x - c[3].x) > 0.01f || c[1].x <= c[0].x || c[3].y <= c[0].y)
+    return false;
+  const int x = static_cast<int>(std::lround(c[0].x)), y = static_cast<int>(std::lround(c[0].y));
+  const int w = static_cast<int>(std::lround(c[1].x)) - x, h = static_cast<int>(std::lround(c[3].y)) - y;
+  if (w <= 0 || h <= 0) return true;
+  if (w == layer.w && h == layer.h) return false;
+  if (w > layer.w || h > layer.h) return false;  // growing past its size: rare, the batch stretches it
+  if (!layer.scratch) {
+    layer.scratch = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, layer.w, layer.h);
+    if (!layer.scratch) return false;
+    SDL_SetTextureBlendMode(layer.scratch, SDL_BLENDMODE_BLEND);
+  }
+  batch_.flush();
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, layer.scratch) != 0) return false;
+  const SDL_Rect part{0, 0, w, h};
+  SDL_SetTextureBlendMode(layer.picture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, layer.picture, nullptr, &part);
+  SDL_SetTextureBlendMode(layer.picture, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer_, previous);
+  const SDL_Rect dst{x, y, w, h};
+  SDL_RenderCopy(renderer_, layer.scratch, &part, &dst);
   return true;
 }
 
 bool UiLayerCache::build(Layer& layer, std::span<const UiDrawItem> items, const std::vector<Mat4>& unscaled,
-                         const Canvas& canvas, const DrawItem& drawItem) {
+                         const Canvas& canvas, const DrawItem& drawItem, const MakeText& makeText) {
+  int made = 0;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (!items[i].text) continue;
+    UiDrawItem whole = items[i];
+    whole.matrix = unscaled[i];
+    if (makeText(whole) && ++made >= kTextsPerFrame) return false;
+  }
   // Every element draws within its rectangle (texts shrink to fit), so their union bounds
   // the picture. Parts off the screen are kept: they come into view as the root shrinks.
   Vec2 lo(1e9f), hi(-1e9f);

@@ -5,12 +5,15 @@
 //
 // A layer is drawn the direct way in the frame its elements change, and pictured from the
 // next frame on that shows them the same: a layer that changes every frame costs no more
-// than before. Pictures not drawn in a frame go at its end.
+// than before. The texts a picture needs at its whole size are made a few a frame before it
+// is drawn (the layer drawn the direct way meanwhile), so the first picture of a screen full
+// of new texts does not stall one frame. Pictures not drawn in a frame go at its end.
 #pragma once
 
 #include "platform/core/math.h"
 #include "platform/ui/ui_draw_list.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -39,9 +42,12 @@ class UiLayerCache {
   ~UiLayerCache();
 
   using DrawItem = std::function<void(const UiDrawItem&)>;
+  // Makes the text image an element shows; true when that was work (not kept yet).
+  using MakeText = std::function<bool(const UiDrawItem&)>;
   // Draws the elements of the layer on `root` (in drawing order, the root's own left out)
   // from its picture (true), or through `drawItem` the usual way.
-  bool draw(const Node& root, std::span<const UiDrawItem> items, const Canvas& canvas, const DrawItem& drawItem);
+  bool draw(const Node& root, std::span<const UiDrawItem> items, const Canvas& canvas, const DrawItem& drawItem,
+            const MakeText& makeText);
   void endFrame();
   // Off, every layer is drawn the direct way (for comparing).
   void setEnabled(bool on);
@@ -66,12 +72,14 @@ class UiLayerCache {
     float canvasScale = 0;
     SDL_Texture* target = nullptr;   // drawn into
     SDL_Texture* picture = nullptr;  // copied from: the target's pixels with plain alpha
+    SDL_Texture* scratch = nullptr;  // the picture stretched to its size on screen
     int x = 0, y = 0, w = 0, h = 0;  // the picture's place on screen at the unscaled size
     bool built = false;
     uint64_t lastFrame = 0;
   };
   bool build(Layer& layer, std::span<const UiDrawItem> items, const std::vector<Mat4>& unscaled, const Canvas& canvas,
-             const DrawItem& drawItem);
+             const DrawItem& drawItem, const MakeText& makeText);
+  bool stretchUpright(Layer& layer, const std::array<Vec2, 4>& corners);
   void release(Layer& layer);
 
   SDL_Renderer* renderer_;
