@@ -258,6 +258,23 @@ TEST_F(RendererTest, ALayerShowsWhatItsElementsShowWhileItGrowsStandsAndChanges)
   compare(1.0f, "colour and place changed");
 }
 
+TEST_F(RendererTest, APictureWithABaseColourShowsAsItsBaseTintedThatColour) {
+  // "name#RRGGBB" is made from the base picture already drawn: drawn white it must look as
+  // the base tinted that colour, whether the base was drawn before it or not.
+  platform::Node& canvas = addCanvas();
+  const Color blue = Color::rgb(0x34, 0x88, 0xE8);
+  addImage(canvas, {-270, 0}, {500, 700}, platform::kWhite, "ui/panel#3488E8");
+  addImage(canvas, {270, 0}, {500, 700}, blue, "ui/panel");
+  addImage(canvas, {-270, 750}, {300, 300}, platform::kWhite, "box/gear#3488E8");
+  addImage(canvas, {270, 750}, {300, 300}, blue, "box/gear");
+  draw();
+  int differ = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW / 2; ++x) differ += sdltest::colourDistance(target_->pixel(x, y), target_->pixel(x + kW / 2, y)) > 0.05f;
+  EXPECT_EQ(differ, 0);
+  EXPECT_GT(countPixels(*target_, 0, 0, kW / 2, kH, closeTo(blue, 0.1f)), 1000);
+}
+
 TEST_F(RendererTest, StretchesHangingFarOffTheScreenShowTheirOwnPart) {
   // Backdrop tiles many screens wide are stretched only where they are in view: the part
   // shown must be the part the whole stretch would show, mirrored or not, tinted (kept
