@@ -27,10 +27,10 @@ enum class Streams { OutputAndErrors, OutputOnly };
 
 // `arguments` follow the program's path on a shell line, `environment` goes before it (for
 // example "env -u DISPLAY "). Errors are read too unless only the output is asked for.
-inline ProgramRun runStackfire(const std::string& arguments, const std::string& environment = "",
-                               Streams streams = Streams::OutputAndErrors) {
+inline ProgramRun runProgram(const std::string& program, const std::string& arguments,
+                             const std::string& environment = "", Streams streams = Streams::OutputAndErrors) {
   ProgramRun run;
-  const std::string command = environment + std::string(STACKFIRE_BINARY) + " " + arguments +
+  const std::string command = environment + program + " " + arguments +
                               (streams == Streams::OutputAndErrors ? " 2>&1" : "");
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -39,6 +39,12 @@ inline ProgramRun runStackfire(const std::string& arguments, const std::string& 
   const int status = pclose(pipe);
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+// The program this build made.
+inline ProgramRun runStackfire(const std::string& arguments, const std::string& environment = "",
+                               Streams streams = Streams::OutputAndErrors) {
+  return runProgram(STACKFIRE_BINARY, arguments, environment, streams);
 }
 
 }  // namespace game::testing

@@ -9,9 +9,7 @@
 #include "scenes/palette.h"
 #include "scenes/ui_parts.h"
 
-#ifdef STACKFIRE_HAS_SDL
-#include "platform/sdl/offscreen_renderer.h"
-#endif
+#include "app/window_backend.h"
 
 #include <fmt/format.h>
 
@@ -134,28 +132,20 @@ platform::Node& buildBalanceChart(platform::World& world, const std::vector<Leve
   return root;
 }
 
-#ifdef STACKFIRE_HAS_SDL
-
 bool writeBalanceChart(const std::vector<LevelRow>& rows, const std::string& path, std::string* error) {
+  std::string why;
+  const WindowBackend* backend = windowBackend(&why);
+  if (!backend) {
+    if (error) *error = why;
+    return false;
+  }
   platform::EngineConfig config;
   config.screenSize = {static_cast<float>(kChartWidth), static_cast<float>(kChartHeight)};
   platform::Engine engine(std::move(config));
   engine.log().setCaptureEnabled(false);
   buildBalanceChart(engine.world(), rows);
   engine.frame(1.0 / 60.0);
-  auto target = platform::sdl::OffscreenRenderer::create(kChartWidth, kChartHeight, "", &engine.log(), error);
-  if (!target) return false;
-  target->draw(engine);
-  return target->savePng(path, error);
+  return backend->drawPng(engine, kChartWidth, kChartHeight, "", path, error);
 }
-
-#else
-
-bool writeBalanceChart(const std::vector<LevelRow>&, const std::string&, std::string* error) {
-  if (error) *error = "this build has no renderer";
-  return false;
-}
-
-#endif
 
 }  // namespace app

@@ -94,4 +94,21 @@ int runHeadless(const Options& options) {
   return saved ? 0 : 1;
 }
 
+int playHeadlessInstead(const Options& options, const std::string& why) {
+  Options headless = options;
+  headless.headless = true;
+  headless.scene = "battle";
+  headless.autoplay = true;
+  // Nobody asked for this match: it leaves the player's progress alone unless a store was
+  // named, and tells its end in a few lines rather than the whole log.
+  if (headless.storePath.empty()) headless.memoryStore = true;
+  if (!options.verbose) {
+    headless.quiet = true;
+    headless.summary = true;
+  }
+  std::printf("%s: playing a headless match on %s instead; see --headless.\n", why.c_str(),
+              headless.memoryStore ? "an in-memory store (nothing is saved)" : ("the store " + headless.storePath).c_str());
+  return runHeadless(headless);
+}
+
 }  // namespace app

@@ -4,6 +4,8 @@
 
 #include "app/options.h"
 
+#include <string>
+
 namespace platform {
 class Engine;
 struct EngineConfig;
@@ -12,6 +14,10 @@ struct EngineConfig;
 namespace app {
 
 int runHeadless(const Options& options);
+
+// Without a window the game still shows what it does: a match that plays itself, on an
+// in-memory store unless one was named. `why` opens the one line that says so.
+int playHeadlessInstead(const Options& options, const std::string& why);
 
 // The engine set-up shared by the headless run, the window and screenshots: seed, store,
 // assets, analytics file and the log sinks (stdout unless quiet, and --log FILE).

@@ -3,7 +3,11 @@
 #include "app/options.h"
 #include "app/paths.h"
 #include "app/replay_session.h"
+#include "app/window_launch.h"
+
+#ifdef __EMSCRIPTEN__
 #include "app/window_driver.h"
+#endif
 
 #include <cstdio>
 
@@ -17,12 +21,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "stackfire: %s\n", problem->c_str());
     return 2;
   }
-  if (!options.replayPath.empty()) return options.headless ? app::runReplay(options) : app::runReplayWindow(options);
-  if (!options.screenshot.empty()) return app::runScreenshot(options);
+  if (!options.replayPath.empty()) return options.headless ? app::runReplay(options) : app::openReplayWindow(options);
+  if (!options.screenshot.empty()) return app::takeScreenshot(options);
   if (options.headless) return app::runHeadless(options);
 #ifdef __EMSCRIPTEN__
   return app::runBrowser(options);
 #else
-  return app::runWindow(options);
+  return app::openWindow(options);
 #endif
 }

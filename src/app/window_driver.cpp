@@ -62,24 +62,6 @@ namespace {
   return chosen;
 }
 
-// Without a window the game still shows what it does: a match that plays itself.
-int playHeadlessInstead(const Options& options, const std::string& why) {
-  Options headless = options;
-  headless.headless = true;
-  headless.scene = "battle";
-  headless.autoplay = true;
-  // Nobody asked for this match: it leaves the player's progress alone unless a store was
-  // named, and tells its end in a few lines rather than the whole log.
-  if (headless.storePath.empty()) headless.memoryStore = true;
-  if (!options.verbose) {
-    headless.quiet = true;
-    headless.summary = true;
-  }
-  std::printf("%s: playing a headless match on %s instead; see --headless.\n", why.c_str(),
-              headless.memoryStore ? "an in-memory store (nothing is saved)" : ("the store " + headless.storePath).c_str());
-  return runHeadless(headless);
-}
-
 // Everything the window, the screenshot and the headless run share once the engine exists.
 [[maybe_unused]] bool prepareEngine(platform::Engine& engine, const Options& options) {
   attachLogSinks(engine, options);
@@ -210,6 +192,14 @@ int runScreenshot(const Options& options) {
   return 0;
 }
 
+bool drawPng(platform::Engine& engine, int width, int height, const std::string& fontPath, const std::string& path,
+             std::string* error) {
+  auto target = platform::sdl::OffscreenRenderer::create(width, height, fontPath, &engine.log(), error);
+  if (!target) return false;
+  target->draw(engine);
+  return target->savePng(path, error);
+}
+
 namespace {
 
 // The running page's engine, for the page's checks (stackfire_probe).
@@ -323,6 +313,11 @@ int runWindow(const Options& options) {
 int runScreenshot(const Options&) {
   std::fputs("stackfire: screenshots need the window back end, which this build lacks\n", stderr);
   return 2;
+}
+
+bool drawPng(platform::Engine&, int, int, const std::string&, const std::string&, std::string* error) {
+  if (error) *error = "this build has no renderer";
+  return false;
 }
 
 #endif
