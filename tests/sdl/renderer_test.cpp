@@ -210,6 +210,10 @@ TEST_F(RendererTest, ALayerShowsWhatItsElementsShowWhileItGrowsStandsAndChanges)
   addChild({0, 100}, {800, 900}, Color::rgb(120, 160, 220).withAlpha(0.85f), "ui/panel");
   addChild({-200, 300}, {184, 240}, platform::kWhite, "card/3");
   auto& badge = addChild({250, -500}, {300, 200}, Color::rgb(240, 200, 60).withAlpha(0.5f), "ui/panel");
+  // Enough elements that the picture is drawn over several frames.
+  for (int i = 0; i < 60; ++i)
+    addChild({-390.0f + static_cast<float>(i % 10) * 60, -250.0f - static_cast<float>(i / 10) * 60}, {50, 50},
+             Color::rgb(240, 200, 60), "ui/coin");
   platform::Node& label = world().createNode("Label", &screen);
   label.add<platform::UiRect>().setSizeDelta({600, 160});
   auto& text = label.add<platform::UiText>();
@@ -227,7 +231,7 @@ TEST_F(RendererTest, ALayerShowsWhatItsElementsShowWhileItGrowsStandsAndChanges)
   // off or of another size differs by more.
   auto compare = [&](float scale, const char* when) {
     screen.setLocalScale({scale, scale, scale});
-    for (int frame = 0; frame < 3; ++frame) {
+    for (int frame = 0; frame < 5; ++frame) {
       draw();
       direct->draw(*engine_);
     }

@@ -18,6 +18,8 @@ namespace {
 // New text images made for a picture in one frame, at most (each costs a fraction of a
 // millisecond).
 constexpr int kTextsPerFrame = 6;
+// Elements drawn into a picture in one frame, at most.
+constexpr size_t kElementsPerFrame = 48;
 
 Mat4 scaling(Vec3 s) {
   Mat4 m(1.0f);
@@ -69,6 +71,7 @@ void UiLayerCache::release(Layer& layer) {
   if (layer.scratch) SDL_DestroyTexture(layer.scratch);
   layer.target = layer.picture = layer.scratch = nullptr;
   layer.built = false;
+  layer.drawn = 0;
 }
 
 void UiLayerCache::setEnabled(bool on) {
@@ -150,6 +153,7 @@ bool UiLayerCache::draw(const Node& root, std::span<const UiDrawItem> items, con
     layer.canvasOrigin = origin;
     layer.canvasScale = canvasScale;
     layer.built = false;
+    layer.drawn = 0;
     return direct();
   }
   if (!layer.built && !build(layer, items, unscaled, canvas, drawItem, makeText)) return direct();
@@ -220,7 +224,7 @@ bool UiLayerCache::build(Layer& layer, std::span<const UiDrawItem> items, const 
   const int x = static_cast<int>(std::floor(lo.x)) - 1, y = static_cast<int>(std::floor(lo.y)) - 1;
   const int w = static_cast<int>(std::ceil(hi.x)) + 1 - x, h = static_cast<int>(std::ceil(hi.y)) + 1 - y;
   if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return false;
-  if (!layer.target || w != layer.w || h != layer.h) {
+  if (layer.drawn == 0 && (!layer.target || w != layer.w || h != layer.h)) {
     release(layer);
     layer.target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
     layer.picture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
@@ -238,18 +242,28 @@ bool UiLayerCache::build(Layer& layer, std::span<const UiDrawItem> items, const 
   batch_.flush();
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   if (SDL_SetRenderTarget(renderer_, layer.target) != 0) return false;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (layer.drawn == 0) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  }
   // The target's top left is the picture's place on screen.
   const Vec2 origin = canvas.canvasToScreen({0, 0});
   const float scale = canvas.canvasToScreen({1, 0}).x - origin.x;
   const Mat4 shift = translation({-static_cast<float>(x) / scale, static_cast<float>(y) / scale, 0});
-  for (size_t i = 0; i < items.size(); ++i) {
+  // A few dozen elements a frame: a whole screen of them drawn at once cost one 7 ms frame.
+  const size_t end = std::min(items.size(), layer.drawn + kElementsPerFrame);
+  for (size_t i = layer.drawn; i < end; ++i) {
     UiDrawItem moved = items[i];
     moved.matrix = shift * unscaled[i];
     drawItem(moved);
+  }
+  layer.drawn = end;
+  if (end < items.size()) {
+    batch_.flush();
+    SDL_SetRenderTarget(renderer_, previous);
+    return false;
   }
   batch_.flush();
   pixels_.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);

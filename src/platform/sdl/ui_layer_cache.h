@@ -74,6 +74,7 @@ class UiLayerCache {
     SDL_Texture* picture = nullptr;  // copied from: the target's pixels with plain alpha
     SDL_Texture* scratch = nullptr;  // the picture stretched to its size on screen
     int x = 0, y = 0, w = 0, h = 0;  // the picture's place on screen at the unscaled size
+    size_t drawn = 0;  // elements drawn into the target so far (a picture takes a few frames)
     bool built = false;
     uint64_t lastFrame = 0;
   };
