@@ -45,20 +45,21 @@ for renderer in chosen opengl; do
   env_args=(SDL_AUDIODRIVER="$SDL_AUDIODRIVER")
   [ "$renderer" = opengl ] && env_args+=(SDL_RENDER_DRIVER=opengl)
   soft=$(env "${env_args[@]}" "$bin" --scene start --memory-store --frames 1 2>&1 | grep -c "software renderer" || true)
+  [ "$soft" -gt 0 ] && label="$renderer renderer (software)" || label="$renderer renderer"
   times=()
   for _ in $(seq "$runs"); do times+=("$(first_frame_us "${env_args[@]}")"); done
   sorted=($(printf '%s\n' "${times[@]}" | sort -n))
   median=${sorted[$(( ${#sorted[@]} / 2 ))]}
   worst=${sorted[-1]}
-  printf 'start-up to first presented frame, %s renderer%s\t%.1f ms median, %.1f ms worst of %d\n' "$renderer" \
-    "$([ "$soft" -gt 0 ] && echo ' (software)')" "$(echo "$median / 1000" | bc -l)" "$(echo "$worst / 1000" | bc -l)" "$runs"
+  printf 'start-up to first presented frame, %s\t%.1f ms median, %.1f ms worst of %d\n' "$label" \
+    "$(echo "$median / 1000" | bc -l)" "$(echo "$worst / 1000" | bc -l)" "$runs"
 
   t0=$EPOCHREALTIME
   env "${env_args[@]}" /usr/bin/time -f '%M' -o "$tmp/rss" "$bin" --scene battle --level 6 --seed 6 --autoplay \
     --memory-store --quiet --frames 1200 >/dev/null 2>&1
   t1=$EPOCHREALTIME
   kb=$(tail -n1 "$tmp/rss")
-  printf 'window peak resident memory, %s renderer\t%.1f MiB (%.1f MB), %.0f frames a second\n' "$renderer" \
+  printf 'window peak resident memory, %s\t%.1f MiB (%.1f MB), %.0f frames a second\n' "$label" \
     "$(echo "$kb / 1024" | bc -l)" "$(echo "$kb * 1.024 / 1000" | bc -l)" \
     "$(echo "1200 * 1000000 / (${t1/./} - ${t0/./})" | bc -l)"
 done
