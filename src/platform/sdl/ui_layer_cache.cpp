@@ -7,6 +7,7 @@
 #include "platform/ui/ui_text.h"
 
 #include <SDL.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -20,20 +21,6 @@ namespace {
 constexpr int kTextsPerFrame = 6;
 // Elements drawn into a picture in one frame, at most.
 constexpr size_t kElementsPerFrame = 48;
-
-Mat4 scaling(Vec3 s) {
-  Mat4 m(1.0f);
-  m[0] *= s.x;
-  m[1] *= s.y;
-  m[2] *= s.z;
-  return m;
-}
-
-Mat4 translation(Vec3 t) {
-  Mat4 m(1.0f);
-  m[3] = Vec4(t, 1);
-  return m;
-}
 
 // The layer's target holds colours already multiplied by their alpha (everything was
 // blended over clear pixels); the copy onto the screen blends plain alpha, so it is divided
@@ -108,9 +95,9 @@ bool UiLayerCache::draw(const Node& root, std::span<const UiDrawItem> items, con
   if (!enabled_ || items.empty() || std::min({std::abs(s.x), std::abs(s.y), std::abs(s.z)}) < 1e-3f) return direct();
 
   // Where every element would be with the root unscaled, and its matrix relative to that.
-  const Mat4 unscaledRoot = root.worldMatrix() * scaling(1.0f / s);
+  const Mat4 unscale = glm::scale(Mat4(1.0f), 1.0f / s);
+  const Mat4 unscaledRoot = root.worldMatrix() * unscale;
   const Mat4 back = glm::inverse(unscaledRoot);
-  const Mat4 unscale = scaling(1.0f / s);
   std::vector<ItemKey> keys;
   std::vector<Mat4> unscaled;
   keys.reserve(items.size());
@@ -251,7 +238,7 @@ bool UiLayerCache::build(Layer& layer, std::span<const UiDrawItem> items, const 
   // The target's top left is the picture's place on screen.
   const Vec2 origin = canvas.canvasToScreen({0, 0});
   const float scale = canvas.canvasToScreen({1, 0}).x - origin.x;
-  const Mat4 shift = translation({-static_cast<float>(x) / scale, static_cast<float>(y) / scale, 0});
+  const Mat4 shift = glm::translate(Mat4(1.0f), {-static_cast<float>(x) / scale, static_cast<float>(y) / scale, 0});
   // A few dozen elements a frame: a whole screen of them drawn at once cost one 7 ms frame.
   const size_t end = std::min(items.size(), layer.drawn + kElementsPerFrame);
   for (size_t i = layer.drawn; i < end; ++i) {
