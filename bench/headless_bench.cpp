@@ -31,7 +31,6 @@ void BM_HeadlessMatch(benchmark::State& state) {
   long lastFrames = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    platform::StaticRegistry::resetAll();
     platform::EngineConfig config;
     config.seed = static_cast<uint64_t>(level);
     config.services.assetsDir = app::findAssetsDir();  // the store stays in memory

@@ -40,8 +40,6 @@
 
 namespace game::testing {
 
-// Every static of the game registered its reset where it is declared.
-inline void resetGameStatics() { platform::StaticRegistry::resetAll(); }
 
 inline platform::EngineConfig headlessConfig(uint64_t seed) {
   platform::EngineConfig config;
@@ -55,12 +53,10 @@ class GameFixture : public ::testing::Test {
   explicit GameFixture(uint64_t seed = 1) : seed_(seed) {}
 
   void SetUp() override {
-    resetGameStatics();
     engine_ = std::make_unique<platform::Engine>(headlessConfig(seed_));
     scenes::registerGameScenes(*engine_);
   }
   void TearDown() override {
-    resetGameStatics();
     engine_.reset();
   }
 

@@ -27,7 +27,7 @@ namespace palette = scenes::palette;
 const Color kBackground = Color::rgb(24, 28, 44);
 const Color kGrid = Color::rgb(70, 80, 120);
 const Color kRandomColour = palette::kMetal;
-const Color kGreedyColour = palette::kPlayer;
+const Color kGreedyColour = palette::kStandardSides.player;
 const Color kWhisker = palette::kText;
 
 // A plot area in canvas coordinates (origin at the centre, y up).

@@ -13,7 +13,6 @@
 namespace app {
 
 MatchRecord playLabMatch(const MatchSetup& setup) {
-  platform::StaticRegistry::resetAll();
   MatchRecord record;
   record.level = setup.level;
   record.seed = setup.seed;
@@ -60,7 +59,6 @@ MatchRecord playLabMatch(const MatchSetup& setup) {
       record.seconds = engine.clock().time() - start;
     }
   }
-  platform::StaticRegistry::resetAll();
   return record;
 }
 

@@ -251,11 +251,9 @@ int runGameWindow(const Options& options, std::string& error) {
       toWatch = run.takeReplayToWatch();
       carried = run.carried();
     }
-    platform::StaticRegistry::resetAll();
     if (!toWatch) return 0;
     if (settings.maxFrames > 0 && window->presentedFrames() >= settings.maxFrames) return 0;
     watchReplay(*toWatch, options, *window, windowLog);
-    platform::StaticRegistry::resetAll();
   }
 }
 

@@ -23,10 +23,10 @@ namespace game {
 class AudioManager : public platform::Component {
  public:
   // The registered manager, set at the creation step; empty once it is gone.
-  static inline platform::StaticRef<AudioManager, platform::StaticLife::Process> instance;
+  static inline const platform::StaticRef<AudioManager, platform::StaticLife::Engine> instance;
   // Raised after the sound / music setting changed.
-  static inline platform::StaticEvent<> OnSoundValueChange;
-  static inline platform::StaticEvent<> OnMusicValueChange;
+  static inline const platform::StaticEvent<> OnSoundValueChange;
+  static inline const platform::StaticEvent<> OnMusicValueChange;
 
   static constexpr const char* AudioPrefs = "audioprefs";
   static constexpr const char* MusicPrefs = "musicprefs";

@@ -13,7 +13,7 @@ namespace game {
 class CameraShake : public platform::Component {
  public:
   // Registered at the start step; empty once its node is gone.
-  static inline platform::StaticRef<CameraShake> instance;
+  static inline const platform::StaticRef<CameraShake> instance;
 
   // The camera's node; its local position is what the shake moves. Empty: this node.
   platform::NodeRef camera;

@@ -12,7 +12,7 @@ namespace game {
 
 // Returns whether `self` is now the registered instance.
 template <typename T>
-bool claimPersistentInstance(T& self, platform::StaticRef<T, platform::StaticLife::Process>& instance) {
+bool claimPersistentInstance(T& self, const platform::StaticRef<T, platform::StaticLife::Engine>& instance) {
   if (instance.get() != nullptr) {
     self.world().destroy(self.node());
     return false;

@@ -6,6 +6,6 @@
 
 namespace game {
 
-inline platform::StaticEvent<> SettingsChanged;
+inline const platform::StaticEvent<> SettingsChanged;
 
 }  // namespace game

@@ -13,7 +13,7 @@ namespace game {
 class VibrationController : public platform::Component {
  public:
   // The registered controller; empty before the first one is created and after it is gone.
-  static inline platform::StaticRef<VibrationController, platform::StaticLife::Process> instance;
+  static inline const platform::StaticRef<VibrationController, platform::StaticLife::Engine> instance;
 
   // Key and default of the setting in the key-value store: 1 on, anything else off.
   static constexpr const char* VibrationPrefs = "vibrationprefs";

@@ -23,7 +23,7 @@ class HomeScreenImgHover;
 
 class HomeUI : public platform::Component {
  public:
-  static inline platform::StaticRef<HomeUI> instance;
+  static inline const platform::StaticRef<HomeUI> instance;
 
   platform::Ref<HomeScreenImgHover> homescreenimghover;
   platform::NodeRef PlayerObj;

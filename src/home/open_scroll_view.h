@@ -16,9 +16,7 @@ class OpenScrollView : public platform::Component {
 
   // Set by a setting that builds the scene again: the next panel to start comes up open,
   // so the player stays where the tap was.
-  static inline bool OpenAtNextStart = false;
-  static inline const int statics_ =
-      platform::StaticRegistry::add(platform::StaticLife::Process, [] { OpenAtNextStart = false; });
+  static inline const platform::StaticValue<bool> OpenAtNextStart{false};
 
   void onStart() override;
   // Bound to the folding button; the argument is not used.

@@ -27,7 +27,7 @@ struct Carddatas {
 
 class UnLockScript : public platform::Component {
  public:
-  static inline platform::StaticRef<UnLockScript> instance;
+  static inline const platform::StaticRef<UnLockScript> instance;
 
   Carddatas levelDatas;
   platform::NodeRef CardShowParent;  // positioned from its centre

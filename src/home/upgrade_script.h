@@ -18,7 +18,7 @@ class CardDetails;
 
 class UpgradeScript : public platform::Component {
  public:
-  static inline platform::StaticRef<UpgradeScript> instance;
+  static inline const platform::StaticRef<UpgradeScript> instance;
   static constexpr std::array<int, 5> CardUpgradationPrices{200, 400, 600, 800, 1000};  // by counter
 
   platform::Template entryTemplate;  // carries a CardDetails on its root

@@ -20,7 +20,7 @@ class CardUpGradeScript;
 
 class UpgrationScript : public platform::Component {
  public:
-  static inline platform::StaticRef<UpgrationScript> Instance;
+  static inline const platform::StaticRef<UpgrationScript> Instance;
   static constexpr int maxLevel = 5;
 
   std::vector<std::string> sprites;  // card pictures by card id; entry 0 is not listed

@@ -34,20 +34,18 @@ class CardScript;
 
 class CardGenerator : public platform::Component {
  public:
-  static inline platform::StaticRef<CardGenerator> Instance;
+  static inline const platform::StaticRef<CardGenerator> Instance;
   // (unique id of the played card, true when the player plays it)
-  static inline platform::StaticEvent<const std::string&, bool> UseCard;
+  static inline const platform::StaticEvent<const std::string&, bool> UseCard;
   // (player's total, enemy's total), one second after every turn opening: the health bar
   // takes them as its targets.
-  static inline platform::StaticEvent<float, float> HealthChecked;
+  static inline const platform::StaticEvent<float, float> HealthChecked;
   // The player's card play, as a replay keeps it: (board position: the card's index in the
   // set as laid out, card id). Raised when the play is accepted.
-  static inline platform::StaticEvent<int, int> PlayerPlayed;
+  static inline const platform::StaticEvent<int, int> PlayerPlayed;
   // A replay taps the player's cards itself: the automatic player still makes its draws (so
   // the random numbers stay the recorded ones) but leaves the tap to the replay.
-  static inline bool PlayerTapsFromReplay = false;
-  static inline const int replayStatics_ =
-      platform::StaticRegistry::add(platform::StaticLife::Process, [] { PlayerTapsFromReplay = false; });
+  static inline const platform::StaticValue<bool> PlayerTapsFromReplay{false};
 
   platform::Template cardTemplate;
   platform::Ref<platform::UiRect> parentPanel;

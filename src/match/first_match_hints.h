@@ -20,9 +20,7 @@ namespace game {
 
 class FirstMatchHints : public platform::Component {
  public:
-  static inline bool Allowed = false;
-  static inline const int statics_ =
-      platform::StaticRegistry::add(platform::StaticLife::Process, [] { Allowed = false; });
+  static inline const platform::StaticValue<bool> Allowed{false};
 
   static inline const std::string HintsShownKey = "hintsshown";
   // Whether this player has yet to see the hints (the flag is not set).

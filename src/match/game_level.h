@@ -29,7 +29,7 @@ class CardGenerator;
 
 class GameLevel : public platform::Component {
  public:
-  static inline platform::StaticRef<GameLevel> instance;
+  static inline const platform::StaticRef<GameLevel> instance;
 
   LevelData levelData;
   int SetLevel = 0;
@@ -40,9 +40,7 @@ class GameLevel : public platform::Component {
   platform::Ref<CardGenerator> cardGenerator;
 
   // A replay plays the entry its match was recorded with, whatever the table says now.
-  static inline std::optional<Level> EntryOverride;
-  static inline const int statics_ =
-      platform::StaticRegistry::add(platform::StaticLife::Process, [] { EntryOverride.reset(); });
+  static inline const platform::StaticValue<std::optional<Level>> EntryOverride;
 
   void onStart() override;
   void LoadGameData();

@@ -17,25 +17,17 @@ class GameManagement {
 
   // True while the player may play a card; the card board sets it when it starts and the
   // turn flow sets and clears it.
-  static inline bool UserTurn = false;
+  static inline const platform::StaticValue<bool, platform::StaticLife::Scene> UserTurn{false};
 
   // Headless autoplay: the player's turns are played by the same automatic pick as the
   // enemy's, through the board's tap path. Off in the real game.
-  static inline bool AutoPlayPlayer = false;
+  static inline const platform::StaticValue<bool> AutoPlayPlayer{false};
   // How the automatic player of AutoPlayPlayer picks its cards.
-  static inline AutoPlayerKind AutoPlayStrength = AutoPlayerKind::Random;
+  static inline const platform::StaticValue<AutoPlayerKind> AutoPlayStrength{AutoPlayerKind::Random};
 
   // A level played for this run only: while set, the current level is read from and
   // written to it, and the stored level is left as the player saved it. 0: none.
-  static inline int SessionLevel = 0;
-
-  static inline const int statics_ =
-      platform::StaticRegistry::add(platform::StaticLife::Scene, [] { UserTurn = false; }) +
-      platform::StaticRegistry::add(platform::StaticLife::Process, [] {
-        AutoPlayPlayer = false;
-        SessionLevel = 0;
-        AutoPlayStrength = AutoPlayerKind::Random;
-      });
+  static inline const platform::StaticValue<int> SessionLevel{0};
 
   static inline const std::string FirstTimeKey = "FirstTimePlaying";
   static inline const std::string CurrentLevelNumber = "CurrentLevel";
@@ -49,7 +41,7 @@ class GameManagement {
   static constexpr int kMaxLevel = 2147483647;
 
   // The new balance after a payment; the home screen shows it.
-  static inline platform::StaticEvent<int> CoinBalanceChanged;
+  static inline const platform::StaticEvent<int> CoinBalanceChanged;
 
   static int GetCurrentLevel();
   // The level after `level`, kMaxLevel at most.

@@ -22,10 +22,9 @@ class MatchResults {
  public:
   MatchResults() = delete;
   // Raised once per match, when its first result screen opens.
-  static inline platform::StaticEvent<const MatchResult&> Finished;
+  static inline const platform::StaticEvent<const MatchResult&> Finished;
   // The latest result; cleared by the start of every match.
-  static inline std::optional<MatchResult> Last;
-  static inline const int statics_ = platform::StaticRegistry::add(platform::StaticLife::Process, [] { Last.reset(); });
+  static inline const platform::StaticValue<std::optional<MatchResult>> Last;
 };
 
 }  // namespace game

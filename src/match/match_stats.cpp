@@ -53,82 +53,77 @@ nlohmann::json statisticsJson(const MatchStatistics& stats) {
 }
 
 void MatchStatsRecorder::reset() {
-  current_ = {};
-  lastCard_ = {};
-  startTime_ = 0;
-  nextSample_ = 0;
-  firstSample_ = 0;
-  sampleInterval_ = kFirstSampleInterval;
+  tally_.reset();
 }
 
 void MatchStatsRecorder::begin(int level, double gameTime) {
   reset();
-  current_.level = level;
-  startTime_ = gameTime;
+  tally().current.level = level;
+  tally().startTime = gameTime;
 }
 
 void MatchStatsRecorder::cardPlayed(bool isEnemy, int cardId) {
-  if (current_.finished || cardId < 1 || cardId > kHighestCardId) return;
-  lastCard_[isEnemy ? 1 : 0] = cardId;
-  ++(isEnemy ? current_.enemy : current_.player).cards[static_cast<std::size_t>(cardId)].plays;
+  if (tally().current.finished || cardId < 1 || cardId > kHighestCardId) return;
+  tally().lastCard[isEnemy ? 1 : 0] = cardId;
+  ++(isEnemy ? tally().current.enemy : tally().current.player).cards[static_cast<std::size_t>(cardId)].plays;
 }
 
 void MatchStatsRecorder::floorHealthChanged(bool floorIsEnemy, float before, float after) {
-  if (current_.finished || !std::isfinite(before) || !std::isfinite(after) || before == after) return;
+  if (tally().current.finished || !std::isfinite(before) || !std::isfinite(after) || before == after) return;
   if (after < before) {
     // The enemy's floors are hurt by the player's card, and the other way round.
     const bool attackerIsEnemy = !floorIsEnemy;
-    SideStats& attacker = attackerIsEnemy ? current_.enemy : current_.player;
-    attacker.cards[static_cast<std::size_t>(lastCard_[attackerIsEnemy ? 1 : 0])].damage +=
+    SideStats& attacker = attackerIsEnemy ? tally().current.enemy : tally().current.player;
+    attacker.cards[static_cast<std::size_t>(tally().lastCard[attackerIsEnemy ? 1 : 0])].damage +=
         static_cast<double>(before) - static_cast<double>(after);
   } else {
-    (floorIsEnemy ? current_.enemy : current_.player).healed += static_cast<double>(after) - static_cast<double>(before);
+    (floorIsEnemy ? tally().current.enemy : tally().current.player).healed += static_cast<double>(after) - static_cast<double>(before);
   }
 }
 
 void MatchStatsRecorder::floorDestroyed(bool floorIsEnemy) {
-  if (current_.finished) return;
-  ++(floorIsEnemy ? current_.player : current_.enemy).floorsDestroyed;
+  if (tally().current.finished) return;
+  ++(floorIsEnemy ? tally().current.player : tally().current.enemy).floorsDestroyed;
 }
 
 bool MatchStatsRecorder::sampleDue(double gameTime) {
-  if (current_.finished) return false;
+  if (tally().current.finished) return false;
   // Until the first card only the towers' build moves the totals: the line starts there.
-  if (lastCard_[0] == 0 && lastCard_[1] == 0) return false;
-  return current_.health.empty() || gameTime >= nextSample_;
+  if (tally().lastCard[0] == 0 && tally().lastCard[1] == 0) return false;
+  return tally().current.health.empty() || gameTime >= tally().nextSample;
 }
 
 void MatchStatsRecorder::sampleHealth(double gameTime, float playerHealth, float enemyHealth) {
   if (!sampleDue(gameTime)) return;
-  auto& samples = current_.health;
-  if (samples.empty()) firstSample_ = gameTime;
+  auto& samples = tally().current.health;
+  if (samples.empty()) tally().firstSample = gameTime;
   if (samples.size() >= MatchStatistics::kMaxHealthSamples) {
     // Keep every other sample and sample half as often: the list covers the whole match
     // at an even spacing in bounded memory.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < samples.size(); i += 2) samples[kept++] = samples[i];
     samples.resize(kept);
-    sampleInterval_ *= 2;
+    tally().sampleInterval *= 2;
   }
-  samples.push_back({static_cast<float>(gameTime - startTime_), playerHealth, enemyHealth});
-  nextSample_ = firstSample_ + sampleInterval_ * static_cast<double>(samples.size());
+  samples.push_back({static_cast<float>(gameTime - tally().startTime), playerHealth, enemyHealth});
+  tally().nextSample = tally().firstSample + tally().sampleInterval * static_cast<double>(samples.size());
 }
 
 void MatchStatsRecorder::finish(const MatchResult& result, int coins) {
-  if (current_.finished) return;
-  current_.finished = true;
-  current_.playerWon = result.playerWon;
-  current_.level = result.level;
-  current_.seconds = static_cast<float>(result.gameTime - startTime_);
-  current_.coins = coins;
-  current_.player.health = result.playerHealth;
-  current_.enemy.health = result.enemyHealth;
-  auto& samples = current_.health;
+  if (tally().current.finished) return;
+  tally().current.finished = true;
+  tally().current.playerWon = result.playerWon;
+  tally().current.level = result.level;
+  tally().current.seconds = static_cast<float>(result.gameTime - tally().startTime);
+  tally().current.coins = coins;
+  tally().current.player.health = result.playerHealth;
+  tally().current.enemy.health = result.enemyHealth;
+  auto& samples = tally().current.health;
   // A full list gives its latest sample's place to the closing one.
   if (samples.size() >= MatchStatistics::kMaxHealthSamples) samples.pop_back();
-  samples.push_back({current_.seconds, result.playerHealth, result.enemyHealth});
-  Last = current_;
-  Finished.raise(current_);
+  samples.push_back({tally().current.seconds, result.playerHealth, result.enemyHealth});
+  Last = tally().current;
+  Finished.raise(tally().current);
 }
 
 }  // namespace game

@@ -97,25 +97,27 @@ class MatchStatsRecorder {
   // Finished. Later calls for the same match, and every count after it, change nothing.
   static void finish(const MatchResult& result, int coins);
 
-  [[nodiscard]] static const MatchStatistics& current() { return current_; }
+  [[nodiscard]] static const MatchStatistics& current() { return tally().current; }
   // The last finished match's statistics.
-  static inline std::optional<MatchStatistics> Last;
-  static inline platform::StaticEvent<const MatchStatistics&> Finished;
+  static inline const platform::StaticValue<std::optional<MatchStatistics>> Last;
+  static inline const platform::StaticEvent<const MatchStatistics&> Finished;
 
  private:
   static void reset();
 
-  static inline MatchStatistics current_{};
-  static inline std::array<int, 2> lastCard_{};  // player, enemy
-  static inline double startTime_ = 0;
-  static inline double firstSample_ = 0;
-  static inline double nextSample_ = 0;
   // The first health samples are this far apart; a long match doubles it as often as needed.
   static constexpr double kFirstSampleInterval = 0.5;
-  static inline double sampleInterval_ = kFirstSampleInterval;
-  static inline const int sceneStatics_ = platform::StaticRegistry::add(platform::StaticLife::Scene, [] { reset(); });
-  static inline const int processStatics_ =
-      platform::StaticRegistry::add(platform::StaticLife::Process, [] { Last.reset(); });
+  // The running match's counts; every scene load starts them afresh.
+  struct Tally {
+    MatchStatistics current{};
+    std::array<int, 2> lastCard{};  // player, enemy
+    double startTime = 0;
+    double firstSample = 0;
+    double nextSample = 0;
+    double sampleInterval = kFirstSampleInterval;
+  };
+  static inline const platform::StaticValue<Tally, platform::StaticLife::Scene> tally_;
+  static Tally& tally() { return tally_.get(); }
 };
 
 }  // namespace game

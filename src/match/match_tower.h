@@ -14,12 +14,12 @@ namespace game {
 
 class MatchTower : public platform::Component {
  public:
-  static inline platform::StaticRef<MatchTower> Player;
-  static inline platform::StaticRef<MatchTower> Enemy;
+  static inline const platform::StaticRef<MatchTower> Player;
+  static inline const platform::StaticRef<MatchTower> Enemy;
   // Raised when a tower takes a played card, before its action starts: the card id,
   // whether the tower is the enemy's, and whether the card adds a floor (the tower had no
   // box of that number to fire). Looks listen; the match itself does not.
-  static inline platform::StaticEvent<int, bool, bool> CardApplied;
+  static inline const platform::StaticEvent<int, bool, bool> CardApplied;
 
   [[nodiscard]] virtual bool hasNoFloor() const = 0;
   [[nodiscard]] virtual int floorCount() const = 0;

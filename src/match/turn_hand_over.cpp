@@ -24,7 +24,7 @@ const char* handOverName(HandOverKind kind) {
 int HandOverCounts::total() const { return std::accumulate(byKind.begin(), byKind.end(), 0); }
 
 void TurnHandOver::passTurn(bool isUserTurn, HandOverKind kind) {
-  ++counts_.byKind[static_cast<std::size_t>(kind)];
+  ++counts_.get().byKind[static_cast<std::size_t>(kind)];
   Passed.raise(isUserTurn, kind);
   if (auto* board = CardGenerator::Instance.get()) {
     board->checkeTurn(isUserTurn);

@@ -31,18 +31,17 @@ class TurnHandOver {
   TurnHandOver() = delete;
 
   // (IsUserTurn of the turn being opened, the kind of action that ended)
-  static inline platform::StaticEvent<bool, HandOverKind> Passed;
+  static inline const platform::StaticEvent<bool, HandOverKind> Passed;
 
   // Counts, raises Passed, then opens the turn: CardGenerator::Instance->checkeTurn(isUserTurn).
   // Without a card board in the scene it logs a warning and opens nothing.
   static void passTurn(bool isUserTurn, HandOverKind kind);
 
   [[nodiscard]] static const HandOverCounts& counts() { return counts_; }
-  static void resetCounts() { counts_ = {}; }
+  static void resetCounts() { counts_.reset(); }
 
  private:
-  static inline HandOverCounts counts_{};
-  static inline const int statics_ = platform::StaticRegistry::add(platform::StaticLife::Process, [] { resetCounts(); });
+  static inline const platform::StaticValue<HandOverCounts> counts_;
 };
 
 }  // namespace game

@@ -19,7 +19,7 @@ namespace game {
 
 class TurnManager : public platform::Component {
  public:
-  static inline platform::StaticRef<TurnManager> Instance;
+  static inline const platform::StaticRef<TurnManager> Instance;
 
   float turnTime = 20;                     // seconds
   platform::Ref<platform::UiText> timerText;  // may be missing: the timer then runs unseen

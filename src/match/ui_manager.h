@@ -18,18 +18,16 @@ namespace game {
 
 class UIManager : public platform::Component {
  public:
-  static inline platform::StaticRef<UIManager> Instance;
+  static inline const platform::StaticRef<UIManager> Instance;
 
   // The program can show a finished match again (the window can; headless runs and the
   // browser page cannot): the result screens then carry "Watch replay", whose press raises
   // WatchReplayPressed for the program to act on.
-  static inline bool ReplayOffered = false;
+  static inline const platform::StaticValue<bool> ReplayOffered{false};
   // The stored setting that keeps every match's replay in the user's library (1, also when
   // absent) or none (0).
   static inline const std::string KeepReplaysKey = "keepreplays";
-  static inline platform::StaticEvent<> WatchReplayPressed;
-  static inline const int statics_ =
-      platform::StaticRegistry::add(platform::StaticLife::Process, [] { ReplayOffered = false; });
+  static inline const platform::StaticEvent<> WatchReplayPressed;
 
   platform::NodeRef WinCanvas;
   platform::NodeRef LossCanvas;

@@ -24,13 +24,11 @@ class MobileNotificationManager : public platform::Component {
   using NotificationData = AbstractMobileNotification::NotificationData;
 
   // The registered manager, set at the creation step; empty once it is gone.
-  static inline platform::StaticRef<MobileNotificationManager, platform::StaticLife::Process> Instance;
+  static inline const platform::StaticRef<MobileNotificationManager, platform::StaticLife::Engine> Instance;
   // True once Init() has set up a back end.
-  static inline bool IsNotifiationManagerAvailable = false;
-  static inline const int statics_ =
-      platform::StaticRegistry::add(platform::StaticLife::Process, [] { IsNotifiationManagerAvailable = false; });
+  static inline const platform::StaticValue<bool> IsNotifiationManagerAvailable{false};
   // Raised with the intent data (with its "data:" prefix) of the notification that opened the app.
-  static inline platform::StaticEvent<std::string> onAppFromByNotification;
+  static inline const platform::StaticEvent<std::string> onAppFromByNotification;
 
   platform::Ref<AbstractMobileNotification> _abstractMobileNotification;  // none until Init()
   // Scheduled at the next trip to the background; none until Init().

@@ -1,6 +1,5 @@
 #include "scenes/palette.h"
 
-#include "platform/core/statics.h"
 #include "platform/engine/engine.h"
 
 #include <cmath>
@@ -8,9 +7,7 @@
 namespace scenes::palette {
 
 namespace {
-bool colourBlind = false;
-// A test reset goes back to the standard set, as a fresh program starts.
-const int kReset = platform::StaticRegistry::add(platform::StaticLife::Process, [] { useSides(kStandardSides); });
+const platform::StaticValue<bool> colourBlind{false};
 }  // namespace
 
 void useSides(const SideColours& sides) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/core/math.h"
+#include "platform/core/statics.h"
 
 #include <string>
 
@@ -29,13 +30,13 @@ inline const SideColours kColourBlindSides{Color::rgb(20, 94, 190),  Color::rgb(
 // The stored setting: 1 chooses the colour-blind set.
 inline const std::string kColourBlindKey = "colorblindprefs";
 
-// The current set's side colours.
-inline Color kPlayer = kStandardSides.player;  // player's floors, cards, bar
-inline Color kPlayerLight = kStandardSides.playerLight;
-inline Color kPlayerDark = kStandardSides.playerDark;
-inline Color kEnemy = kStandardSides.enemy;  // enemy's floors, cards, bar
-inline Color kEnemyLight = kStandardSides.enemyLight;
-inline Color kEnemyDark = kStandardSides.enemyDark;
+// The current set's side colours, kept per engine (each match its own setting).
+inline const platform::StaticValue<Color> kPlayer{kStandardSides.player};  // player's floors, cards, bar
+inline const platform::StaticValue<Color> kPlayerLight{kStandardSides.playerLight};
+inline const platform::StaticValue<Color> kPlayerDark{kStandardSides.playerDark};
+inline const platform::StaticValue<Color> kEnemy{kStandardSides.enemy};  // enemy's floors, cards, bar
+inline const platform::StaticValue<Color> kEnemyLight{kStandardSides.enemyLight};
+inline const platform::StaticValue<Color> kEnemyDark{kStandardSides.enemyDark};
 
 void useSides(const SideColours& sides);
 [[nodiscard]] const SideColours& currentSides();

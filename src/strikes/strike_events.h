@@ -10,8 +10,8 @@
 
 namespace game {
 
-inline platform::StaticEvent<HandOverKind> StrikeLaunched;
-inline platform::StaticEvent<int> MissileHit;
-inline platform::StaticEvent<int> HealRestored;
+inline const platform::StaticEvent<HandOverKind> StrikeLaunched;
+inline const platform::StaticEvent<int> MissileHit;
+inline const platform::StaticEvent<int> HealRestored;
 
 }  // namespace game

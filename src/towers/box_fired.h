@@ -8,6 +8,6 @@
 
 namespace game {
 
-inline platform::StaticEvent<int, bool> BoxFired;
+inline const platform::StaticEvent<int, bool> BoxFired;
 
 }  // namespace game

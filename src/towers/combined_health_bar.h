@@ -18,7 +18,7 @@ namespace game {
 
 class CombinedHealthBar : public platform::Component {
  public:
-  static inline platform::StaticRef<CombinedHealthBar> Instance;
+  static inline const platform::StaticRef<CombinedHealthBar> Instance;
 
   platform::Ref<platform::UiImage> playerHealthBar;  // fill amount = player's fraction
   platform::Ref<platform::UiImage> enemyHealthBar;   // fill amount = enemy's fraction

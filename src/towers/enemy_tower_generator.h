@@ -15,7 +15,7 @@ class TowerGenerator;
 
 class EnemyTowerGenerator : public TowerSide {
  public:
-  static inline platform::StaticRef<EnemyTowerGenerator> Instance;
+  static inline const platform::StaticRef<EnemyTowerGenerator> Instance;
 
   FloorList& EnemyFloor = floors_;
   platform::Ref<TowerGenerator> playerTowerGenerator;

@@ -17,7 +17,7 @@ class GroundUnitSpawner;
 
 class TowerGenerator : public TowerSide {
  public:
-  static inline platform::StaticRef<TowerGenerator> Instance;
+  static inline const platform::StaticRef<TowerGenerator> Instance;
 
   FloorList& OwnFloor = floors_;
   platform::Ref<EnemyTowerGenerator> opposingTowerGenerator;

@@ -77,7 +77,7 @@ class DefendingHero : public HeroCommonDetails {
 template <typename Self>
 class RegisteredHero : public DefendingHero {
  public:
-  static inline platform::StaticRef<Self> Instance;
+  static inline const platform::StaticRef<Self> Instance;
 
   void onStart() override { Instance = ref<Self>(); }
 

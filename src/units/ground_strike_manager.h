@@ -45,7 +45,7 @@ class GroundStrikeManager : public platform::Component, public GroundUnitSpawner
 template <typename Self, bool IsEnemySide>
 class SideGround : public GroundStrikeManager {
  public:
-  static inline platform::StaticRef<Self> Instance;
+  static inline const platform::StaticRef<Self> Instance;
 
   SideGround() : GroundStrikeManager(IsEnemySide) {}
   void onStart() override { Instance = ref<Self>(); }

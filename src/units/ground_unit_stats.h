@@ -29,12 +29,11 @@ class GroundUnitStats {
  public:
   GroundUnitStats() = delete;
 
-  [[nodiscard]] static GroundUnitTally& of(GroundUnitKind kind) { return tallies_[static_cast<std::size_t>(kind)]; }
-  static void reset() { tallies_ = {}; }
+  [[nodiscard]] static GroundUnitTally& of(GroundUnitKind kind) { return tallies_.get()[static_cast<std::size_t>(kind)]; }
+  static void reset() { tallies_.reset(); }
 
  private:
-  static inline std::array<GroundUnitTally, kGroundUnitKinds> tallies_{};
-  static inline const int statics_ = platform::StaticRegistry::add(platform::StaticLife::Process, [] { reset(); });
+  static inline const platform::StaticValue<std::array<GroundUnitTally, kGroundUnitKinds>> tallies_;
 };
 
 }  // namespace game

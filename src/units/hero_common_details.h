@@ -16,7 +16,7 @@ namespace game {
 
 class HeroCommonDetails : public platform::Component, public TowerHero {
  public:
-  static inline platform::StaticRef<HeroCommonDetails> Instance;  // a plain HeroCommonDetails, at creation
+  static inline const platform::StaticRef<HeroCommonDetails> Instance;  // a plain HeroCommonDetails, at creation
 
   platform::Ref<platform::SkeletonAnimation> SkeletonAnimation;  // the figure's animation player, if any
 

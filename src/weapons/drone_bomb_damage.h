@@ -17,7 +17,7 @@ namespace game {
 
 // Raised on every hit of a drone bomb with the damage it deals (whole points, as the floor
 // takes it), for the headless statistics; the game itself does not listen.
-inline platform::StaticEvent<int> DroneBombHit;
+inline const platform::StaticEvent<int> DroneBombHit;
 
 class DroneBombDamage : public DamageCommonScript {
  public:

@@ -171,7 +171,7 @@ TEST_F(AudioManagerTest, MusicOffAtStartPlaysNoTrackUntilSwitchedOn) {
 
 TEST_F(AudioManagerTest, ManagerAndSettingsSurviveSceneLoadsAndTheMusicRunsOn) {
   load(kHome);
-  const auto first = AudioManager::instance;
+  const platform::Ref<AudioManager> first = AudioManager::instance;
   manager->InvertAudioVal();  // sound off
   VibrationController::instance->InvertHapticVal();  // vibration off
   for (int scene : {kBattle, kHome, kBattle}) {
@@ -191,7 +191,7 @@ TEST_F(AudioManagerTest, ManagerAndSettingsSurviveSceneLoadsAndTheMusicRunsOn) {
 
 TEST_F(AudioManagerTest, ASecondCopyDestroysItselfWithoutPlayingOrListening) {
   load();
-  const auto first = AudioManager::instance;
+  const platform::Ref<AudioManager> first = AudioManager::instance;
   engine.world().instantiate(scenes::audioManagerTemplate());
   engine.world().instantiate(scenes::vibrationControllerTemplate());
   EXPECT_EQ(AudioManager::instance, first);

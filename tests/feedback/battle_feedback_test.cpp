@@ -49,8 +49,8 @@ class BattleFeedbackTest : public testing::GameFixture {
 TEST_F(BattleFeedbackTest, ManagersStayOneAcrossHomeAndBattleLoadsAndEachBattleHasItsOwnCamera) {
   loadHome();
   runFor(0.1);
-  const auto audioManager = AudioManager::instance;
-  const auto vibration = VibrationController::instance;
+  const platform::Ref<AudioManager> audioManager = AudioManager::instance;
+  const platform::Ref<VibrationController> vibration = VibrationController::instance;
   ASSERT_TRUE(audioManager);
   ASSERT_TRUE(vibration);
   platform::NodeId lastCamera{};

@@ -27,7 +27,6 @@ struct Played {
 enum class Looks { Default, NoShake, OtherEffectsSeed };
 
 Played play(uint64_t seed, int level, Looks looks) {
-  resetGameStatics();
   platform::EngineConfig config = headlessConfig(seed);
   if (looks == Looks::OtherEffectsSeed) config.effectsSeed = seed * 7919 + 13;
   platform::Engine engine(std::move(config));
@@ -46,7 +45,6 @@ Played play(uint64_t seed, int level, Looks looks) {
   played.result = MatchResults::Last;
   for (const auto& line : engine.log().captured())
     played.log.push_back(std::to_string(line.gameTime) + " " + line.text);
-  resetGameStatics();
   return played;
 }
 

@@ -70,7 +70,7 @@ TEST_F(VibrationTest, ToggleTable) {
 
 TEST_F(VibrationTest, ControllerSurvivesSceneLoadsAndASecondCopyDestroysItself) {
   load();
-  auto first = VibrationController::instance;
+  platform::Ref<VibrationController> first = VibrationController::instance;
   ASSERT_TRUE(first);
   EXPECT_EQ(engine.services().recordingHaptics->initializeCount(), 1);
   VibrationController::SetVibrationVal(false);
@@ -86,7 +86,7 @@ TEST_F(VibrationTest, ControllerSurvivesSceneLoadsAndASecondCopyDestroysItself) 
 
 TEST_F(VibrationTest, DestroyedControllerIsReplacedByTheNextOne) {
   load();
-  auto first = VibrationController::instance;
+  platform::Ref<VibrationController> first = VibrationController::instance;
   engine.world().destroy(first->node());
   engine.runFor(0.05);
   EXPECT_FALSE(VibrationController::instance);

@@ -67,7 +67,6 @@ TEST(GreedyChoicesTest, NamesReadBothWays) {
 // Plays one autoplay match in a fresh engine; for each card the player plays, whether it was
 // one the greedy player would have taken from the board at that moment.
 std::vector<bool> playMatch(int level, AutoPlayerKind kind) {
-  testing::resetGameStatics();
   std::vector<bool> greedyPlays;
   {
     platform::Engine engine(testing::headlessConfig(static_cast<uint64_t>(level)));
@@ -91,7 +90,6 @@ std::vector<bool> playMatch(int level, AutoPlayerKind kind) {
     engine.loadSceneNow(scenes::kBattleScene);
     EXPECT_TRUE(engine.runFor(900, 1.0 / 120.0, [] { return MatchResults::Last.has_value(); })) << "level " << level;
   }
-  testing::resetGameStatics();
   return greedyPlays;
 }
 

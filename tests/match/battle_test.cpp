@@ -127,9 +127,8 @@ TEST_F(BattleTest, NothingRunsAfterTheResult) {
   GameManagement::AutoPlayPlayer = true;
   for (int level : {1, 3, 6, 9}) {
     SCOPED_TRACE(level);
-    resetGameStatics();
-    GameManagement::AutoPlayPlayer = true;
     log().clearCapture();
+    MatchResults::Last.reset();  // the last level's result stays until the new match starts
     loadBattle(level);
     ASSERT_TRUE(runUntil([] { return MatchResults::Last.has_value(); }, 900)) << "no result";
     const std::size_t atResult = log().captured().size();
@@ -146,7 +145,6 @@ class BattleAssetsTest : public BattleTest {
                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
     if (table) std::ofstream(dir_ / "levels.json") << *table;
-    resetGameStatics();
     auto config = headlessConfig(1);
     config.services.assetsDir = dir_;
     own_ = std::make_unique<platform::Engine>(std::move(config));
@@ -156,7 +154,6 @@ class BattleAssetsTest : public BattleTest {
     own_->runFor(2.0);
   }
   void TearDown() override {
-    resetGameStatics();
     own_.reset();
     std::filesystem::remove_all(dir_);
     BattleTest::TearDown();

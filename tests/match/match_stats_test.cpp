@@ -130,10 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, SeededMatchStatsTest,
 class MatchStatsRecorderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetGameStatics();
     MatchStatsRecorder::begin(4, 10.0);
   }
-  void TearDown() override { resetGameStatics(); }
   static MatchResult result(bool playerWon, double gameTime) {
     MatchResult r;
     r.playerWon = playerWon;

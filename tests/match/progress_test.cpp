@@ -85,7 +85,6 @@ INSTANTIATE_TEST_SUITE_P(Balances, MinusCoinsTest,
 
 // Coins and the level are written through at once: a run that stops right after still has them.
 TEST(ProgressFileTest, CoinsAndLevelAreSavedAtOnce) {
-  resetGameStatics();
   const auto path = std::filesystem::temp_directory_path() / ("stackfire_progress_" + std::to_string(::getpid()) + ".json");
   std::filesystem::remove(path);
   {

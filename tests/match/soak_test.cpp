@@ -19,11 +19,9 @@ struct SoakCase {
 
 class SoakTest : public ::testing::TestWithParam<SoakCase> {
  protected:
-  void TearDown() override { resetGameStatics(); }
 };
 
 TEST_P(SoakTest, TheMatchEndsWithAResult) {
-  resetGameStatics();
   platform::Engine engine(headlessConfig(GetParam().seed));
   scenes::registerGameScenes(engine);
   GameManagement::AutoPlayPlayer = true;

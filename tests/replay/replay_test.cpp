@@ -47,7 +47,6 @@ app::Options battleOptions(int level, uint64_t seed) {
 
 // Plays one autoplay match in this process and returns its replay.
 app::Replay record(const fs::path& file, int level, uint64_t seed) {
-  game::testing::resetGameStatics();
   app::Options o = battleOptions(level, seed);
   o.recordPath = file.string();
   {
@@ -56,16 +55,13 @@ app::Replay record(const fs::path& file, int level, uint64_t seed) {
     scenes::registerGameScenes(engine);
     EXPECT_EQ(app::runBattleSession(engine, o), 0);
   }
-  game::testing::resetGameStatics();
   const app::ReplayParse parsed = app::parseReplay(readFile(file));
   EXPECT_TRUE(parsed.replay) << parsed.error;
   return parsed.replay.value_or(app::Replay{});
 }
 
 app::ReplayOutcome replay(const app::Replay& r) {
-  game::testing::resetGameStatics();
   app::ReplayOutcome outcome = app::playReplay(r, battleOptions(r.level, r.seed));
-  game::testing::resetGameStatics();
   return outcome;
 }
 
@@ -120,7 +116,6 @@ TEST_F(ReplayTest, AFreshProcessReplaysTheFileAndAProgramRecordingReplaysHere) {
 // owes, a bounded number for a stall; the check still runs to its end.
 TEST_F(ReplayTest, APacedReplayPlaysTheRecordingsFramesAtItsSpeedAndStillChecksIt) {
   const app::Replay& r = *recorded_;
-  game::testing::resetGameStatics();
   {
     app::ReplayPlayback playback(r, battleOptions(r.level, r.seed));
     std::optional<app::ReplayOutcome> told;
@@ -140,7 +135,6 @@ TEST_F(ReplayTest, APacedReplayPlaysTheRecordingsFramesAtItsSpeedAndStillChecksI
     pacer.advance(1.0);
     EXPECT_EQ(tellings, 1);
   }
-  game::testing::resetGameStatics();
 }
 
 TEST_F(ReplayTest, ATapMovedByOneFrameIsCaughtAtTheTurnItEnds) {

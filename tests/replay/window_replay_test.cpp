@@ -98,16 +98,13 @@ class WindowPlay {
 };
 
 app::ReplayOutcome replay(const app::Replay& r) {
-  game::testing::resetGameStatics();
   app::Options o = windowOptions(r.seed);
   o.headless = true;
   app::ReplayOutcome outcome = app::playReplay(r, o);
-  game::testing::resetGameStatics();
   return outcome;
 }
 
 TEST(WindowReplayTest, WindowMatchesFromTheHomeScreenAndAfterPlayAgainReplayAtEveryTurn) {
-  game::testing::resetGameStatics();
   std::vector<app::Replay> replays;
   int taps = 0;
   {
@@ -140,7 +137,6 @@ TEST(WindowReplayTest, WindowMatchesFromTheHomeScreenAndAfterPlayAgainReplayAtEv
     }
     taps = play.taps();
   }
-  game::testing::resetGameStatics();
   ASSERT_EQ(replays.size(), 2u);
   EXPECT_GT(taps, 4);
   for (std::size_t i = 0; i < replays.size(); ++i) {

@@ -24,9 +24,7 @@ using platform::Node;
 
 class TowerContentTest : public ::testing::Test {
  protected:
-  void TearDown() override { resetInstances(); }
   void SetUp() override {
-    resetInstances();
     engine.registerScene(7, "towers", [this](platform::World& w) {
       Node& canvas = w.createNode("Canvas");
       canvas.add<platform::Canvas>();

@@ -86,15 +86,10 @@ inline platform::Template ballTemplate(std::string tag, float damage, bool conti
           }};
 }
 
-// Registered instances outlive a test's engine; a stale one would point into a world that
-// is gone, so every test starts and ends without them.
-inline void resetInstances() { platform::StaticRegistry::resetAll(); }
 
 class TowerFixture : public ::testing::Test {
  protected:
-  void TearDown() override { resetInstances(); }
   void SetUp() override {
-    resetInstances();
     platform::World& w = engine.world();
     cards = &w.createNode("Cards").add<game::CardGenerator>();
     game::CardGenerator::Instance = cards->ref<game::CardGenerator>();

@@ -63,7 +63,6 @@ struct HandOver {
 class WeaponsFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    game::testing::resetGameStatics();
     engine = std::make_unique<platform::Engine>(game::testing::headlessConfig(7));
     platform::World& w = engine->world();
     Node& playerTower = w.createNode("PlayerTower");
@@ -79,7 +78,6 @@ class WeaponsFixture : public ::testing::Test {
   void TearDown() override {
     handOvers_.disconnect();
     engine.reset();
-    game::testing::resetGameStatics();
   }
 
   // Places a floor from `tmpl` on top of the side's tower (slot = current floor count).

@@ -6,7 +6,9 @@
 
 #include "platform/core/node_id.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 #include <vector>
 
@@ -27,17 +29,21 @@ World* resolveWorld(WorldHandle handle);
 // What a handle reads to tell whether its node is alive, one entry per world slot, so
 // that the check (made on every use of a handle) is a few loads and no call: the slot's
 // generation, and per node slot the generation of the node living there (0 while empty).
-// Only the world writes it.
+// Only the world writes it: its own entry's node fields from its own thread, and the
+// world and generation fields under a lock as worlds come and go, so worlds on several
+// threads never share what they write. The table has a fixed size, so that making a world
+// never moves an entry another thread is reading.
 struct WorldLiveness {
   World* world = nullptr;
   uint32_t generation = 1;
   uint32_t nodeSlots = 0;
   const uint32_t* nodeGenerations = nullptr;
 };
-inline std::vector<WorldLiveness> worldLiveness;
+inline constexpr uint32_t kMaxWorlds = 4096;  // alive at once
+inline std::array<WorldLiveness, kMaxWorlds> worldLiveness{};
 
 inline bool worldHasNode(WorldHandle world, NodeId id) {
-  if (world.index >= worldLiveness.size()) return false;
+  if (world.index >= kMaxWorlds) return false;
   const WorldLiveness& w = worldLiveness[world.index];
   return w.generation == world.generation && w.world != nullptr && id.index < w.nodeSlots &&
          id.generation != 0 && w.nodeGenerations[id.index] == id.generation;

@@ -5,7 +5,7 @@
 namespace platform {
 
 namespace {
-RoutineState* gCurrent = nullptr;
+thread_local RoutineState* gCurrent = nullptr;  // per thread: each engine resumes its own
 }
 
 RoutineState* currentRoutineState() { return gCurrent; }

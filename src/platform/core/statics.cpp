@@ -1,34 +1,28 @@
 #include "platform/core/statics.h"
 
-#include <utility>
-#include <vector>
+#include "platform/core/world.h"
+
+#include <atomic>
 
 namespace platform {
 
 namespace {
-struct Entry {
-  StaticLife life;
-  std::function<void()> reset;
-};
-// Built on first use: statics register during static initialisation, in any order.
-std::vector<Entry>& entries() {
-  static std::vector<Entry> all;
-  return all;
-}
+std::atomic<int> nextKey{0};
 }  // namespace
 
-int StaticRegistry::add(StaticLife life, std::function<void()> reset) {
-  entries().push_back({life, std::move(reset)});
-  return static_cast<int>(entries().size());
+int newStaticKey() { return nextKey.fetch_add(1, std::memory_order_relaxed); }
+
+StaticSlots& currentStatics() {
+  if (World* world = World::current()) return world->statics();
+  // Code with no world (a thread between matches) gets values of its own, never another
+  // thread's.
+  thread_local StaticSlots spare;
+  return spare;
 }
 
-void StaticRegistry::resetScene() {
-  for (auto& e : entries())
-    if (e.life == StaticLife::Scene) e.reset();
-}
-
-void StaticRegistry::resetAll() {
-  for (auto& e : entries()) e.reset();
+void StaticSlots::resetScene() {
+  for (auto& slot : slots_)
+    if (slot && slot->life == StaticLife::Scene) slot->reset();
 }
 
 }  // namespace platform

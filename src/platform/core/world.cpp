@@ -3,58 +3,89 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 namespace platform {
 
 namespace {
-// Every world ever made has a slot in `worldLiveness`; its generation moves on when its
-// world goes.
+std::mutex worldSlotsLock;
+size_t worldSlotsUsed = 0;  // slots below this have been handed out at least once
+
+// Every world has a slot in `worldLiveness`; its generation moves on when its world goes,
+// and the slot is handed out again.
 WorldHandle registerWorld(World* world) {
+  const std::lock_guard lock(worldSlotsLock);
   auto& slots = worldLiveness;
-  for (uint32_t i = 0; i < slots.size(); ++i)
+  for (uint32_t i = 0; i < worldSlotsUsed; ++i)
     if (!slots[i].world) {
       slots[i].world = world;
       return {i, slots[i].generation};
     }
-  slots.push_back({world, 1, 0, nullptr});
-  return {static_cast<uint32_t>(slots.size() - 1), 1};
+  if (worldSlotsUsed == kMaxWorlds) {
+    std::fprintf(stderr, "stackfire: more than %u worlds at once\n", kMaxWorlds);
+    std::abort();
+  }
+  const auto index = static_cast<uint32_t>(worldSlotsUsed++);
+  slots[index] = {world, 1, 0, nullptr};
+  return {index, 1};
 }
 
 void unregisterWorld(WorldHandle handle) {
-  auto& slots = worldLiveness;
-  if (handle.index >= slots.size()) return;
-  WorldLiveness& slot = slots[handle.index];
+  const std::lock_guard lock(worldSlotsLock);
+  if (handle.index >= kMaxWorlds) return;
+  WorldLiveness& slot = worldLiveness[handle.index];
   slot.world = nullptr;
   slot.nodeSlots = 0;
   slot.nodeGenerations = nullptr;
   ++slot.generation;
 }
+
+// World::current: the innermost scope's world, else the newest world of this thread.
+thread_local World* scopedWorld = nullptr;
+thread_local World* newestWorld = nullptr;
 }  // namespace
 
 WorldHandle handleOf(const World* world) { return world ? world->handle() : WorldHandle{}; }
 
 World* resolveWorld(WorldHandle handle) {
-  const auto& slots = worldLiveness;
-  if (handle.generation == 0 || handle.index >= slots.size()) return nullptr;
-  const WorldLiveness& slot = slots[handle.index];
+  if (handle.generation == 0 || handle.index >= kMaxWorlds) return nullptr;
+  const std::lock_guard lock(worldSlotsLock);
+  const WorldLiveness& slot = worldLiveness[handle.index];
   return slot.generation == handle.generation ? slot.world : nullptr;
 }
+
+World* World::current() { return scopedWorld ? scopedWorld : newestWorld; }
+
+World::Scope::Scope(World& world) : outer_(scopedWorld) { scopedWorld = &world; }
+
+World::Scope::~Scope() { scopedWorld = outer_; }
 
 void reportDeadReference() {
   std::fputs("stackfire: a reference to a destroyed object was used\n", stderr);
   std::abort();
 }
 
-World::World(Engine* engine) : engine_(engine), handle_(registerWorld(this)) {
+World::World(Engine* engine) : engine_(engine), olderOnThread_(newestWorld), handle_(registerWorld(this)) {
+  if (olderOnThread_) olderOnThread_->newerOnThread_ = this;
+  newestWorld = this;
   addDestroyListener([this](NodeId id) { scheduler_.onOwnerDestroyed(id); });
 }
 
 World::~World() {
-  // Run the destroy steps of everything still alive while the engine's services exist.
-  std::vector<Node*> roots = roots_;
-  for (Node* r : roots) r->persistent_ = false;
-  destroyScene();
+  {
+    // Run the destroy steps of everything still alive while the engine's services exist,
+    // with this world's state current.
+    const Scope scope(*this);
+    std::vector<Node*> roots = roots_;
+    for (Node* r : roots) r->persistent_ = false;
+    destroyScene();
+  }
   unregisterWorld(handle_);
+  if (newerOnThread_)
+    newerOnThread_->olderOnThread_ = olderOnThread_;
+  else if (newestWorld == this)
+    newestWorld = olderOnThread_;
+  if (olderOnThread_) olderOnThread_->newerOnThread_ = newerOnThread_;
 }
 
 Engine& World::engine() const {

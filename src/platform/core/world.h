@@ -6,6 +6,7 @@
 #include "platform/core/math.h"
 #include "platform/core/node.h"
 #include "platform/core/scheduler.h"
+#include "platform/core/statics.h"
 #include "platform/core/template.h"
 #include "platform/core/world_context.h"
 
@@ -27,7 +28,25 @@ class World {
   ~World();
 
   [[nodiscard]] Engine& engine() const;
+  [[nodiscard]] Engine* enginePtr() const { return engine_; }
   [[nodiscard]] bool hasEngine() const { return engine_ != nullptr; }
+
+  // The world whose game code runs on this thread: the innermost Scope's, else the newest
+  // world made on this thread and not yet gone. A world is made and destroyed on one thread;
+  // it may step on another inside a Scope (the engine opens one for every call into it).
+  [[nodiscard]] static World* current();
+  class Scope {
+   public:
+    explicit Scope(World& world);
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+    ~Scope();
+
+   private:
+    World* outer_;
+  };
+  // The game's per-world state (platform/core/statics.h).
+  [[nodiscard]] StaticSlots& statics() { return statics_; }
   [[nodiscard]] WorldHandle handle() const { return handle_; }
   [[nodiscard]] Clock& clock() { return clock_; }
   [[nodiscard]] const Clock& clock() const { return clock_; }
@@ -159,7 +178,12 @@ class World {
   void collectSubtree(Node& node, std::vector<Node*>& out);
   void compactComponents();
 
+  // First, so the game's state outlives every node's destroy step.
+  StaticSlots statics_;
   Engine* engine_;
+  // This thread's worlds, newest first (World::current's fallback).
+  World* olderOnThread_ = nullptr;
+  World* newerOnThread_ = nullptr;
   WorldContext context_;
   WorldHandle handle_;
   Clock clock_;

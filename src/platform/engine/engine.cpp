@@ -11,20 +11,17 @@
 
 namespace platform {
 
-namespace {
-Engine* gCurrent = nullptr;
+Engine* Engine::current() {
+  World* world = World::current();
+  return world ? world->enginePtr() : nullptr;
 }
 
-Engine* Engine::current() { return gCurrent; }
-
 Engine::Engine(EngineConfig config)
-    : previous_(gCurrent),
-      random_(config.seed),
+    : random_(config.seed),
       effectsRandom_(config.effectsSeed.value_or(config.seed ^ 0x5DEECE66DULL)),
       services_(Services::headless(config.services, log_)),
       screenSize_(config.screenSize),
       audio_(config.audioOutput ? std::move(config.audioOutput) : makeSilentAudioOutput()) {
-  gCurrent = this;
   world_ = std::make_unique<World>(this);
   // What the platform's components need, handed to them through the world.
   WorldContext& context = world_->context();
@@ -44,7 +41,6 @@ Engine::~Engine() {
   input_.reset();
   physics_.reset();
   tweens_.reset();
-  if (gCurrent == this) gCurrent = previous_;
 }
 
 void Engine::registerScene(int index, std::string name, SceneBuilder builder) {
@@ -70,8 +66,9 @@ void Engine::performSceneLoad(int index) {
     log_.error(fmt::format("Scene {} is not in the build list.", index));
     return;
   }
+  const World::Scope scope(*world_);
   world_->destroyScene();
-  StaticRegistry::resetScene();
+  world_->statics().resetScene();
   tweens_->clear();
   physics_->clear();
   activeScene_ = index;
@@ -83,8 +80,7 @@ void Engine::performSceneLoad(int index) {
 }
 
 void Engine::frame(double realSeconds) {
-  Engine* outer = gCurrent;
-  gCurrent = this;
+  const World::Scope scope(*world_);
   world_->beginFrame(realSeconds);
   Clock& clock = world_->clock();
 
@@ -110,10 +106,11 @@ void Engine::frame(double realSeconds) {
     pendingScene_.reset();
     performSceneLoad(next);
   }
-  gCurrent = outer ? outer : this;
 }
 
 bool Engine::runFor(double seconds, double frameTime, const std::function<bool()>& stop) {
+  // The stop condition reads this engine's game too.
+  const World::Scope scope(*world_);
   const Ticks end = clock().after(seconds);
   while (!clock().reached(end)) {
     frame(frameTime);

@@ -98,8 +98,9 @@ class Engine {
   void requestQuit() { quitRequested_ = true; }
   [[nodiscard]] bool quitRequested() const { return quitRequested_; }
 
-  // The engine whose frame is running (or the most recent one created): for the game's
-  // static helpers that have no component to ask.
+  // The engine of the world current on this thread (World::current): the one whose frame
+  // or scene load is running, else the newest made on this thread. For the game's static
+  // helpers that have no component to ask.
   static Engine* current();
 
  private:
@@ -110,7 +111,6 @@ class Engine {
   };
   void performSceneLoad(int index);
 
-  Engine* previous_ = nullptr;
   Log log_;
   ImageLibrary images_{&log_};
   Random random_;
