@@ -99,11 +99,7 @@ void CardScript::PowerCheck(const std::string& id, bool IsPlayer) {
   } else {
     VibrationController::TriggerWarning();
     log.info("IDs match. Executing PowerCheck logic...");
-    if (IsPlayer) {
-      if (auto* t = MatchTower::Player.get()) t->playCard(CardId);
-    } else {
-      if (auto* t = MatchTower::Enemy.get()) t->playCard(CardId);
-    }
+    if (auto* t = MatchTower::of(!IsPlayer)) t->playCard(CardId);
     played_ = true;
     if (board) {
       const auto mine = CardBtn;

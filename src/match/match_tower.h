@@ -21,6 +21,10 @@ class MatchTower : public platform::Component {
   // box of that number to fire). Looks listen; the match itself does not.
   static inline const platform::StaticEvent<int, bool, bool> CardApplied;
 
+  // A side's tower by flag (the enemy's when `enemy`), so callers name the pair once;
+  // null while that tower is not in the scene.
+  [[nodiscard]] static MatchTower* of(bool enemy) { return enemy ? Enemy.get() : Player.get(); }
+
   [[nodiscard]] virtual bool hasNoFloor() const = 0;
   [[nodiscard]] virtual int floorCount() const = 0;
   // A floor of this box number stands: its card fires it rather than adding a floor.

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace game {
 
@@ -139,7 +138,7 @@ void ResultStatsView::drawGraph(const MatchStatistics& stats) {
       auto& rect = n.add<platform::UiRect>();
       rect.setSizeDelta({length, LineWidth});
       rect.setAnchoredPosition(centre);
-      n.setLocalEuler({0, 0, std::atan2(d.y, d.x) * 180.0f / std::numbers::pi_v<float>});
+      n.setLocalEuler({0, 0, platform::headingDegrees(d)});
       auto& img = n.add<platform::UiImage>();
       img.setSprite(LineSprite);
       img.setColor(LineColors[static_cast<std::size_t>(side)]);

@@ -7,7 +7,6 @@
 #include "strikes/strike_events.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace game {
 
@@ -21,7 +20,7 @@ void Missile::SetTarget(platform::NodeRef newTarget) {
   const platform::Vec3 from = node().position();
   const platform::Vec3 to = aim->position();
   const platform::Vec3 d = to - from;
-  const float degrees = std::atan2(d.y, d.x) * 180.0f / std::numbers::pi_v<float>;
+  const float degrees = platform::headingDegrees(d);
   node().setEuler({0, 0, degrees});
   const float seconds = missileSpeed > 0 ? glm::length(d) / missileSpeed : 0.0f;
   engine().tweens().moveTo(node().ref(), to, seconds).setEase(platform::Ease::Linear).onComplete([this] {

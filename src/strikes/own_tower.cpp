@@ -2,30 +2,21 @@
 
 #include "platform/core/node.h"
 #include "towers/common_details_box.h"
-#include "towers/enemy_tower_generator.h"
-#include "towers/tower_generator.h"
+#include "towers/tower_side.h"
 
 #include <algorithm>
 
 namespace game {
 
 namespace {
-const std::vector<platform::Ref<CommonDetailsBox>>* floorsOf(bool isEnemy) {
-  if (isEnemy) {
-    auto* g = EnemyTowerGenerator::Instance.get();
-    return g ? &g->EnemyFloor : nullptr;
-  }
-  auto* g = TowerGenerator::Instance.get();
-  return g ? &g->OwnFloor : nullptr;
+const TowerSide::FloorList* floorsOf(bool isEnemy) {
+  auto* g = TowerSide::of(isEnemy);
+  return g ? &g->floors() : nullptr;
 }
 }  // namespace
 
 platform::NodeRef weakestOwnFloor(bool isEnemy) {
-  if (isEnemy) {
-    auto* g = EnemyTowerGenerator::Instance.get();
-    return g ? g->GetFloorWithMinHealth() : platform::NodeRef{};
-  }
-  auto* g = TowerGenerator::Instance.get();
+  auto* g = TowerSide::of(isEnemy);
   return g ? g->GetFloorWithMinHealth() : platform::NodeRef{};
 }
 

@@ -1,15 +1,15 @@
 #include "towers/common_details_box.h"
 
 #include "feedback/audio_manager.h"
-#include "feedback/camera_shake.h"
 #include "feedback/damage_popup.h"
 #include "feedback/vibration_controller.h"
+#include "match/card_generator.h"
 #include "match/match_stats.h"
+#include "match/turn_hand_over.h"
 #include "platform/engine/engine.h"
-#include "towers/enemy_tower_generator.h"
 #include "towers/widgets.h"
-#include "towers/tower_generator.h"
 #include "towers/damage_common_script.h"
+#include "towers/tower_side.h"
 
 #include <algorithm>
 
@@ -119,18 +119,12 @@ void CommonDetailsBox::DestroyFloor() {
   if (destroyed_) return;
   destroyed_ = true;
   widgets::activate(ExplosionFloor);
-  if (node().compareTag("Player")) {
-    if (auto* g = TowerGenerator::Instance.get())
-      g->DestroyAndShiftSpecificFloor(this);
-    else
-      engine().log().warning("TowerGenerator.Instance is missing");
-  } else {
-    if (auto* g = EnemyTowerGenerator::Instance.get())
-      g->DestroyAndShiftSpecificFloor(this);
-    else
-      engine().log().warning("EnemyTowerGenerator.Instance is missing");
-  }
-  if (auto* shake = CameraShake::instance.get()) shake->LowShake();
+  const bool enemy = !node().compareTag("Player");
+  if (auto* g = TowerSide::of(enemy))
+    g->DestroyAndShiftSpecificFloor(this);
+  else
+    engine().log().warning(enemy ? "EnemyTowerGenerator.Instance is missing" : "TowerGenerator.Instance is missing");
+  widgets::lowShake();
 }
 
 void CommonDetailsBox::setSpriteColors(platform::Color c) {
@@ -183,7 +177,26 @@ void CommonDetailsBox::FireAudio() {
   if (AudioManager::GetAudioValue() == 1) widgets::playClip(audioSource, Fireclip);
 }
 
-void CommonDetailsBox::onDestroy() { VibrationController::TriggerHeavyImpact(); }
+void CommonDetailsBox::onDestroy() {
+  settleOwedHandOver();
+  VibrationController::TriggerHeavyImpact();
+}
+
+void CommonDetailsBox::handOverOwedTurn() {
+  if (owedHandOvers_ > 0) --owedHandOvers_;
+  TurnHandOver::passTurn(IsEnemy, HandOverKind::Box);
+}
+
+void CommonDetailsBox::settleOwedHandOver() {
+  if (owedHandOvers_ <= 0) return;
+  owedHandOvers_ = 0;
+  const TowerSide* tower = TowerSide::of(IsEnemy);
+  if (!tower || tower->node().destroying()) return;
+  const auto& floors = tower->floors();
+  const bool removedInPlay = std::none_of(floors.begin(), floors.end(), [this](const auto& f) { return f.raw() == this; });
+  auto* board = CardGenerator::Instance.get();
+  if (removedInPlay && (!board || !board->node().destroying())) TurnHandOver::passTurn(IsEnemy, HandOverKind::Box);
+}
 
 namespace {
 // r and its neighbour: the one above, or the one below for the top floor.

@@ -103,6 +103,13 @@ class CommonDetailsBox : public platform::Component {
   // The start-up that the six box types share: card level from the store, slider at full.
   void StartUp();
 
+  // The turn a fired box owes: an attack opens with oweHandOver() and ends with
+  // handOverOwedTurn(), which passes the turn. A box destroyed in play in the middle of its
+  // attack (hit by shots still flying from the other side) never reaches its hand-over and
+  // the match would wait for ever, so its destruction step pays the turn still owed.
+  void oweHandOver() { ++owedHandOvers_; }
+  void handOverOwedTurn();
+
  private:
   platform::Routine BlinkSprites(bool Isdamage);
   platform::Routine SmoothHealthBarChange();
@@ -111,6 +118,8 @@ class CommonDetailsBox : public platform::Component {
   void setHealth(float value);
   bool hurtsMe(const platform::Node& other) const;
   void setSpriteColors(platform::Color c);
+  // Nothing is paid when the box goes with its scene: it is still in its tower's list then.
+  void settleOwedHandOver();
 
   // Each sprite's own colour, taken before its first blink: a blink ends on it (our
   // sprites carry their side's colour as a tint, so plain white would wash it out).
@@ -120,6 +129,7 @@ class CommonDetailsBox : public platform::Component {
   platform::RoutineHandle healthRoutine_{};
   bool healthRunning_ = false;
   bool destroyed_ = false;
+  int owedHandOvers_ = 0;  // attacks under way whose hand-over is still to come
 };
 
 }  // namespace game

@@ -105,7 +105,7 @@ NodeRef topNode(const FloorList& floors) {
 }
 
 void placeWaveAtBottom(const platform::Ref<platform::ParticleEffect>& wave, const FloorList& floors) {
-  Node* n = widgets::effectNode(wave);
+  Node* n = widgets::nodeOf(wave);
   if (!n || floors.empty()) return;  // an emptied tower keeps the wave where it was
   if (auto* bottom = floors.front().get()) n->setPosition(bottom->node().position());
 }

@@ -9,7 +9,9 @@
 #include "platform/engine/engine.h"
 #include "towers/box_fired.h"
 #include "towers/common_details_box.h"
+#include "towers/enemy_tower_generator.h"
 #include "towers/floor_motion.h"
+#include "towers/tower_generator.h"
 #include "towers/tower_floors.h"
 #include "towers/tower_links.h"
 
@@ -20,6 +22,11 @@ namespace game {
 using platform::Node;
 using platform::NodeRef;
 using platform::Vec3;
+
+TowerSide* TowerSide::of(bool enemy) {
+  if (enemy) return EnemyTowerGenerator::Instance.get();
+  return TowerGenerator::Instance.get();
+}
 
 // --- building ------------------------------------------------------------------------
 

@@ -53,6 +53,13 @@ class TowerSide : public MatchTower {
  public:
   using FloorList = std::vector<platform::Ref<CommonDetailsBox>>;
 
+  // The one place that maps a side to its tower, so no caller writes out the pair of
+  // generators: the enemy's tower when `enemy`, else the player's; null while that tower is
+  // not in the scene.
+  [[nodiscard]] static TowerSide* of(bool enemy);
+  // The tower the given side attacks: the other one.
+  [[nodiscard]] static TowerSide* opposing(bool enemy) { return of(!enemy); }
+
   float floorHeight = 1;
   float delayBetweenFloors = 0.15f;
   std::vector<platform::Template> TotalFloor;  // index k has box number k + 1
@@ -86,6 +93,9 @@ class TowerSide : public MatchTower {
   std::optional<std::pair<platform::Vec3, platform::Vec3>> GetFirstAndLastObjectPosition();
   std::optional<platform::Vec3> GetRandomFloorPosition();
   platform::NodeRef GetFloorWithMinHealth();
+
+  // The floor list (OwnFloor / EnemyFloor), for callers that know the side only by flag.
+  [[nodiscard]] const FloorList& floors() const { return floors_; }
 
   // --- what the turn flow asks (MatchTower) ---
   [[nodiscard]] bool hasNoFloor() const override { return floors_.empty(); }

@@ -11,8 +11,7 @@
 #include "platform/physics/physics_body.h"
 #include "platform/tween/tween_runner.h"
 #include "platform/ui/ui_slider.h"
-#include "towers/enemy_tower_generator.h"
-#include "towers/tower_generator.h"
+#include "towers/tower_side.h"
 #include "units/wheels.h"
 
 #include <cmath>
@@ -20,7 +19,6 @@
 namespace game {
 
 namespace {
-constexpr float kRadToDeg = 57.29578f;
 constexpr float kMinLength = 0.00001f;
 constexpr float kHeroHitDamage = 10;
 constexpr float kRemovalAfterDecay = 0.25f;
@@ -122,11 +120,7 @@ platform::Routine GroundUnit::fireBursts(bool enemySide) {
 }
 
 std::optional<platform::Vec3> GroundUnit::opposingTarget(bool enemySide) const {
-  if (enemySide) {
-    auto* tower = TowerGenerator::Instance.get();
-    return tower ? tower->GetRandomFloorPosition() : std::nullopt;
-  }
-  auto* tower = EnemyTowerGenerator::Instance.get();
+  auto* tower = TowerSide::opposing(enemySide);
   return tower ? tower->GetRandomFloorPosition() : std::nullopt;
 }
 
@@ -140,7 +134,7 @@ bool GroundUnit::aimOnce(bool enemySide) {
   platform::Node* body = Body.get();
   const platform::Vec3 from = body ? body->position() : node().position();
   const platform::Vec3 direction = *target - from;
-  const float angle = std::atan2(direction.y, direction.x) * kRadToDeg;
+  const float angle = platform::headingDegrees(direction);
   const float length = glm::length(direction);
   const platform::Vec3 aimed = length > kMinLength ? direction / length : platform::Vec3(0, 0, 0);
   const float aimSeconds = enemySide ? rules_.aimEnemy : rules_.aimPlayer;

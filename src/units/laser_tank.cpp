@@ -20,7 +20,7 @@ void LaserTank::shoot(platform::Vec3 direction) {
   if (fired == 1) engine().log().info("Second time firing.");
   // The bolt lies along its flight, in the plane of the battle: turned on edge about the
   // vertical axis, a flat bolt would be invisible and its trigger area would have no width.
-  const float heading = std::atan2(direction.y, direction.x) * 57.29578f;
+  const float heading = platform::headingDegrees(direction);
   launch(direction, {direction.x * projectileSpeed, direction.y * projectileSpeed}, {0, 0, heading});
 }
 

@@ -3,7 +3,7 @@
 #include "platform/core/node.h"
 #include "platform/engine/engine.h"
 #include "platform/tween/tween_runner.h"
-#include "weapons/weapon_fx.h"
+#include "towers/widgets.h"
 
 #include <cmath>
 
@@ -14,18 +14,18 @@ const platform::Vec3 kFireballRest{7, 0, 0};
 }
 
 void CanonBox::onCreate() {
-  if (platform::Node* ball = fx::nodeOf(fireballRb)) ball->setLocalPosition(kFireballRest);
-  fx::setKind(fireballRb, fx::BodyKind::Static);
+  if (platform::Node* ball = widgets::nodeOf(fireballRb)) ball->setLocalPosition(kFireballRest);
+  widgets::setKind(fireballRb, widgets::BodyKind::Static);
 }
 
 void CanonBox::FireMovement() {
   if (isSequencePlaying) return;
-  platform::Node* ball = fx::nodeOf(fireballRb);
+  platform::Node* ball = widgets::nodeOf(fireballRb);
   if (ball) {
     Fire(*ball);
     ball->setLocalPosition(kFireballRest);
   }
-  fx::setKind(fireballRb, fx::BodyKind::Static);
+  widgets::setKind(fireballRb, widgets::BodyKind::Static);
   isSequencePlaying = true;
 
   auto& tweens = engine().tweens();
@@ -37,7 +37,7 @@ void CanonBox::FireMovement() {
   s.insertCallback(0.8f, [this] {
     if (!FireParticle.get()) return;
     LaunchFireball();
-    fx::play(FireParticle);
+    widgets::play(FireParticle);
   });
   if (obj1.get()) s.insert(0.8f, tweens.moveLocalXTo(obj1, 6.5f, 0.15f));
   if (obj1.get()) s.insert(0.95f, tweens.moveLocalXTo(obj1, 7, 0.15f));
@@ -50,10 +50,10 @@ void CanonBox::FireMovement() {
 }
 
 void CanonBox::LaunchFireball() {
-  fx::setKind(fireballRb, fx::BodyKind::Dynamic);
+  widgets::setKind(fireballRb, widgets::BodyKind::Dynamic);
   const float length = std::hypot(fireDirection.x, fireDirection.y);
   if (length < 0.00001f) return;
-  fx::applyImpulse(fireballRb, fireDirection / length * launchForce);
+  widgets::applyImpulse(fireballRb, fireDirection / length * launchForce);
 }
 
 }  // namespace game

@@ -8,18 +8,18 @@
 #include "weapons/gear_damage.h"
 #include "weapons/laser_damage.h"
 #include "weapons/mortar_damage.h"
-#include "weapons/weapon_fx.h"
+#include "towers/widgets.h"
 
 #include <algorithm>
 
 namespace game {
 
 void MortarDamage::DamageMethod() {
-  fx::setVelocity(rb, {0, 0});
-  fx::setKind(rb, fx::BodyKind::Static);
-  fx::show(sp, false);
-  fx::play(MortarDamageParticle);
-  fx::stop(CurrentParticle);
+  widgets::setVelocity(rb, {0, 0});
+  widgets::setKind(rb, widgets::BodyKind::Static);
+  widgets::show(sp, false);
+  widgets::play(MortarDamageParticle);
+  widgets::stop(CurrentParticle);
   // A spent ball hangs hidden where it stopped until its next shot. Without its side tag
   // it cannot hurt a floor that later slides into it (a shift after a destruction), nor a
   // second floor touched in the same physics step.
@@ -27,21 +27,21 @@ void MortarDamage::DamageMethod() {
 }
 
 void GearDamage::DamageMethod() {
-  fx::play(GearDamageParticle);
-  fx::show(GearImg, false);
+  widgets::play(GearDamageParticle);
+  widgets::show(GearImg, false);
 }
 
 void FlameThrowerDamage::DamageMethod() { engine().log().info("FlameThrower Damage"); }
 
 void DroneBombDamage::DamageMethod() {
   engine().log().warning("this is warning for bomb");
-  fx::show(spriteRenderer, false);
+  widgets::show(spriteRenderer, false);
   if (AudioManager::CanPlayAudio())
-    fx::play(BombAudioSource);
+    widgets::play(BombAudioSource);
   else
-    fx::stop(BombAudioSource);
-  fx::setKind(rb, fx::BodyKind::Static);
-  fx::play(BombParticle);
+    widgets::stop(BombAudioSource);
+  widgets::setKind(rb, widgets::BodyKind::Static);
+  widgets::play(BombParticle);
   world().destroy(node(), 2.0f);
   // Spent, it waits hidden for its removal: without its side tag it cannot hurt a floor
   // that slides into it meanwhile, nor a second floor touched in the same physics step.

@@ -20,10 +20,7 @@ class FlameBox : public CommonDetailsBox {
 
   void onStart() override;
   void FireMethod() override;
-  void onDestroy() override;
   void RefillFuel();
- private:
-  int owedHandOvers_ = 0;  // attacks under way whose hand-over is still to come
 };
 
 }  // namespace game

@@ -3,8 +3,7 @@
 #include "platform/core/node.h"
 #include "platform/engine/engine.h"
 #include "platform/tween/tween_runner.h"
-#include "weapons/weapon_fx.h"
-#include "match/turn_hand_over.h"
+#include "towers/widgets.h"
 
 #include <cmath>
 
@@ -34,7 +33,7 @@ void GearBox::SetPositionGear() {
   PreFireAudio();
   if (GearObj.get() && FirePosition.get())
     engine().tweens().moveLocalTo(GearObj, FirePosition->localPosition(), kReadyMoveSeconds);
-  fx::show(GearImg, true);
+  widgets::show(GearImg, true);
   rotationRoutine = startRoutine(RotateGear());
   callLater("StopRotation", rotationDuration, [this] { StopRotation(); });
 }
@@ -56,21 +55,16 @@ void GearBox::StopRotation() {
   rotationRoutine = {};
 }
 
-void GearBox::onDestroy() {
-  fx::settleOwedHandOver(*this, owedHandOvers_);
-  CommonDetailsBox::onDestroy();
-}
-
 void GearBox::FireMethod() {
   PreFireAudio();
-  ++owedHandOvers_;
+  oweHandOver();
   platform::Node* gear = GearObj.get();
   if (gear) Fire(*gear);
   // Every throw starts from the template's strength: the decay below only slows the
   // readout of the last throw and must not leave the box with a feeble one for good.
   engine().tweens().kill(speedDecay_);
   if (launchSpeedKnown_) fireSpeed = launchSpeed_;
-  fx::setKind(RbGearObj, fx::BodyKind::Static);
+  widgets::setKind(RbGearObj, widgets::BodyKind::Static);
   if (gear && FirePosition.get()) gear->setPosition(FirePosition->position());
   if (gear) engine().tweens().scaleTo(GearObj, maxScale, scaleTime).setEase(platform::Ease::OutSine);
   callLater("FireWithForce", scaleTime, [this] { FireWithForce(); });
@@ -81,13 +75,13 @@ void GearBox::FireMethod() {
 
 void GearBox::FireWithForce() {
   FireAudio();
-  fx::setKind(RbGearObj, fx::BodyKind::Dynamic);
+  widgets::setKind(RbGearObj, widgets::BodyKind::Dynamic);
   platform::Vec3 r = FirePosition.get() ? FirePosition->right() : node().right();
   const float length = std::hypot(r.x, r.y);
   // The launch point's right axis as a direction: the box's scale must not weaken the throw.
   if (length > 1e-6f) r /= length;
-  fx::applyImpulse(RbGearObj, {r.x * fireSpeed, r.y * fireSpeed});
-  fx::play(FireParticle);
+  widgets::applyImpulse(RbGearObj, {r.x * fireSpeed, r.y * fireSpeed});
+  widgets::play(FireParticle);
   if (GearObj.get()) engine().tweens().scaleTo(GearObj, kFlightScale, kFlightGrowSeconds).setEase(platform::Ease::OutSine);
   speedDecay_ = engine().tweens().floatTo(
       node().ref(), [this] { return fireSpeed; }, [this](float v) { fireSpeed = v; }, kDecayedSpeed, kDecaySeconds);
@@ -96,14 +90,13 @@ void GearBox::FireWithForce() {
 void GearBox::ResetGear() {
   platform::Node* gear = GearObj.get();
   if (gear) gear->setLocalScale({1, 1, 1});
-  fx::setKind(RbGearObj, fx::BodyKind::Kinematic);
-  fx::setVelocity(RbGearObj, {0, 0});
+  widgets::setKind(RbGearObj, widgets::BodyKind::Kinematic);
+  widgets::setVelocity(RbGearObj, {0, 0});
   if (gear) gear->setPosition(node().position());
-  fx::setKind(RbGearObj, fx::BodyKind::Dynamic);
+  widgets::setKind(RbGearObj, widgets::BodyKind::Dynamic);
   callLater("SetPositionGear", kReadyDelayAfterReset, [this] { SetPositionGear(); });
   if (gear) gear->setTag(IsEnemy ? "EnemyBall" : "PlayerBall");
-  if (owedHandOvers_ > 0) --owedHandOvers_;
-  TurnHandOver::passTurn(IsEnemy, HandOverKind::Box);
+  handOverOwedTurn();
 }
 
 }  // namespace game

@@ -29,7 +29,6 @@ class GearBox : public CommonDetailsBox {
 
   void onStart() override;
   void FireMethod() override;
-  void onDestroy() override;
 
   void SetPositionGear();
   void FireWithForce();
@@ -38,7 +37,6 @@ class GearBox : public CommonDetailsBox {
   platform::Routine RotateGear();
 
  private:
-  int owedHandOvers_ = 0;  // attacks under way whose hand-over is still to come
   platform::TweenHandle speedDecay_{};
   float launchSpeed_ = 500;  // the template's fireSpeed, restored before every throw
   bool launchSpeedKnown_ = false;

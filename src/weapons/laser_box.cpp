@@ -3,11 +3,9 @@
 #include "platform/core/node.h"
 #include "platform/engine/engine.h"
 #include "platform/tween/tween_runner.h"
-#include "towers/enemy_tower_generator.h"
-#include "towers/tower_generator.h"
 #include "weapons/laser_damage.h"
-#include "weapons/weapon_fx.h"
-#include "match/turn_hand_over.h"
+#include "towers/widgets.h"
+#include "towers/tower_side.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +13,6 @@
 namespace game {
 
 namespace {
-constexpr float kRadToDeg = 57.2957795131f;
 constexpr float kChargeSeconds = 1.5f;
 constexpr float kSwaySeconds = 2.0f;
 constexpr float kPointMoveSeconds = 0.05f;
@@ -26,17 +23,8 @@ void LaserBox::onStart() { StartUp(); }
 
 void LaserBox::FireMethod() {
   std::vector<platform::NodeRef> aims;
-  if (IsEnemy) {
-    if (auto* gen = TowerGenerator::Instance.get()) aims = SelectRandomObjects(gen->OwnFloor);
-  } else {
-    if (auto* gen = EnemyTowerGenerator::Instance.get()) aims = SelectRandomObjects(gen->EnemyFloor);
-  }
+  if (auto* gen = TowerSide::opposing(IsEnemy)) aims = SelectRandomObjects(gen->floors());
   startRoutine(LaserOn(std::move(aims)));
-}
-
-void LaserBox::onDestroy() {
-  fx::settleOwedHandOver(*this, owedHandOvers_);
-  CommonDetailsBox::onDestroy();
 }
 
 float LaserBox::aimAngle(const platform::NodeRef& target) const {
@@ -44,7 +32,7 @@ float LaserBox::aimAngle(const platform::NodeRef& target) const {
   if (!t) return obj1.get() ? obj1->euler().z : 0.0f;
   const platform::Vec3 b = node().position();
   const platform::Vec3 p = t->position();
-  return std::atan2(p.y - b.y, p.x - b.x) * kRadToDeg;
+  return platform::headingDegrees(p - b);
 }
 
 void LaserBox::rotateGun(float angle, float seconds, bool easeInOutSine) {
@@ -62,24 +50,24 @@ platform::Routine LaserBox::LaserOn(std::vector<platform::NodeRef> FirstFloor) {
     engine().log().error("FirstFloor array should have at least two elements.");
     co_return;
   }
-  ++owedHandOvers_;
+  oweHandOver();
   // 1. aim at once
   rotateGun(aimAngle(FirstFloor[0]), 0, false);
   co_await platform::WaitFrame{};
 
   // 2. charge
   if (auto* pulse = LaserDamage.get()) pulse->StartScaling();
-  fx::play(PreParticle);
+  widgets::play(PreParticle);
   PreFireAudio();
   co_await platform::WaitSeconds{kChargeSeconds};
 
   // 3. beam on
-  fx::stop(PreParticle);
-  fx::play(StartBeam);
-  fx::play(StartParticle);
+  widgets::stop(PreParticle);
+  widgets::play(StartBeam);
+  widgets::play(StartParticle);
   FireAudio();
   if (platform::Node* point = LaserDamagePoint.get()) Fire(*point);
-  const platform::Vec3 S = fx::beamPoint(laser, 1);
+  const platform::Vec3 S = widgets::beamPoint(laser, 1);
   const platform::Vec3 T{targetX, S.y, S.z};
   float counted = 0;
 
@@ -89,35 +77,34 @@ platform::Routine LaserBox::LaserOn(std::vector<platform::NodeRef> FirstFloor) {
     co_await platform::WaitFrame{};
     counted += engine().clock().frameTime();
     const float t = duration > 0 ? std::clamp(counted / duration, 0.0f, 1.0f) : 1.0f;
-    fx::setBeamPoint(laser, 1, S + (T - S) * t);
+    widgets::setBeamPoint(laser, 1, S + (T - S) * t);
     rotateGun(aimAngle(FirstFloor[1]), kSwaySeconds, true);
     co_await platform::WaitFrame{};
     co_await platform::WaitFrame{};
   }
 
   // 8. full length: the damage point jumps to the beam's end and burns there
-  fx::setBeamPoint(laser, 1, T);
-  fx::play(EndBeam);
-  fx::play(EndParticle);
+  widgets::setBeamPoint(laser, 1, T);
+  widgets::play(EndBeam);
+  widgets::play(EndParticle);
   platform::TweenHandle pointMove{};
-  if (platform::Node* end = fx::nodeOf(EndBeam); end && LaserDamagePoint.get())
+  if (platform::Node* end = widgets::nodeOf(EndBeam); end && LaserDamagePoint.get())
     pointMove = engine().tweens().moveTo(LaserDamagePoint, end->position(), kPointMoveSeconds);
   co_await platform::WaitSeconds{stopDelay};
 
   // 9. shut down
   if (auto* pulse = LaserDamage.get()) pulse->StopScaling();
-  fx::stop(audioSource);
-  fx::stop(PreParticle);
-  fx::stop(StartBeam);
-  fx::stop(StartParticle);
-  fx::stop(EndBeam);
-  fx::stop(EndParticle);
-  fx::play(AfterDamageParticle);
-  fx::setBeamPoint(laser, 1, S);
+  widgets::stop(audioSource);
+  widgets::stop(PreParticle);
+  widgets::stop(StartBeam);
+  widgets::stop(StartParticle);
+  widgets::stop(EndBeam);
+  widgets::stop(EndParticle);
+  widgets::play(AfterDamageParticle);
+  widgets::setBeamPoint(laser, 1, S);
   engine().tweens().kill(pointMove);  // a move still under way would drag the point back out
   if (platform::Node* point = LaserDamagePoint.get(); point && obj3.get()) point->setPosition(obj3->position());
-  if (owedHandOvers_ > 0) --owedHandOvers_;
-  TurnHandOver::passTurn(IsEnemy, HandOverKind::Box);
+  handOverOwedTurn();
   co_await platform::WaitSeconds{kRestAfterShutdown};
 
   // 10. back to rest

@@ -38,11 +38,9 @@ class LaserBox : public CommonDetailsBox {
 
   void onStart() override;
   void FireMethod() override;
-  void onDestroy() override;
   platform::Routine LaserOn(std::vector<platform::NodeRef> FirstFloor);
 
  private:
-  int owedHandOvers_ = 0;  // attacks under way whose hand-over is still to come
   float aimAngle(const platform::NodeRef& target) const;
   void rotateGun(float angle, float seconds, bool easeInOutSine);
 };

@@ -3,10 +3,8 @@
 #include "platform/core/node.h"
 #include "platform/engine/engine.h"
 #include "platform/tween/tween_runner.h"
-#include "towers/enemy_tower_generator.h"
-#include "towers/tower_generator.h"
-#include "weapons/weapon_fx.h"
-#include "match/turn_hand_over.h"
+#include "towers/widgets.h"
+#include "towers/tower_side.h"
 
 #include <cmath>
 #include <string>
@@ -14,7 +12,6 @@
 namespace game {
 
 namespace {
-constexpr float kRadToDeg = 57.2957795131f;
 constexpr float kLaunchInterval = 0.15f;
 constexpr float kHandOverDelay = 0.5f;
 constexpr float kTurnSeconds = 0.1f;
@@ -23,17 +20,12 @@ constexpr float kArrivalDistance = 0.1f;
 
 void MissileBox::onStart() {
   StartUp();
-  for (auto& particle : MissileParticle) fx::stop(particle);
+  for (auto& particle : MissileParticle) widgets::stop(particle);
 }
 
 void MissileBox::FireMethod() {
-  ++owedHandOvers_;
+  oweHandOver();
   startRoutine(OneByOneMissile());
-}
-
-void MissileBox::onDestroy() {
-  fx::settleOwedHandOver(*this, owedHandOvers_);
-  CommonDetailsBox::onDestroy();
 }
 
 platform::Routine MissileBox::OneByOneMissile() {
@@ -43,8 +35,7 @@ platform::Routine MissileBox::OneByOneMissile() {
     co_await platform::WaitSeconds{kLaunchInterval};
   }
   co_await platform::WaitSeconds{kHandOverDelay};
-  if (owedHandOvers_ > 0) --owedHandOvers_;
-  TurnHandOver::passTurn(IsEnemy, HandOverKind::Box);
+  handOverOwedTurn();
 }
 
 void MissileBox::FireMissile(platform::NodeRef missile, platform::NodeRef launchPoint,
@@ -57,9 +48,9 @@ void MissileBox::FireMissile(platform::NodeRef missile, platform::NodeRef launch
   LookAtTargetSmooth(missile, [this, missile, missileParticle] {
     platform::Node* m = missile.get();
     if (!m) return;
-    fx::lowShake();
-    fx::play(missileParticle);
-    fx::play(FireParticle);
+    widgets::lowShake();
+    widgets::play(missileParticle);
+    widgets::play(FireParticle);
     m->setTag(IsEnemy ? "EnemyBall" : "PlayerBall");
     // A missile launched again while still flying from an earlier firing keeps one flight.
     for (size_t i = 0; i < MissileNodes.size(); ++i) {
@@ -74,28 +65,16 @@ void MissileBox::FireMissile(platform::NodeRef missile, platform::NodeRef launch
 }
 
 void MissileBox::SetNewTarget() {
-  if (IsEnemy) {
-    auto* gen = TowerGenerator::Instance.get();
-    const int count = gen ? static_cast<int>(gen->OwnFloor.size()) : 0;
-    if (count == 0) {
-      target = {};  // nothing left to aim at: the flights head home
-      return;
-    }
-    const int index = engine().random().range(0, count - 1);
-    engine().log().info("Random Enemy : = " + std::to_string(index));
-    auto* floor = gen->OwnFloor[static_cast<size_t>(index)].get();
-    target = floor ? floor->node().ref() : platform::NodeRef{};
-  } else {
-    auto* gen = EnemyTowerGenerator::Instance.get();
-    const int count = gen ? static_cast<int>(gen->EnemyFloor.size()) : 0;
-    if (count == 0) {
-      target = {};
-      return;
-    }
-    const int index = engine().random().range(0, count - 1);
-    auto* floor = gen->EnemyFloor[static_cast<size_t>(index)].get();
-    target = floor ? floor->node().ref() : platform::NodeRef{};
+  auto* gen = TowerSide::opposing(IsEnemy);
+  const int count = gen ? static_cast<int>(gen->floors().size()) : 0;
+  if (count == 0) {
+    target = {};  // nothing left to aim at: the flights head home
+    return;
   }
+  const int index = engine().random().range(0, count - 1);
+  if (IsEnemy) engine().log().info("Random Enemy : = " + std::to_string(index));
+  auto* floor = gen->floors()[static_cast<size_t>(index)].get();
+  target = floor ? floor->node().ref() : platform::NodeRef{};
 }
 
 void MissileBox::LookAtTargetSmooth(platform::NodeRef missile, std::function<void()> onComplete) {
@@ -103,7 +82,7 @@ void MissileBox::LookAtTargetSmooth(platform::NodeRef missile, std::function<voi
   platform::Node* m = missile.get();
   if (t && m && obj1.get()) {
     const platform::Vec3 d = t->position() - m->position();
-    const float angle = std::atan2(d.y, d.x) * kRadToDeg;
+    const float angle = platform::headingDegrees(d);
     auto& tween = engine().tweens().rotateTo(obj1, {0, 0, angle}, kTurnSeconds);
     if (onComplete) tween.onComplete(std::move(onComplete));
     return;
@@ -132,7 +111,7 @@ platform::Routine MissileBox::MoveToTarget(platform::NodeRef missile,
     }
     if (!t) {
       // No floor is left to aim at: back to the launcher.
-      fx::stop(missileParticle);
+      widgets::stop(missileParticle);
       if (platform::Node* launcher = obj1.get()) m->setPosition(launcher->position());
       co_return;
     }
@@ -150,10 +129,10 @@ platform::Routine MissileBox::MoveToTarget(platform::NodeRef missile,
     m->setPosition(next);
     // The nose of a missile picture is its +x axis: point it along the flight.
     if (direction.x != 0 || direction.y != 0)
-      m->setEuler({0, 0, std::atan2(direction.y, direction.x) * kRadToDeg});
+      m->setEuler({0, 0, platform::headingDegrees(direction)});
 
     if (std::hypot(to.x - next.x, to.y - next.y) < kArrivalDistance) {
-      fx::stop(missileParticle);
+      widgets::stop(missileParticle);
       if (platform::Node* launcher = obj1.get()) m->setPosition(launcher->position());
       co_return;
     }

@@ -27,7 +27,6 @@ class MissileBox : public CommonDetailsBox {
 
   void onStart() override;
   void FireMethod() override;
-  void onDestroy() override;
 
   platform::Routine OneByOneMissile();
   void FireMissile(platform::NodeRef missile, platform::NodeRef launchPoint,
@@ -37,7 +36,6 @@ class MissileBox : public CommonDetailsBox {
   platform::Routine MoveToTarget(platform::NodeRef missile, platform::Ref<platform::ParticleEffect> missileParticle);
 
  private:
-  int owedHandOvers_ = 0;  // attacks under way whose hand-over is still to come
   std::vector<platform::RoutineHandle> flights_;  // by missile index
 };
 

@@ -3,10 +3,8 @@
 #include "platform/core/node.h"
 #include "platform/engine/engine.h"
 #include "platform/tween/tween_runner.h"
-#include "towers/enemy_tower_generator.h"
-#include "towers/tower_generator.h"
-#include "weapons/weapon_fx.h"
-#include "match/turn_hand_over.h"
+#include "towers/widgets.h"
+#include "towers/tower_side.h"
 
 #include <cmath>
 
@@ -23,7 +21,7 @@ constexpr float kLostBelowGround = 2.0f;
 
 void MortarBox::onCreate() {
   // The balls hang still until fired.
-  for (auto& body : ballBodies) fx::setKind(body, fx::BodyKind::Static);
+  for (auto& body : ballBodies) widgets::setKind(body, widgets::BodyKind::Static);
 }
 
 void MortarBox::onStart() { StartUp(); }
@@ -32,13 +30,8 @@ void MortarBox::FireMethod() {
   PreFireAudio();
   if (!canFire) return;
   canFire = false;
-  ++owedHandOvers_;
+  oweHandOver();
   startRoutine(FireAllProjectiles());
-}
-
-void MortarBox::onDestroy() {
-  fx::settleOwedHandOver(*this, owedHandOvers_);
-  CommonDetailsBox::onDestroy();
 }
 
 platform::Routine MortarBox::FireAllProjectiles() {
@@ -51,8 +44,8 @@ platform::Routine MortarBox::FireAllProjectiles() {
     auto particle =
         i < static_cast<int>(BallParticle.size()) ? BallParticle[i] : platform::Ref<platform::ParticleEffect>{};
     auto launch = [this, rb, sp, particle] {
-      fx::show(sp, true);
-      fx::play(particle);
+      widgets::show(sp, true);
+      widgets::play(particle);
       FireProjectile(rb, sp);
     };
     const platform::Vec3 aim = IsEnemy ? platform::Vec3{0, 180, fireAngle} : platform::Vec3{0, 0, fireAngle};
@@ -68,38 +61,31 @@ platform::Routine MortarBox::FireAllProjectiles() {
 platform::Routine MortarBox::Cooldown() {
   co_await platform::WaitSeconds{cooldownTime};
   canFire = true;
-  if (owedHandOvers_ > 0) --owedHandOvers_;
-  TurnHandOver::passTurn(IsEnemy, HandOverKind::Box);
+  handOverOwedTurn();
 }
 
 void MortarBox::FireProjectile(platform::Ref<platform::PhysicsBody> rb, platform::Ref<platform::Sprite> sp) {
-  platform::Node* ball = fx::nodeOf(rb);
+  platform::Node* ball = widgets::nodeOf(rb);
   if (!ball) return;
   ball->setTag(IsEnemy ? "EnemyBall" : "PlayerBall");
   const platform::Vec3 muzzle = obj3.get() ? obj3->position() : node().position();
   ball->setPosition(muzzle);
-  fx::setKind(rb, fx::BodyKind::Dynamic);
-  fx::mediumShake();
+  widgets::setKind(rb, widgets::BodyKind::Dynamic);
+  widgets::mediumShake();
 
-  if (IsEnemy) {
-    auto* gen = TowerGenerator::Instance.get();
-    targetPosition = gen ? gen->lastFloor : platform::NodeRef{};
-    // An empty tower: lob the ball at its foot, so the volley still looks like one.
-    if (!targetPosition.get() && gen) targetPosition = gen->node().ref();
-  } else {
-    auto* gen = EnemyTowerGenerator::Instance.get();
-    targetPosition = gen ? gen->lastFloor : platform::NodeRef{};
-    if (!targetPosition.get() && gen) targetPosition = gen->node().ref();
-  }
-  fx::play(FireParticle);
+  auto* gen = TowerSide::opposing(IsEnemy);
+  targetPosition = gen ? gen->lastFloor : platform::NodeRef{};
+  // An empty tower: lob the ball at its foot, so the volley still looks like one.
+  if (!targetPosition.get() && gen) targetPosition = gen->node().ref();
+  widgets::play(FireParticle);
 
   if (platform::Node* target = targetPosition.get()) {
-    fx::setVelocity(rb, LaunchVelocity(muzzle, target->position(), fireAngle, fx::gravityOf(rb), IsEnemy));
+    widgets::setVelocity(rb, LaunchVelocity(muzzle, target->position(), fireAngle, widgets::gravityOf(rb), IsEnemy));
   } else {
     engine().log().warning("MortarBox: no tower to aim at");
-    fx::setVelocity(rb, {0, 0});
+    widgets::setVelocity(rb, {0, 0});
   }
-  fx::show(sp, true);
+  widgets::show(sp, true);
 
   // One watcher per ball: a ball fired again drops the watcher of its previous flight.
   if (watchers_.size() < ballBodies.size()) watchers_.resize(ballBodies.size());
@@ -117,7 +103,7 @@ platform::Routine MortarBox::StopProjectileAtTarget(platform::Ref<platform::Phys
   const std::string sideTag = IsEnemy ? "EnemyBall" : "PlayerBall";
   while (true) {
     platform::Node* t = target.get();
-    platform::Node* ball = fx::nodeOf(rb);
+    platform::Node* ball = widgets::nodeOf(rb);
     if (!t || !ball) co_return;
     // Its own hit has already stopped and untagged the ball.
     if (ball->tag() != sideTag) co_return;
@@ -125,9 +111,9 @@ platform::Routine MortarBox::StopProjectileAtTarget(platform::Ref<platform::Phys
     const platform::Vec3 p = t->position();
     const float distance = std::hypot(b.x - p.x, b.y - p.y);
     if (distance <= kArrivalDistance || b.y < groundY - kLostBelowGround) {
-      fx::setVelocity(rb, {0, 0});
-      fx::setKind(rb, fx::BodyKind::Static);
-      fx::show(sp, false);
+      widgets::setVelocity(rb, {0, 0});
+      widgets::setKind(rb, widgets::BodyKind::Static);
+      widgets::show(sp, false);
       ball->setTag("Untagged");
       co_return;
     }

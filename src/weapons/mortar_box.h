@@ -36,7 +36,6 @@ class MortarBox : public CommonDetailsBox {
   void onCreate() override;
   void onStart() override;
   void FireMethod() override;
-  void onDestroy() override;
 
   platform::Routine FireAllProjectiles();
   void FireProjectile(platform::Ref<platform::PhysicsBody> rb, platform::Ref<platform::Sprite> sp);
@@ -51,7 +50,6 @@ class MortarBox : public CommonDetailsBox {
                                        float g, bool towardLeft);
 
  private:
-  int owedHandOvers_ = 0;  // attacks under way whose hand-over is still to come
   std::vector<platform::RoutineHandle> watchers_;  // by ball index
 };
 

@@ -5,10 +5,9 @@
 #include "platform/engine/engine.h"
 #include "platform/tween/tween_runner.h"
 #include "towers/common_details_box.h"
-#include "towers/enemy_tower_generator.h"
-#include "towers/tower_generator.h"
-#include "weapons/weapon_fx.h"
+#include "towers/widgets.h"
 #include "match/turn_hand_over.h"
+#include "towers/tower_side.h"
 
 #include <cmath>
 
@@ -38,18 +37,11 @@ bool spanOf(const List& floors, float& upper, float& lower, float& x) {
 }  // namespace
 
 void TwinLaserFire::onStart() {
-  fx::showBeam(lineRenderer, true);
+  widgets::showBeam(lineRenderer, true);
   bool found = false;
-  if (IsEnemy) {
-    if (auto* gen = TowerGenerator::Instance.get()) {
-      found = spanOf(gen->OwnFloor, upperballpos, lowerballpos, xpos);
-      if (!found) xpos = gen->node().position().x;
-    }
-  } else {
-    if (auto* gen = EnemyTowerGenerator::Instance.get()) {
-      found = spanOf(gen->EnemyFloor, upperballpos, lowerballpos, xpos);
-      if (!found) xpos = gen->node().position().x;
-    }
+  if (auto* gen = TowerSide::opposing(IsEnemy)) {
+    found = spanOf(gen->floors(), upperballpos, lowerballpos, xpos);
+    if (!found) xpos = gen->node().position().x;
   }
   if (!found) {
     // No floor left over there: fly level at the opposing tower's foot; the shock then hurts
@@ -76,16 +68,12 @@ void TwinLaserFire::fly(float upperBallpos, float lowerBallpos) {
   if (LowerBall.get()) tweens.moveYTo(LowerBall, lowerBallpos, kFlightSeconds);
   tweens.moveXTo(node().ref(), xpos, kFlightSeconds)
       .onUpdate([this] {
-        if (std::fabs(node().position().x - xpos) <= enableLineRendererDistance) fx::showBeam(lineRenderer, false);
+        if (std::fabs(node().position().x - xpos) <= enableLineRendererDistance) widgets::showBeam(lineRenderer, false);
       })
       .onComplete([this] {
         if (shocked_) return;
         shocked_ = true;
-        if (IsEnemy) {
-          if (auto* gen = TowerGenerator::Instance.get()) gen->SingleShockfloor(static_cast<int>(kShockDamage));
-        } else {
-          if (auto* gen = EnemyTowerGenerator::Instance.get()) gen->SingleShockfloor(static_cast<int>(kShockDamage));
-        }
+        if (auto* gen = TowerSide::opposing(IsEnemy)) gen->SingleShockfloor(static_cast<int>(kShockDamage));
         startRoutine(DestroyObj());
       });
 }

@@ -19,7 +19,7 @@
 #include "towers/common_details_box.h"
 #include "towers/enemy_tower_generator.h"
 #include "towers/tower_generator.h"
-#include "weapons/weapon_fx.h"
+#include "towers/widgets.h"
 
 #include <gtest/gtest.h>
 

@@ -59,6 +59,8 @@ Mat4 composeTransform(Vec3 position, Quat rotation, Vec3 scale) {
 std::string formatVector(Vec3 v) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z); }
 std::string formatVector(Vec2 v) { return fmt::format("({:.2f}, {:.2f})", v.x, v.y); }
 
+float headingDegrees(Vec2 direction) { return glm::degrees(std::atan2(direction.y, direction.x)); }
+
 float moveTowards(float current, float target, float maxDelta) {
   if (std::abs(target - current) <= maxDelta) return target;
   return current + (target > current ? maxDelta : -maxDelta);

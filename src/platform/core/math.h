@@ -44,6 +44,13 @@ Mat4 composeTransform(Vec3 position, Quat rotation, Vec3 scale);
 std::string formatVector(Vec3 v);
 std::string formatVector(Vec2 v);
 
+// The angle in degrees, in [-180, 180], from the +x axis to `direction` (counter-clockwise
+// positive): the z turn that points a picture whose nose is its +x axis along it. One place
+// for the conversion, so every heading rounds the same (atan2 times glm's 57.29578f).
+[[nodiscard]] float headingDegrees(Vec2 direction);
+// The same in the plane of the battle: z is left out.
+[[nodiscard]] inline float headingDegrees(Vec3 direction) { return headingDegrees(Vec2{direction.x, direction.y}); }
+
 float moveTowards(float current, float target, float maxDelta);
 float clamp01(float v);
 

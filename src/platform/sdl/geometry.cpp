@@ -127,7 +127,7 @@ bool GeometryBatch::copyRectangle(SDL_Texture* texture, Vec2 a, Vec2 b, Vec2 d, 
   const float cross = e1.x * e2.y - e1.y * e2.x;
   const bool mirrored = cross < 0;
   const Vec2 across = mirrored ? -e1 : e1;
-  const float angle = glm::degrees(std::atan2(across.y, across.x));
+  const float angle = headingDegrees(across);
   // Only unturned rectangles (flips included) are copied: the software renderer turns a
   // copy by building a rotated surface each time, slower than filling two triangles.
   const bool upright = std::abs(angle) < 0.05f;

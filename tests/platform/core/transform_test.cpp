@@ -134,6 +134,26 @@ TEST(TransformTest, PoseVersionChangesWithEveryMoveAboveOrAtTheNode) {
   EXPECT_EQ(leaf.poseVersion(), settled);
 }
 
+// A node turned by a direction's heading points its nose (+x, right()) along that
+// direction, in every quadrant and on the axes; z of a battle-plane direction is left out.
+TEST(TransformTest, HeadingTurnsTheNoseAlongTheDirection) {
+  struct Case {
+    Vec3 direction;
+    float degrees;
+  };
+  const Case cases[] = {{{1, 0, 0}, 0},    {{0, 2, 0}, 90},      {{-3, 0, 0}, 180},  {{0, -1, 0}, -90},
+                        {{1, 1, 5}, 45},   {{-1, 1, 0}, 135},    {{-1, -1, 0}, -135}, {{2, -2, -7}, -45}};
+  World world;
+  Node& missile = world.createNode("missile");
+  for (const Case& c : cases) {
+    const float heading = headingDegrees(c.direction);
+    EXPECT_NEAR(heading, c.degrees, 1e-4f) << formatVector(c.direction);
+    missile.setLocalEuler({0, 0, heading});
+    const Vec3 along = glm::normalize(Vec3{c.direction.x, c.direction.y, 0});
+    expectNear(missile.right(), along);
+  }
+}
+
 TEST(FormatTest, VectorsHaveTwoDecimals) {
   EXPECT_EQ(formatVector(Vec3{1, -2.345f, 0}), "(1.00, -2.35, 0.00)");
 }
