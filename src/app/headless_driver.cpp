@@ -30,6 +30,10 @@ platform::EngineConfig makeEngineConfig(const Options& options) {
   return config;
 }
 
+void startLogFile(const Options& options) {
+  if (!options.logPath.empty()) std::ofstream(options.logPath, std::ios::trunc);
+}
+
 void attachLogSinks(platform::Engine& engine, const Options& options) {
   // Lines logged while the engine started (a damaged store, say) are replayed to the sinks.
   if (!options.quiet) {
@@ -47,10 +51,8 @@ void attachLogSinks(platform::Engine& engine, const Options& options) {
   }
   if (!options.logPath.empty()) {
     // A run that builds engines one after another (the window around a replay) keeps every
-    // engine's lines: only the first opening of the file starts it afresh.
-    static std::set<std::string> opened;
-    const bool first = opened.insert(options.logPath).second;
-    auto file = std::make_shared<std::ofstream>(options.logPath, first ? std::ios::trunc : std::ios::app);
+    // engine's lines: the program started the file afresh once (startLogFile).
+    auto file = std::make_shared<std::ofstream>(options.logPath, std::ios::app);
     if (!*file) {
       engine.log().error(fmt::format("Cannot write the log file {}.", options.logPath));
     } else {

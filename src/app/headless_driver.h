@@ -23,6 +23,8 @@ int playHeadlessInstead(const Options& options, const std::string& why);
 // assets, analytics file and the log sinks (stdout unless quiet, and --log FILE).
 platform::EngineConfig makeEngineConfig(const Options& options);
 void attachLogSinks(platform::Engine& engine, const Options& options);
+// Empties the --log file once, as the program starts: every engine of the run adds to it.
+void startLogFile(const Options& options);
 // --level: the level of this run only, or, with --save-level, the saved level from now on.
 // Call once the engine exists.
 void applyLevelOption(const Options& options);

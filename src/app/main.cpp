@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "stackfire: %s\n", problem->c_str());
     return 2;
   }
+  app::startLogFile(options);
   if (!options.replayPath.empty()) return options.headless ? app::runReplay(options) : app::openReplayWindow(options);
   if (!options.screenshot.empty()) return app::takeScreenshot(options);
   if (options.headless) return app::runHeadless(options);

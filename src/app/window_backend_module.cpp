@@ -47,10 +47,18 @@ const WindowBackend* load(std::string* error) {
 }  // namespace
 
 const WindowBackend* windowBackend(std::string* whyNot) {
-  static std::string failure;
-  static const WindowBackend* const backend = load(&failure);
-  if (!backend && whyNot) *whyNot = failure;
-  return backend;
+  // Loaded once for the process: the module is the program's, shared by every engine.
+  struct Loaded {
+    std::string failure;
+    const WindowBackend* backend = nullptr;
+  };
+  static const Loaded loaded = [] {
+    Loaded l;
+    l.backend = load(&l.failure);
+    return l;
+  }();
+  if (!loaded.backend && whyNot) *whyNot = loaded.failure;
+  return loaded.backend;
 }
 
 }  // namespace app

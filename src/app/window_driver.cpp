@@ -12,6 +12,7 @@
 #include "match/game_management.h"
 #include "match/ui_manager.h"
 #include "platform/core/node.h"
+#include "platform/core/statics.h"
 #include "platform/core/world.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/ui_button.h"
@@ -202,9 +203,6 @@ bool drawPng(platform::Engine& engine, int width, int height, const std::string&
 
 namespace {
 
-// The running page's engine, for the page's checks (stackfire_probe).
-platform::Engine* browserEngine = nullptr;
-
 void collectTappable(platform::Engine& engine, platform::Node& node, std::string_view prefix, nlohmann::json& out) {
   if (!node.activeInHierarchy()) return;
   if (node.name().starts_with(prefix)) {
@@ -226,18 +224,21 @@ void collectTappable(platform::Engine& engine, platform::Node& node, std::string
 // drawable pixels and whether a tap would press them, and a few store values. JSON text,
 // valid until the next call.
 extern "C" const char* stackfire_probe(const char* prefix) {
-  static std::string text;
+  // The page's engine: its only thread's newest, the one on screen.
+  platform::Engine* shown = platform::Engine::current();
   nlohmann::json out = nlohmann::json::object();
-  if (browserEngine) {
-    platform::Engine& engine = *browserEngine;
+  if (shown) {
+    platform::Engine& engine = *shown;
     nlohmann::json buttons = nlohmann::json::array();
     for (platform::Node* root : engine.world().roots()) collectTappable(engine, *root, prefix ? prefix : "", buttons);
     out["buttons"] = std::move(buttons);
     out["screen"] = {engine.screenSize().x, engine.screenSize().y};
     out["time"] = engine.clock().time();
   }
+  // Kept in the shown engine's state until the next call (the page copies it at once).
+  static const platform::StaticValue<std::string> text;
   text = out.dump();
-  return text.c_str();
+  return text.get().c_str();
 }
 
 int runBrowser(const Options& given) {
@@ -266,7 +267,6 @@ int runBrowser(const Options& given) {
   // window; the page has no second engine to watch one in, so its results offer none.
   new MatchRecording(*engine, options);
   if (!prepareEngine(*engine, options)) return 2;
-  browserEngine = engine;
 
   auto* storage = new platform::BrowserStorage(storeFile(options));
   auto* hooks = new platform::sdl::WindowHooks();

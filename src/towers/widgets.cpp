@@ -4,6 +4,7 @@
 #include "platform/audio/sound_clip.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/node.h"
+#include "platform/core/statics.h"
 #include "platform/core/world.h"
 #include "platform/draw/beam_line.h"
 #include "platform/draw/particle_effect.h"
@@ -23,10 +24,9 @@ namespace game::widgets {
 using namespace platform;
 
 namespace {
-std::map<std::string, ClipRef>& clips() {
-  static std::map<std::string, ClipRef> byName;
-  return byName;
-}
+// The clips the boxes name, registered by the content as each battle is built.
+const StaticValue<std::map<std::string, ClipRef>> clipsByName;
+std::map<std::string, ClipRef>& clips() { return clipsByName.get(); }
 }  // namespace
 
 // --- health sliders ---
