@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Fails on an include that crosses the layers the wrong way.
 
-    scripts/check_includes.py [--root src] [--private HEADER ...]
+    scripts/check_includes.py [--root src] [--layers cmake/game_layers.txt] [--private HEADER ...]
 
 Every #include of every .h / .cpp file under the root is checked:
   - platform/ includes nothing of the game: no game folder, no scenes/, no app/;
@@ -21,18 +21,29 @@ import os
 import re
 import sys
 
-GAME_FOLDERS = {"match", "towers", "weapons", "units", "strikes", "home", "feedback", "notifications"}
+DEFAULT_LAYERS = os.path.join(os.path.dirname(__file__), "..", "cmake", "game_layers.txt")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 SDL_HEADER = re.compile(r"^(SDL2/)?SDL[A-Za-z0-9_]*\.h$")
 
 
-def folder_of(path):
-    """The layer a root-relative path belongs to: 'platform/<module>', a game folder,
-    'scenes', 'app' or None."""
+def read_game_folders(layers_file):
+    """The game's folders (scenes/ and app/ among them), from the list the build makes its
+    libraries from: one row a line, '#' starts a comment."""
+    folders = set()
+    with open(layers_file, encoding="utf-8") as f:
+        for line in f:
+            folders.update(line.split("#", 1)[0].split())
+    if not folders:
+        raise SystemExit(f"{layers_file}: no game folders")
+    return folders
+
+
+def folder_of(path, game_folders):
+    """The layer a root-relative path belongs to: 'platform/<module>', a game folder or None."""
     parts = path.split("/")
     if parts[0] == "platform" and len(parts) > 2:
         return "platform/" + parts[1]
-    if parts[0] in GAME_FOLDERS or parts[0] in ("scenes", "app"):
+    if parts[0] in game_folders:
         return parts[0]
     return None
 
@@ -51,8 +62,8 @@ def resolve(root, including, spelled):
     return None if rel.startswith("..") else rel
 
 
-def faults_of(root, path, private):
-    layer = folder_of(path)
+def faults_of(root, path, private, game_folders):
+    layer = folder_of(path, game_folders)
     out = []
     with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
         for number, line in enumerate(f, 1):
@@ -71,7 +82,7 @@ def faults_of(root, path, private):
             target = resolve(root, path, spelled) if kind == '"' else None
             if target is None:
                 continue
-            target_layer = folder_of(target)
+            target_layer = folder_of(target, game_folders)
             if layer and layer.startswith("platform/") and target_layer and not target_layer.startswith("platform/"):
                 out.append(f"{where}: platform code includes no game, content or app header")
             if target_layer == "platform/sdl" and layer not in ("platform/sdl", "app"):
@@ -84,10 +95,12 @@ def faults_of(root, path, private):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--root", default=os.path.join(os.path.dirname(__file__), "..", "src"))
+    parser.add_argument("--layers", default=DEFAULT_LAYERS, help="the game's folders by row (cmake/game_layers.txt)")
     parser.add_argument("--private", nargs="*", default=[], help="private headers, relative to the root")
     args = parser.parse_args()
     root = os.path.normpath(args.root)
     private = set(args.private)
+    game_folders = read_game_folders(args.layers)
     faults = []
     files = 0
     for directory, _, names in os.walk(root):
@@ -95,7 +108,7 @@ def main():
             if name.endswith((".h", ".cpp")):
                 rel = os.path.relpath(os.path.join(directory, name), root).replace(os.sep, "/")
                 files += 1
-                faults += faults_of(root, rel, private)
+                faults += faults_of(root, rel, private, game_folders)
     for fault in sorted(faults):
         print(fault)
     if faults:
