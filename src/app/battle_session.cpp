@@ -38,19 +38,16 @@ namespace {
 // The result screen scales in over half a second; a player taps once it stands still.
 constexpr double kReadTime = 1.0;
 
-void printResult(const game::MatchResult& r, double matchSeconds) {
-  std::printf("%s\n", resultLine(r, matchSeconds).c_str());
-  std::fflush(stdout);
+void printResult(const LineSink& out, const game::MatchResult& r, double matchSeconds) {
+  out(resultLine(r, matchSeconds));
 }
 
 // The same result for a reader: who won, what each tower has left, how long it took.
-void printSummary(const game::MatchResult& r, double matchSeconds) {
+void printSummary(const LineSink& out, const game::MatchResult& r, double matchSeconds) {
   const int seconds = static_cast<int>(matchSeconds);
-  std::printf("%s\n", fmt::format("{} level {}. Your tower: {:.0f} health left, the enemy's: {:.0f}. Match time {}:{:02}.",
-                                  r.playerWon ? "You won" : "You lost", r.level, r.playerHealth, r.enemyHealth,
-                                  seconds / 60, seconds % 60)
-                          .c_str());
-  std::fflush(stdout);
+  out(fmt::format("{} level {}. Your tower: {:.0f} health left, the enemy's: {:.0f}. Match time {}:{:02}.",
+                  r.playerWon ? "You won" : "You lost", r.level, r.playerHealth, r.enemyHealth, seconds / 60,
+                  seconds % 60));
 }
 
 // Presses a result-screen button the way a player does: a tap at its place on the screen.
@@ -73,28 +70,28 @@ struct FiringCounts {
   void add(int box, bool isEnemy) {
     if (box >= 1 && box <= 6) ++(isEnemy ? enemy : player)[box];
   }
-  void print() const {
+  void print(const LineSink& out) const {
     std::string line = "FIRED player";
     for (int b = 1; b <= 6; ++b) line += fmt::format(" {}={}", b, player[b]);
     line += " enemy";
     for (int b = 1; b <= 6; ++b) line += fmt::format(" {}={}", b, enemy[b]);
-    std::printf("%s\n", line.c_str());
+    out(line);
   }
 };
 
 // Every hand-over of the match by kind: "HANDOVERS box=12 floor=3 ... total=25".
-void printHandOvers(const game::HandOverCounts& counts) {
+void printHandOvers(const LineSink& out, const game::HandOverCounts& counts) {
   std::string line = "HANDOVERS";
   for (std::size_t k = 0; k < game::kHandOverKinds; ++k)
     line += fmt::format(" {}={}", game::handOverName(static_cast<game::HandOverKind>(k)), counts.byKind[k]);
   line += fmt::format(" total={}", counts.total());
-  std::printf("%s\n", line.c_str());
+  out(line);
 }
 
 // What each kind of ground unit did in the match: "UNITS robot plays=2 shots=14 hits=12
 // damage=72 hero_kills=2 tesla ... lasertank ...". Damage counts the hits' points as the
 // floors take them.
-void printUnitStats() {
+void printUnitStats(const LineSink& out) {
   std::string line = "UNITS";
   for (std::size_t k = 0; k < game::kGroundUnitKinds; ++k) {
     const auto kind = static_cast<game::GroundUnitKind>(k);
@@ -102,7 +99,7 @@ void printUnitStats() {
     line += fmt::format(" {} plays={} shots={} hits={} damage={} hero_kills={}", game::groundUnitName(kind), t.plays,
                         t.shots, t.hits, t.damage, t.heroKills);
   }
-  std::printf("%s\n", line.c_str());
+  out(line);
 }
 
 // What the air strikes did in the match: "STRIKES drone plays=2 hits=5 damage=140 bomber
@@ -126,25 +123,23 @@ struct StrikeCounts {
     c.push_back(game::HealRestored.subscribe([this](int health) { healed += health; }));
     return c;
   }
-  void print() const {
-    std::printf("%s\n", fmt::format("STRIKES drone plays={} hits={} damage={} bomber plays={} hits={} damage={} heal "
-                                     "plays={} restored={}",
-                                     dronePlays, droneHits, droneDamage, bomberPlays, bomberHits, bomberDamage,
-                                     healPlays, healed)
-                            .c_str());
+  void print(const LineSink& out) const {
+    out(fmt::format("STRIKES drone plays={} hits={} damage={} bomber plays={} hits={} damage={} heal plays={} "
+                    "restored={}",
+                    dronePlays, droneHits, droneDamage, bomberPlays, bomberHits, bomberDamage, healPlays, healed));
   }
   void reset() {
     dronePlays = droneHits = droneDamage = bomberPlays = bomberHits = bomberDamage = healPlays = healed = 0;
   }
 };
 // The resident memory of this process, so a long run shows whether it grows.
-void printMemory(int match) {
+void printMemory(const LineSink& out, int match) {
   std::ifstream status("/proc/self/status");
   long kb = -1;
   for (std::string line; std::getline(status, line);) {
     if (line.starts_with("VmRSS:")) kb = std::strtol(line.c_str() + 6, nullptr, 10);
   }
-  std::printf("MEMORY match %d rss_kb %ld\n", match, kb);
+  out(fmt::format("MEMORY match {} rss_kb {}", match, kb));
 }
 
 }  // namespace
@@ -163,7 +158,12 @@ std::string resultLine(const game::MatchResult& r, double matchSeconds) {
                      r.playerHealth, r.enemyHealth, matchSeconds);
 }
 
-int runBattleSession(platform::Engine& engine, const Options& options) {
+void printLine(const std::string& line) {
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+int runBattleSession(platform::Engine& engine, const Options& options, const LineSink& out) {
   applyLevelOption(options);
   game::GameManagement::AutoPlayPlayer = options.autoplay;
   game::GameManagement::AutoPlayStrength =
@@ -198,18 +198,18 @@ int runBattleSession(platform::Engine& engine, const Options& options) {
     game::GroundUnitStats::reset();
     engine.runFor(options.seconds, options.frameTime, [&pending] { return pending.has_value(); });
     if (!pending) {
-      std::printf("RESULT none: no result after %g seconds\n", options.seconds);
+      out(fmt::format("RESULT none: no result after {:g} seconds", options.seconds));
       exitCode = 2;
       break;
     }
     if (options.summary) {
-      printSummary(*pending, pending->gameTime - start);
+      printSummary(out, *pending, pending->gameTime - start);
     } else {
-      printResult(*pending, pending->gameTime - start);
-      fired.print();
-      printHandOvers(game::TurnHandOver::counts());
-      printUnitStats();
-      strikes.print();
+      printResult(out, *pending, pending->gameTime - start);
+      fired.print(out);
+      printHandOvers(out, game::TurnHandOver::counts());
+      printUnitStats(out);
+      strikes.print(out);
     }
     if (statsFile) {
       // The statistics were completed before the result was raised. A failed write is
@@ -219,7 +219,7 @@ int runBattleSession(platform::Engine& engine, const Options& options) {
     }
     // The recording completed itself when the result was raised.
     if (recording && !recording->recordWritten()) exitCode = 1;
-    if (options.reportMemory) printMemory(match);
+    if (options.reportMemory) printMemory(out, match);
     fired = {};
     strikes.reset();
     if (match == options.matches) break;

@@ -7,6 +7,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -21,7 +22,10 @@ namespace app {
 
 // Exit code 0 when every match ended with a result, 2 when game time ran out first, 1 when
 // the progress could not be saved at the end or a --stats line could not be written.
-int runBattleSession(platform::Engine& engine, const Options& options);
+// The result lines go to `out`: stdout by default, a test's or a worker's list otherwise.
+using LineSink = std::function<void(const std::string&)>;
+void printLine(const std::string& line);
+int runBattleSession(platform::Engine& engine, const Options& options, const LineSink& out = printLine);
 
 // "RESULT win level 3 player 412.0 enemy 0.0 time 95.32s"
 [[nodiscard]] std::string resultLine(const game::MatchResult& result, double matchSeconds);
