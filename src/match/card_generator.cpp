@@ -3,8 +3,8 @@
 #include "match/card_script.h"
 #include "match/game_level.h"
 #include "match/game_management.h"
+#include "match/match_referee.h"
 #include "match/turn_manager.h"
-#include "match/ui_manager.h"
 #include "platform/core/node.h"
 #include "platform/core/world.h"
 #include "platform/engine/engine.h"
@@ -49,10 +49,10 @@ bool enemyTowerEmpty() {
 
 }  // namespace
 
-// No turn opens once the match is over, nor in a match that was never built: its empty
+// No turn opens once the match is decided, nor in a match that was never built: its empty
 // towers would read as a lost match.
 bool CardGenerator::turnsClosed() {
-  if (auto* ui = UIManager::Instance.get(); ui && ui->resultShown()) return true;
+  if (auto* referee = MatchReferee::Instance.get(); referee && referee->decided()) return true;
   auto* level = GameLevel::instance.get();
   return level && !level->matchBuilt();
 }
@@ -399,12 +399,13 @@ void CardGenerator::checkeTurn(bool IsUserTurn) {
   startRoutine(ChecktowerHealth());
 
   if (!IsUserTurn) engine().log().info("check enemy Dire");
+  // An empty tower ends the match here; the player's is looked at first.
   if (playerTowerEmpty()) {
-    if (auto* ui = UIManager::Instance.get()) ui->LossCanvasOpen();
+    if (auto* referee = MatchReferee::Instance.get()) referee->towerEmptied(false);
     return;
   }
   if (enemyTowerEmpty()) {
-    if (auto* ui = UIManager::Instance.get()) ui->WinCanvasOpen();
+    if (auto* referee = MatchReferee::Instance.get()) referee->towerEmptied(true);
     return;
   }
 
@@ -463,16 +464,13 @@ void CardGenerator::checkwinlosscondition() { startRoutine(CheckWinandLossCondit
 platform::Routine CardGenerator::CheckWinandLossCondition() {
   co_await platform::WaitSeconds{1.0f};
   engine().log().warning("check for Win and lose");
-  auto* timer = TurnManager::Instance.get();
-  auto* ui = UIManager::Instance.get();
+  auto* referee = MatchReferee::Instance.get();
   if (playerTowerEmpty()) {
-    if (timer) timer->StopTurnTimer();
-    if (ui) ui->LossCanvasOpen();
+    if (referee) referee->towerEmptied(false);
     co_return;
   }
   if (enemyTowerEmpty()) {
-    if (timer) timer->StopTurnTimer();
-    if (ui) ui->WinCanvasOpen();
+    if (referee) referee->towerEmptied(true);
     co_return;
   }
   // The set on its way counts as cards on the board: the match goes on when it lands.
@@ -481,13 +479,7 @@ platform::Routine CardGenerator::CheckWinandLossCondition() {
   const float enemy = EnemyTotalHealth();
   engine().log().info(fmt::format("Player Total Health: {}", player));
   engine().log().info(fmt::format("Enemy Total Health: {}", enemy));
-  if (ui) {
-    if (enemy > player)
-      ui->LossCanvasOpen();
-    else
-      ui->WinCanvasOpen();
-  }
-  if (timer) timer->StopTurnTimer();
+  if (referee) referee->cardsRanOut(player, enemy);
 }
 
 }  // namespace game

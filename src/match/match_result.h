@@ -1,5 +1,6 @@
-// What a finished match reports to whoever watches it (the headless driver, tests): the
-// win or loss screen fills this when it opens. Nothing in the game reads it back.
+// What a finished match reports to whoever watches it (the headless driver, the replay
+// recording, tests): the match referee fills this when it decides the match. Nothing in the
+// game reads it back.
 #pragma once
 
 #include "platform/core/statics.h"
@@ -21,7 +22,7 @@ struct MatchResult {
 class MatchResults {
  public:
   MatchResults() = delete;
-  // Raised once per match, when its first result screen opens.
+  // Raised once per match, when the referee decides it (after its result screen opened).
   static inline const platform::StaticEvent<const MatchResult&> Finished;
   // The latest result; cleared by the start of every match.
   static inline const platform::StaticValue<std::optional<MatchResult>> Last;

@@ -1,12 +1,9 @@
 #include "match/ui_manager.h"
 
-#include "match/card_generator.h"
 #include "match/game_level.h"
 #include "match/game_management.h"
-#include "match/match_result.h"
+#include "match/match_referee.h"
 #include "match/match_sounds.h"
-#include "match/match_stats.h"
-#include "match/turn_manager.h"
 #include "platform/core/node.h"
 #include "platform/engine/engine.h"
 #include "platform/tween/tween_runner.h"
@@ -41,7 +38,12 @@ bool UIManager::ShowsUnlockPanel(int level) {
   return std::find(kUnlockLevels.begin(), kUnlockLevels.end(), level) != kUnlockLevels.end();
 }
 
-void UIManager::onCreate() { Instance = ref<UIManager>(); }
+void UIManager::onCreate() {
+  Instance = ref<UIManager>();
+  decided_ = MatchReferee::Decided.subscribe([this](const MatchDecision& decision) {
+    decision.playerWon ? WinCanvasOpen(decision) : LossCanvasOpen();
+  });
+}
 
 void UIManager::onStart() {
   bind(WinNextBtn, this, &UIManager::NextLevel);
@@ -55,7 +57,7 @@ void UIManager::onStart() {
   bind(LossReplayBtn, this, &UIManager::WatchReplay);
 }
 
-bool UIManager::resultShown() const { return winShown_ || lossShown_ || visible(WinCanvas) || visible(LossCanvas); }
+bool UIManager::resultShown() const { return visible(WinCanvas) || visible(LossCanvas); }
 
 void UIManager::showScreen(platform::Node& screen) {
   screen.setLocalScale({0, 0, 0});
@@ -63,55 +65,19 @@ void UIManager::showScreen(platform::Node& screen) {
   engine().tweens().scaleTo(screen.ref(), 1.0f, 0.5f).setEase(platform::Ease::OutBounce);
 }
 
-void UIManager::report(bool playerWon, int coins) {
-  MatchResult result;
-  result.playerWon = playerWon;
-  result.coins = coins;
-  result.level = GameManagement::GetCurrentLevel();
-  result.playerHealth = CardGenerator::PlayerTotalHealth();
-  result.enemyHealth = CardGenerator::EnemyTotalHealth();
-  result.gameTime = engine().clock().time();
-  MatchResults::Last = result;
-  // The statistics are complete before anyone hears of the result.
-  MatchStatsRecorder::finish(result, coins);
-  MatchResults::Finished.raise(result);
-}
-
-void UIManager::endMatch() {
-  if (auto* timer = TurnManager::Instance.get()) timer->StopTurnTimer();
-  if (auto* board = CardGenerator::Instance.get()) board->endOfMatch();
-}
-
-void UIManager::WinCanvasOpen() {
-  ++wins;
-  // The flags stand for the screens too: a screen object missing from the scene must not
-  // let a second result through.
-  if (lossShown_ || winShown_ || visible(LossCanvas) || visible(UnlockCard) || visible(WinCanvas)) return;
-  winShown_ = true;
+void UIManager::WinCanvasOpen(const MatchDecision& decision) {
   if (auto* pause = PauseMenuObj.get()) pause->setActive(false);
-  const int coins = engine().random().range(10, 49);
-  if (auto* t = CoinGain.get()) t->setText("+" + std::to_string(coins));
-  GameManagement::AddCoins(coins);
-  endMatch();
+  if (auto* t = CoinGain.get()) t->setText("+" + std::to_string(decision.coins));
   sounds::win();
-  const int level = GameManagement::GetCurrentLevel();
-  if (auto* a = engine().services().levelAnalytics.get()) a->levelFinished(true, 0, level);
-  if (ShowsUnlockPanel(level))
+  if (ShowsUnlockPanel(decision.level))
     if (auto* panel = UnlockCard.get()) panel->setActive(true);
   if (auto* screen = WinCanvas.get()) showScreen(*screen);
-  report(true, coins);
 }
 
 void UIManager::LossCanvasOpen() {
-  ++losses;
-  if (winShown_ || lossShown_ || visible(WinCanvas) || visible(LossCanvas)) return;
-  lossShown_ = true;
   if (auto* pause = PauseMenuObj.get()) pause->setActive(false);
-  endMatch();
   sounds::lose();
-  if (auto* a = engine().services().levelAnalytics.get()) a->levelFinished(false, 0, GameManagement::GetCurrentLevel());
   if (auto* screen = LossCanvas.get()) showScreen(*screen);
-  report(false, 0);
 }
 
 void UIManager::RestartGame() {

@@ -1,9 +1,11 @@
-// The battle's result, pause and unlock screens, the coins of a win, the move on to the
-// next level and the scene changes of the in-match buttons.
+// The battle's result, pause and unlock screens, the move on to the next level and the
+// scene changes of the in-match buttons. The result screens open when the match referee
+// decides the match (MatchReferee::Decided); nothing here decides or pays anything.
 #pragma once
 
 #include "platform/core/statics.h"
 #include "platform/core/component.h"
+#include "platform/core/event.h"
 #include "platform/core/ref.h"
 
 #include <array>
@@ -15,6 +17,8 @@ class UiText;
 }  // namespace platform
 
 namespace game {
+
+struct MatchDecision;
 
 class UIManager : public platform::Component {
  public:
@@ -52,8 +56,6 @@ class UIManager : public platform::Component {
   void onCreate() override;
   void onStart() override;
 
-  void WinCanvasOpen();
-  void LossCanvasOpen();
   void RestartGame();
   void NextLevel();
   void HomeMenu();
@@ -61,21 +63,17 @@ class UIManager : public platform::Component {
   void PauseMenuClose();
   void WatchReplay();
 
-  // A result screen is open: the match is over.
+  // A result screen is open.
   [[nodiscard]] bool resultShown() const;
 
-  // How often WinCanvasOpen / LossCanvasOpen were asked for so far, whether or not the call
-  // had an effect (diagnostics and tests: a tower that asks twice is visible here).
-  int wins = 0;
-  int losses = 0;
-
  private:
+  // The decided match's screen: the win screen with its coins (and the unlock panel on the
+  // early levels) or the loss screen, over a closed pause menu.
+  void WinCanvasOpen(const MatchDecision& decision);
+  void LossCanvasOpen();
   void showScreen(platform::Node& screen);
-  void report(bool playerWon, int coins);
-  // Stops the turn timer and everything the board still has running.
-  void endMatch();
-  bool winShown_ = false;
-  bool lossShown_ = false;
+
+  platform::Connection decided_;
 };
 
 }  // namespace game

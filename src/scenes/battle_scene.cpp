@@ -3,6 +3,7 @@
 #include "scenes/tuning/match.h"
 
 #include "match/game_level.h"
+#include "match/match_referee.h"
 #include "match/match_stats_sampler.h"
 #include "platform/core/node.h"
 #include "platform/core/world.h"
@@ -68,6 +69,7 @@ void buildBattleScene(platform::World& world) {
   level.cardGenerator = board;
   level.loopFromLevel = tuning::match::kLoopFromLevel;
   level.node().add<game::MatchStatsSampler>();
+  level.node().add<game::MatchReferee>();
 }
 
 }  // namespace scenes

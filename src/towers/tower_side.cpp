@@ -2,9 +2,9 @@
 
 #include "match/card_generator.h"
 #include "match/game_management.h"
+#include "match/match_referee.h"
 #include "match/match_stats.h"
 #include "match/turn_hand_over.h"
-#include "match/ui_manager.h"
 #include "platform/core/node.h"
 #include "platform/engine/engine.h"
 #include "towers/box_fired.h"
@@ -166,9 +166,9 @@ void TowerSide::ChangeTurn() { TurnHandOver::passTurn(true, HandOverKind::Box); 
 // --- destruction, shock waves, queries -----------------------------------------------
 
 void TowerSide::DestroyAndShiftSpecificFloor(CommonDetailsBox* floorToDestroy) {
-  // This tower lost its last floor: the enemy's means a win, the player's a loss.
+  // This tower lost its last floor; the referee makes of it what the match makes of it.
   auto result = [this] {
-    if (auto* ui = UIManager::Instance.get()) side_.isEnemy ? ui->WinCanvasOpen() : ui->LossCanvasOpen();
+    if (auto* referee = MatchReferee::Instance.get()) referee->towerEmptied(side_.isEnemy);
   };
   if (floors_.empty()) {
     result();

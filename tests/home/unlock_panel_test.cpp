@@ -2,6 +2,7 @@
 
 #include "home/un_lock_script.h"
 #include "match/game_level.h"
+#include "match/match_referee.h"
 #include "platform/core/node.h"
 #include "platform/core/world.h"
 #include "platform/ui/ui_image.h"
@@ -132,7 +133,7 @@ TEST_P(WinScreenLayoutTest, ThePanelSitsBesideTheDialog) {
   loadBattle(1);
   runFor(0.5);
   auto& ui = *UIManager::Instance;
-  ui.WinCanvasOpen();
+  MatchReferee::Instance->towerEmptied(true);
   runFor(1.0);  // the screen has bounced in
   ASSERT_TRUE(ui.UnlockCard->activeInHierarchy());
   const platform::Rect canvas = ui.WinCanvas->parent()->get<platform::Canvas>()->rect();

@@ -1,10 +1,11 @@
 // A small battle without towers: a canvas with the card panel and its board (the real card
-// template), the turn timer and a UIManager with bare result screens. With no tower
+// template), the turn timer, the match referee and a UIManager with bare result screens. With no tower
 // generator in the scene, both towers count as standing.
 #pragma once
 
 #include "game_fixture.h"
 #include "match/card_generator.h"
+#include "match/match_referee.h"
 #include "match/turn_manager.h"
 #include "match/ui_manager.h"
 #include "platform/core/node.h"
@@ -25,6 +26,7 @@ struct BoardScene {
   platform::Ref<CardGenerator> board;
   platform::Ref<TurnManager> turns;
   platform::Ref<UIManager> ui;
+  platform::Ref<MatchReferee> referee;
   platform::Ref<platform::UiText> timer;
   platform::Ref<platform::UiText> setLabel;
 };
@@ -69,6 +71,7 @@ inline BoardScene buildBoardScene(platform::World& world, platform::Vec2 panelSi
   out.board = panel.getRef<CardGenerator>();
   out.turns = timer.getRef<TurnManager>();
   out.ui = uiNode.getRef<UIManager>();
+  out.referee = uiNode.add<MatchReferee>().ref<MatchReferee>();
   out.timer = timer.getRef<platform::UiText>();
   out.setLabel = label.getRef<platform::UiText>();
   return out;

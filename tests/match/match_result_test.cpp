@@ -45,6 +45,7 @@ class MatchResultTest : public GameFixture {
   }
   CardGenerator& board() { return *scene.board; }
   UIManager& ui() { return *scene.ui; }
+  MatchReferee& referee() { return *scene.referee; }
   bool winOpen() { return ui().WinCanvas->activeSelf(); }
   bool lossOpen() { return ui().LossCanvas->activeSelf(); }
   BoardScene scene;
@@ -113,17 +114,27 @@ TEST_F(MatchResultTest, TheFirstResultIsFinal) {
   store().setInt("Coins", 100);
   load({50}, {});
   int finished = 0;
+  int decided = 0;
   const platform::Connection counted = MatchResults::Finished.subscribe([&finished](const MatchResult&) { ++finished; });
-  ui().WinCanvasOpen();
+  const platform::Connection decisions = MatchReferee::Decided.subscribe([&decided](const MatchDecision&) { ++decided; });
+  referee().towerEmptied(true);
   const int paid = GameManagement::GetCurrentCoins() - 100;
   EXPECT_GE(paid, 10);
   EXPECT_LE(paid, 49);
-  ui().WinCanvasOpen();
-  ui().LossCanvasOpen();
+  ASSERT_TRUE(referee().decision());
+  EXPECT_EQ(referee().decision()->coins, paid);
+  referee().towerEmptied(true);
+  referee().towerEmptied(false);
+  referee().cardsRanOut(0, 500);
   board().checkeTurn(true);
   EXPECT_EQ(GameManagement::GetCurrentCoins(), 100 + paid);
+  EXPECT_TRUE(winOpen());
   EXPECT_FALSE(lossOpen());
+  EXPECT_EQ(decided, 1);
   EXPECT_EQ(finished, 1);
+  EXPECT_TRUE(MatchResults::Last->playerWon);
+  EXPECT_EQ(referee().winReports, 2);
+  EXPECT_EQ(referee().lossReports, 2);
   EXPECT_FALSE(logged("player card enable")) << "no turn opens once the match is over";
 }
 
@@ -136,7 +147,7 @@ class UnlockOnWinTest : public MatchResultTest, public ::testing::WithParamInter
 TEST_P(UnlockOnWinTest, TheUnlockPanelShowsOnTheWinsOfTheEarlyLevels) {
   GameManagement::SetCurrentLevel(GetParam().level);
   load({50}, {});
-  ui().WinCanvasOpen();
+  referee().towerEmptied(true);
   EXPECT_TRUE(winOpen());
   EXPECT_EQ(ui().UnlockCard->activeSelf(), GetParam().panel) << "level " << GetParam().level;
   EXPECT_GT(GameManagement::GetCurrentCoins(), 0);
@@ -156,7 +167,7 @@ TEST_F(MatchResultTest, NextLevelAfterAWinStoresTheFollowingLevelAndReloadsTheBa
   ASSERT_TRUE(GameLevel::instance);
   EXPECT_EQ(GameLevel::instance->SetLevel, 4);
   engine().registerScene(scenes::kBattleScene, "battle", [](platform::World& w) { w.createNode("Reloaded"); });
-  ui().WinCanvasOpen();
+  referee().towerEmptied(true);
   ui().NextLevel();
   EXPECT_EQ(GameManagement::GetCurrentLevel(), 5);
   engine().frame(1.0 / 120);
@@ -169,7 +180,7 @@ TEST_F(MatchResultTest, RestartAndHomeLoadTheirScenesWithoutTouchingTheLevel) {
   load({50}, {20});
   engine().registerScene(scenes::kBattleScene, "battle", [](platform::World& w) { w.createNode("Battle"); });
   engine().registerScene(scenes::kHomeScene, "home", [](platform::World& w) { w.createNode("Home"); });
-  ui().LossCanvasOpen();
+  referee().towerEmptied(false);
   ui().RestartGame();
   engine().frame(1.0 / 120);
   EXPECT_EQ(engine().activeScene(), scenes::kBattleScene);

@@ -4,6 +4,7 @@
 // every button that takes taps is measured as it is drawn, scale included.
 #include "game_fixture.h"
 
+#include "match/match_referee.h"
 #include "platform/core/node.h"
 #include "platform/core/world.h"
 #include "platform/ui/ui_button.h"
@@ -86,7 +87,7 @@ TEST_F(TouchTargetTest, BattleButtonsAndCardsFitAThumb) {
   EXPECT_GE(checkButtons("menu"), 2);
   press("ClosePauseBtn");
   runFor(0.5);
-  UIManager::Instance->LossCanvasOpen();
+  MatchReferee::Instance->towerEmptied(false);
   runFor(1.5);
   EXPECT_GE(checkButtons("loss screen"), 3);
   expectTappable("LossReplayBtn");
@@ -96,7 +97,7 @@ TEST_F(TouchTargetTest, WinScreenButtonsFitAThumb) {
   UIManager::ReplayOffered = true;
   loadBattle(1);
   runFor(0.5);
-  UIManager::Instance->WinCanvasOpen();
+  MatchReferee::Instance->towerEmptied(true);
   runFor(1.5);
   EXPECT_GE(checkButtons("win screen"), 3);
   expectTappable("WinReplayBtn");

@@ -3,6 +3,8 @@
 // replay without leaving the result screen by itself.
 #include "game_fixture.h"
 
+#include "match/match_referee.h"
+
 #include "platform/core/node.h"
 #include "platform/core/world.h"
 #include "platform/ui/ui_button.h"
@@ -29,7 +31,7 @@ TEST_F(WatchReplayButtonTest, OnBothResultScreensOnlyWhenOfferedAndATapAsksForTh
     const platform::Connection watch = UIManager::WatchReplayPressed.subscribe([&asked] { ++asked; });
     loadBattle(1);
     runFor(0.5);
-    c.win ? UIManager::Instance->WinCanvasOpen() : UIManager::Instance->LossCanvasOpen();
+    MatchReferee::Instance->towerEmptied(c.win);
     runFor(1.5);
     const platform::Node* node = world().find(c.button);
     if (!c.offered) {

@@ -141,7 +141,7 @@ TEST_F(FloorBoxTest, ContinuousDamageEndsTheFloorInTheStepItFallsBelowOne) {
   for (int frame = 0; frame < 120 && !player->OwnFloor.empty(); ++frame) step();
   ASSERT_TRUE(player->OwnFloor.empty());
   EXPECT_FLOAT_EQ(health(mine), 0.5f);
-  EXPECT_EQ(ui->losses, 1) << "the player's last floor: the loss screen";
+  EXPECT_EQ(referee->lossReports, 1) << "the player's last floor reports a loss";
 }
 
 TEST_F(FloorBoxTest, FloorAtTwentyHitForTwentyFiveIsDestroyed) {
@@ -161,7 +161,7 @@ TEST_F(FloorBoxTest, FloorAtTwentyHitForTwentyFiveIsDestroyed) {
   EXPECT_TRUE(enemy->EnemyFloor.empty());
   EXPECT_FLOAT_EQ(shake->shakeMagnitude, 0.05f) << "low shake";
   EXPECT_GT(shake->shakeTimeRemaining, 0.0f);
-  EXPECT_EQ(ui->wins, 1) << "the enemy's last floor: the win screen";
+  EXPECT_EQ(referee->winReports, 1) << "the enemy's last floor reports a win";
   EXPECT_TRUE(floorRef.get()) << "the node stays for 0.25 s";
   run(0.3);
   EXPECT_FALSE(floorRef.get());
@@ -174,7 +174,7 @@ TEST_F(FloorBoxTest, FloorHitAgainWhileItGoesIsDestroyedOnce) {
   ASSERT_TRUE(enemy->EnemyFloor.empty());
   ASSERT_TRUE(theirs.get()) << "still there for 0.25 s, and still under the beam";
   run(0.3);
-  EXPECT_EQ(ui->wins, 1);
+  EXPECT_EQ(referee->winReports, 1);
   EXPECT_EQ(logCount("The specified floor does not exist."), 0);
 }
 

@@ -19,7 +19,7 @@ TEST_F(TowerFixture, MiddleFloorDestroyedShiftsTheUpperFloorsIntoTheirSlots) {
   ASSERT_EQ(enemyStrikes->TargetEnemyFloor.size(), 4u);
   for (size_t i = 0; i < 4; ++i) EXPECT_EQ(enemyStrikes->TargetEnemyFloor[i].get(), &player->OwnFloor[i]->node());
   EXPECT_EQ(player->lastFloor.get(), &before[4]->node()) << "the new top at once";
-  EXPECT_EQ(ui->losses, 0);
+  EXPECT_EQ(referee->lossReports, 0);
 
   run(0.2);
   EXPECT_TRUE(gone.get()) << "the node stays 0.25 s";
@@ -46,11 +46,11 @@ TEST_F(TowerFixture, FloorMovesTakeHalfASecondWithInOutQuad) {
   EXPECT_NEAR(upper.localPosition().y, 1.1f, 1e-4);
 }
 
-TEST_F(TowerFixture, EnemyLastFloorAsksForTheWinScreen) {
+TEST_F(TowerFixture, EnemyLastFloorReportsAWin) {
   buildEnemy("3");
   CommonDetailsBox* only = enemy->EnemyFloor[0].get();
   enemy->DestroyAndShiftSpecificFloor(only);
-  EXPECT_EQ(ui->wins, 1);
+  EXPECT_EQ(referee->winReports, 1);
   EXPECT_EQ(enemy->lastFloor.get(), nullptr);
   EXPECT_TRUE(airStrikes->TargetEnemyFloor.empty());
   EXPECT_TRUE(engine.log().contains("Destroyed floor at index: 0"));
@@ -70,15 +70,17 @@ TEST_F(TowerFixture, SameFloorTwiceChangesNothingTheSecondTime) {
   EXPECT_EQ(enemyStrikes->TargetEnemyFloor.size(), 1u);
   EXPECT_EQ(airStrikes->TargetEnemyFloor.size(), 1u);
   EXPECT_EQ(logCount("The specified floor does not exist."), 1) << "only the enemy's side says so";
-  EXPECT_EQ(ui->wins + ui->losses, 0);
+  EXPECT_EQ(referee->winReports + referee->lossReports, 0);
 }
 
-TEST_F(TowerFixture, EmptyTowerAsksForTheResultAgain) {
+TEST_F(TowerFixture, EmptyTowerReportsAgainButTheMatchIsDecidedOnce) {
   buildPlayer("1");
   CommonDetailsBox* only = player->OwnFloor[0].get();
   player->DestroyAndShiftSpecificFloor(only);
   player->DestroyAndShiftSpecificFloor(only);
-  EXPECT_EQ(ui->losses, 2);
+  EXPECT_EQ(referee->lossReports, 2);
+  ASSERT_TRUE(referee->decided());
+  EXPECT_FALSE(referee->decision()->playerWon);
 }
 
 // --- shock waves ---

@@ -12,6 +12,7 @@
 #include "match/card_generator.h"
 #include "match/game_level.h"
 #include "match/game_management.h"
+#include "match/match_referee.h"
 #include "match/turn_manager.h"
 #include "match/ui_manager.h"
 #include "platform/engine/engine.h"
@@ -95,6 +96,8 @@ class TowerFixture : public ::testing::Test {
     game::CardGenerator::Instance = cards->ref<game::CardGenerator>();
     ui = &w.createNode("UI").add<game::UIManager>();
     game::UIManager::Instance = ui->ref<game::UIManager>();
+    referee = &ui->node().add<game::MatchReferee>();
+    game::MatchReferee::Instance = referee->ref<game::MatchReferee>();
     Node& cam = w.createNode("Camera");
     cam.add<game::CameraShake>().camera = cam.ref();
     airStrikes = &w.createNode("AirStrikes").add<game::AirStrikeManager>();
@@ -168,6 +171,7 @@ class TowerFixture : public ::testing::Test {
   platform::Engine engine;
   game::CardGenerator* cards = nullptr;
   game::UIManager* ui = nullptr;
+  game::MatchReferee* referee = nullptr;
   game::AirStrikeManager* airStrikes = nullptr;
   game::EnemyStrikeManager* enemyStrikes = nullptr;
   game::TowerGenerator* player = nullptr;
