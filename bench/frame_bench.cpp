@@ -15,7 +15,7 @@
 // FRAME_LOG=FILE writes every frame of the matches to FILE: level, game time, the
 // monotonic clock at the frame's start and end (to line frames up with a profile), update
 // and draw CPU milliseconds.
-#include "app/paths.h"
+#include "app/program/paths.h"
 #include "match/game_management.h"
 #include "match/match_result.h"
 #include "platform/core/world.h"

@@ -6,7 +6,7 @@
 //   x_real_time   game seconds played per second of wall time
 //   us_per_frame  wall microseconds per frame
 //   frames        frames of the last match
-#include "app/paths.h"
+#include "app/program/paths.h"
 #include "match/game_management.h"
 #include "match/match_result.h"
 #include "platform/core/statics.h"

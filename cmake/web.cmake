@@ -52,7 +52,7 @@ add_custom_target(stackfire_web_fonts DEPENDS ${STACKFIRE_WEB_FONT_FILES})
 
 # Options for the program that runs in the page.
 function(stackfire_web_page target)
-  set(web ${CMAKE_CURRENT_SOURCE_DIR}/src/app/web)
+  set(web ${CMAKE_CURRENT_SOURCE_DIR}/src/app/window/web)
   list(GET STACKFIRE_WEB_FONT_FILES 0 regular)
   list(GET STACKFIRE_WEB_FONT_FILES 1 bold)
   set_target_properties(${target} PROPERTIES SUFFIX ".html")

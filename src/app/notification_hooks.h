@@ -2,7 +2,7 @@
 // the background in a headless run, and reminders falling due while the window is away.
 #pragma once
 
-#include "app/options.h"
+#include "app/program/options.h"
 
 namespace platform {
 class Engine;

@@ -6,11 +6,21 @@
 #include "platform/core/statics.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
+#include "platform/core/math.h"
 #include "platform/core/ref.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace game {
+
+// One floor of a tower as the match publishes it (the replay hashes these).
+struct FloorView {
+  int boxNumber = 0;
+  float health = 0;               // what its health slider holds
+  platform::Vec3 position{0.0f};  // world position of its node
+};
 
 class MatchTower : public platform::Component {
  public:
@@ -31,6 +41,8 @@ class MatchTower : public platform::Component {
   [[nodiscard]] virtual bool hasBox(int boxNumber) const = 0;
   // The sum of the floors' health slider values.
   [[nodiscard]] virtual float totalHealth() const = 0;
+  // Every entry of the floor list, bottom first; an entry whose floor is gone is empty.
+  [[nodiscard]] virtual std::vector<std::optional<FloorView>> floorViews() const = 0;
   // Turn highlight of every floor, on or off.
   virtual void SelectedFloor() = 0;
   virtual void UnselectedFloor() = 0;

@@ -132,6 +132,18 @@ bool TowerSide::hasBox(int boxNumber) const {
   return false;
 }
 
+std::vector<std::optional<FloorView>> TowerSide::floorViews() const {
+  std::vector<std::optional<FloorView>> views;
+  views.reserve(floors_.size());
+  for (const auto& f : floors_) {
+    if (const auto* box = f.get())
+      views.push_back(FloorView{box->BoxNumber, box->currentHealth(), box->node().position()});
+    else
+      views.push_back(std::nullopt);
+  }
+  return views;
+}
+
 void TowerSide::applyCard(int cardID) {
   MatchStatsRecorder::cardPlayed(side_.isEnemy, cardID);
   if (cardID > kHighestBoxCard) {

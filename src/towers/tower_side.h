@@ -102,6 +102,7 @@ class TowerSide : public MatchTower {
   [[nodiscard]] int floorCount() const override { return static_cast<int>(floors_.size()); }
   [[nodiscard]] bool hasBox(int boxNumber) const override;
   [[nodiscard]] float totalHealth() const override;
+  [[nodiscard]] std::vector<std::optional<FloorView>> floorViews() const override;
   void playCard(int cardId) override { applyCard(cardId); }
   void buildFrom(const std::string& floorString) override;
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "program_run.h"
-#include "app/balance_table.h"
+#include "app/balance/balance_table.h"
 #include "platform/services/temp_dir.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/battle_session.h"
-#include "app/headless_driver.h"
+#include "app/headless/battle_session.h"
+#include "app/engine_setup.h"
 #include "match/card_generator.h"
 #include "match/game_management.h"
 #include "platform/engine/engine.h"

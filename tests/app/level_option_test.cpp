@@ -1,7 +1,7 @@
 // --level plays a level without touching the saved one; --save-level stores it.
 #include "game_fixture.h"
 
-#include "app/headless_driver.h"
+#include "app/engine_setup.h"
 #include "platform/core/node.h"
 #include "platform/core/world.h"
 #include "platform/ui/ui_text.h"

@@ -2,9 +2,9 @@
 // losing their last floor in one frame, and the turn flow and the board reporting again
 // afterwards, give one result, one payment into the saved progress, one analytics event and
 // one replay, as the program records it.
-#include "app/match_recording.h"
-#include "app/options.h"
-#include "app/replay_library.h"
+#include "app/replay/match_recording.h"
+#include "app/program/options.h"
+#include "app/replay/replay_library.h"
 #include "game_fixture.h"
 #include "match/match_referee.h"
 #include "platform/services/analytics.h"

@@ -2,7 +2,7 @@
 // first match of a headless run on a real store goes there and plays again, unless the
 // setting is off.
 #include "program_run.h"
-#include "app/replay_library.h"
+#include "app/replay/replay_library.h"
 #include "platform/core/log.h"
 #include "platform/services/temp_dir.h"
 

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 
+#include "app/window/window_backend_check.h"
 #include "program_run.h"
 #include "platform/services/temp_dir.h"
 
@@ -52,6 +56,20 @@ TEST(WindowModuleTest, AProgramStartedThroughALinkFindsItsModule) {
   EXPECT_TRUE(fs::exists(dir / "shot.png"));
 }
 
+// A copy of this build's module whose table carries another build's id: a library that loads
+// and answers, as a module left beside the program by an earlier build would.
+std::string moduleOfBuild(const std::string& other) {
+  const fs::path built = fs::path(STACKFIRE_BINARY).parent_path() / STACKFIRE_WINDOW_MODULE;
+  std::ifstream in(built, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string id = app::programBuildId();
+  int replaced = 0;
+  for (std::size_t at = bytes.find(id); at != std::string::npos; at = bytes.find(id, at + id.size()), ++replaced)
+    bytes.replace(at, id.size(), other);
+  EXPECT_GT(replaced, 0) << "the build id is not in " << built;
+  return bytes;
+}
+
 TEST(WindowModuleTest, WithoutAModuleThatLoadsTheProgramSaysWhyAndCarriesOnHeadless) {
   TempDir dir;
   const fs::path program = dir / "stackfire";
@@ -71,16 +89,29 @@ TEST(WindowModuleTest, WithoutAModuleThatLoadsTheProgramSaysWhyAndCarriesOnHeadl
       {"--replay " + replay.string(), 0, "replay matches"},
       {"--memory-store --screenshot " + shot.string(), 1, "cannot take the screenshot"},
   };
-  // None there, and a file of that name that is no library.
-  for (const bool present : {false, true}) {
-    if (present) writeFile(dir / STACKFIRE_WINDOW_MODULE, "not a library");
+  const std::string id = app::programBuildId();
+  const std::string other = (id[0] == '0' ? "1" : "0") + id.substr(1);
+  const struct {
+    const char* module;
+    std::optional<std::string> contents;  // nothing: no file there
+    std::string why;                      // after the file's name; the loader's words unchecked
+  } modules[] = {
+      {"none", std::nullopt, ""},
+      {"a file that is no library", "not a library", ""},
+      {"a module of another build", moduleOfBuild(other),
+       " is from another build: build " + other + ", this program is build " + id + ")"},
+  };
+  for (const auto& m : modules) {
+    fs::remove(dir / STACKFIRE_WINDOW_MODULE);
+    if (m.contents) writeFile(dir / STACKFIRE_WINDOW_MODULE, *m.contents);
     for (const auto& r : runs) {
       const ProgramRun run = runProgram(program.string(), r.arguments, "HOME=" + dir.path().string() + " ");
-      EXPECT_EQ(run.exitCode, r.exitCode) << r.arguments << ": " << run.output;
-      EXPECT_NE(run.output.find(r.says), std::string::npos) << r.arguments << ": " << run.output;
-      // The loader's own reason, naming the file it tried.
-      EXPECT_NE(run.output.find("window back end (" + (dir / STACKFIRE_WINDOW_MODULE).string()), std::string::npos)
-          << r.arguments << ": " << run.output;
+      EXPECT_EQ(run.exitCode, r.exitCode) << m.module << ", " << r.arguments << ": " << run.output;
+      EXPECT_NE(run.output.find(r.says), std::string::npos) << m.module << ", " << r.arguments << ": " << run.output;
+      // The reason, naming the file it tried.
+      EXPECT_NE(run.output.find("window back end (" + (dir / STACKFIRE_WINDOW_MODULE).string() + m.why),
+                std::string::npos)
+          << m.module << ", " << r.arguments << ": " << run.output;
     }
   }
   EXPECT_FALSE(fs::exists(shot));

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/replay_file.h"
+#include "app/replay/replay_file.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <string>
 
 #include "program_run.h"
-#include "app/battle_session.h"
-#include "app/headless_driver.h"
-#include "app/replay_file.h"
-#include "app/replay_pacer.h"
-#include "app/replay_session.h"
+#include "app/engine_setup.h"
+#include "app/headless/battle_session.h"
+#include "app/replay/replay_file.h"
+#include "app/replay/replay_session.h"
+#include "app/window/replay_pacer.h"
 #include "game_fixture.h"
 #include "platform/services/temp_dir.h"
 

@@ -8,11 +8,11 @@
 #include <optional>
 #include <vector>
 
-#include "app/fixed_frame_pacer.h"
-#include "app/headless_driver.h"
-#include "app/match_recording.h"
-#include "app/replay_file.h"
-#include "app/replay_session.h"
+#include "app/engine_setup.h"
+#include "app/replay/match_recording.h"
+#include "app/replay/replay_file.h"
+#include "app/replay/replay_session.h"
+#include "app/window/fixed_frame_pacer.h"
 #include "game_fixture.h"
 #include "match/first_match_hints.h"
 #include "match/scene_ids.h"

@@ -1,0 +1,98 @@
+#include "app/program/paths.h"
+
+#include "app/replay/replay_file.h"
+
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
+
+#include "platform/services/file_key_value_store.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+std::filesystem::path findAssetsDir() {
+  if (const char* env = std::getenv("STACKFIRE_ASSETS"); env && *env) return env;
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
+      if (fs::exists(dir / "assets" / "levels.json", ec)) return dir / "assets";
+    }
+  }
+#ifdef STACKFIRE_ASSETS_DIR
+  return STACKFIRE_ASSETS_DIR;
+#else
+  return "assets";
+#endif
+}
+
+fs::path storeFile(const Options& options) {
+  if (options.memoryStore) return {};
+  return options.storePath.empty() ? platform::defaultStorePath() : fs::path(options.storePath);
+}
+
+namespace {
+
+// A screenshot is written after the simulation: a path that cannot take it must be found
+// before minutes of game time are spent.
+std::optional<std::string> screenshotProblem(const fs::path& file) {
+  std::error_code ec;
+  const auto status = fs::status(file, ec);
+  if (status.type() != fs::file_type::not_found) {
+    if (!fs::is_regular_file(status)) return "it is there and is not a regular file";
+    if (::access(file.c_str(), W_OK) != 0) return std::strerror(errno);
+    return std::nullopt;
+  }
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  if (!fs::is_directory(folder, ec)) return fmt::format("the folder {} does not exist", folder.string());
+  if (::access(folder.c_str(), W_OK) != 0) return fmt::format("the folder {}: {}", folder.string(), std::strerror(errno));
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> pathProblem(const Options& options) {
+  if (!options.memoryStore) {
+    const fs::path store = storeFile(options);
+    if (auto problem = platform::storePathProblem(store))
+      return fmt::format("cannot use the store {}: {}", store.string(), *problem);
+  }
+  if (!options.screenshot.empty()) {
+    if (auto problem = screenshotProblem(options.screenshot))
+      return fmt::format("cannot write the screenshot {}: {}", options.screenshot, *problem);
+  }
+  if (!options.recordPath.empty()) {
+    if (auto problem = screenshotProblem(options.recordPath))
+      return fmt::format("cannot write the replay {}: {}", options.recordPath, *problem);
+    // A file the game did not write is the user's: a replay may only take the place of a replay.
+    std::error_code ec;
+    if (fs::exists(options.recordPath, ec) && !isReplayFile(options.recordPath))
+      return fmt::format("cannot write the replay {}: it is there and is not a replay file", options.recordPath);
+  }
+  if (!options.statsPath.empty()) {
+    // Appended to, never replaced: any regular file will do, nothing else.
+    if (auto problem = screenshotProblem(options.statsPath))
+      return fmt::format("cannot write the statistics {}: {}", options.statsPath, *problem);
+  }
+  if (!options.replayPath.empty()) {
+    std::error_code ec;
+    if (!fs::is_regular_file(options.replayPath, ec))
+      return fmt::format("cannot read the replay {}: it is not a file", options.replayPath);
+  }
+  return std::nullopt;
+}
+
+std::filesystem::path notificationsFileFor(const std::filesystem::path& storeFile) {
+  fs::path file = storeFile;
+  file.replace_filename(storeFile.stem().string() + ".notifications.json");
+  return file;
+}
+
+}  // namespace app

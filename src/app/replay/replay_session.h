@@ -1,0 +1,101 @@
+// Recording a battle session's first match to a replay file, and playing a replay file again
+// with a check of every turn's state hash.
+#pragma once
+
+#include "app/program/options.h"
+#include "app/replay/replay_file.h"
+#include "match/match_result.h"
+#include "platform/core/event.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+class Engine;
+struct EngineConfig;
+}
+
+namespace app {
+
+// Keeps what a match needs to be played again while it runs. Built as the battle scene
+// begins to build (MatchRecording does that); finish() completes it once the result is in
+// and writes the file at `path` (none when empty: the replay is only wanted for the library).
+// A match that does not start a fresh engine keeps where the generator and the clock stood.
+class ReplayRecorder {
+ public:
+  ReplayRecorder(platform::Engine& engine, const Options& options, std::string path);
+  ReplayRecorder(const ReplayRecorder&) = delete;
+  ReplayRecorder& operator=(const ReplayRecorder&) = delete;
+
+  // Writes the file; logs an error and returns false when it cannot.
+  bool finish(const std::string& resultLine);
+  [[nodiscard]] const Replay& replay() const { return replay_; }
+  // Game time when the match began, which its result line counts from.
+  [[nodiscard]] double startTime() const { return startTime_; }
+
+ private:
+  platform::Engine& engine_;
+  double startTime_ = 0;
+  std::string path_;
+  Replay replay_;
+  bool done_ = false;
+  platform::Connection played_;
+  platform::Connection passed_;
+};
+
+struct ReplayOutcome {
+  enum class Status { Matches, Differs, BadFile, NoResult } status = Status::BadFile;
+  int turn = 0;      // the first turn that differs (1-based), when it does
+  std::string line;  // what to print
+};
+
+// A replay being played in a fresh engine of its own (memory store, the replay's seed and
+// frame time), one frame at a time, each turn compared as it opens. The game's replay
+// switches are set while it lives. The headless check and the window both drive one.
+class ReplayPlayback {
+ public:
+  // `configure` may add to the engine's set-up (the window's audio device).
+  ReplayPlayback(const Replay& replay, const Options& options,
+                 const std::function<void(platform::EngineConfig&)>& configure = {});
+  ReplayPlayback(const ReplayPlayback&) = delete;
+  ReplayPlayback& operator=(const ReplayPlayback&) = delete;
+  ~ReplayPlayback();
+
+  // Plays one frame of the replay's frame time. False once it has ended (a result, a
+  // difference, or --seconds of game time); outcome() then says how.
+  bool step();
+  [[nodiscard]] bool done() const { return done_; }
+  [[nodiscard]] const ReplayOutcome& outcome() const { return outcome_; }
+  [[nodiscard]] platform::Engine& engine() { return *engine_; }
+  [[nodiscard]] double frameTime() const { return options_.frameTime; }
+
+ private:
+  void conclude();
+
+  Replay replay_;
+  Options options_;
+  std::unique_ptr<platform::Engine> engine_;
+  ReplayOutcome outcome_;
+  platform::Connection passed_;
+  platform::Connection finished_;
+  std::optional<game::MatchResult> result_;
+  std::size_t turn_ = 0;
+  std::size_t next_ = 0;
+  double start_ = 0;
+  bool stop_ = false;
+  bool done_ = false;
+};
+
+// Plays the replay headless in a fresh engine and compares each turn as it opens.
+[[nodiscard]] ReplayOutcome playReplay(const Replay& replay, const Options& options);
+
+// Reads and parses a replay file; on a fault prints one line to stderr and gives nothing.
+[[nodiscard]] std::optional<Replay> readReplayFile(const std::string& path);
+
+// --replay FILE (headless): prints "replay matches" and returns 0, or one line on what
+// differs (1), or on what is wrong with the file (2).
+int runReplay(const Options& options);
+
+}  // namespace app

@@ -1,0 +1,326 @@
+#include "app/window/window_driver.h"
+
+#include "app/engine_setup.h"
+#include "app/headless/headless_driver.h"
+#include "app/notification_hooks.h"
+#include "app/program/paths.h"
+#include "app/replay/match_recording.h"
+#include "app/replay/replay_session.h"
+#include "app/window/fixed_frame_pacer.h"
+#include "app/window/replay_pacer.h"
+#include "app/window/window_game.h"
+#include "match/first_match_hints.h"
+#include "match/game_management.h"
+#include "match/ui_manager.h"
+#include "platform/core/node.h"
+#include "platform/core/statics.h"
+#include "platform/core/world.h"
+#include "platform/engine/engine.h"
+#include "platform/ui/ui_button.h"
+#include "scenes/game_scenes.h"
+
+#ifdef STACKFIRE_HAS_SDL
+#include "platform/sdl/browser_loop.h"
+#include "platform/sdl/game_window.h"
+#include "platform/sdl/mixer_audio_output.h"
+#include "platform/sdl/offscreen_renderer.h"
+#include "platform/sdl/sdl_video.h"
+#endif
+
+#include "platform/services/browser_storage.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_rect.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <random>
+
+namespace app {
+
+namespace {
+
+// A player's window deals new numbers each time it opens unless --seed names them. The seed
+// is said once and goes into every replay the run records, so a match can still be played
+// again exactly.
+[[maybe_unused]] Options withPlayersSeed(const Options& options) {
+  Options chosen = options;
+  if (chosen.seedGiven) return chosen;
+  std::random_device entropy;
+  chosen.seed = (static_cast<uint64_t>(entropy()) << 32) | entropy();
+  chosen.seedGiven = true;
+  if (!chosen.quiet) {
+    std::printf("Seed %llu (--seed %llu deals this run's numbers again).\n",
+                static_cast<unsigned long long>(chosen.seed), static_cast<unsigned long long>(chosen.seed));
+    std::fflush(stdout);
+  }
+  return chosen;
+}
+
+// Everything the window, the screenshot and the headless run share once the engine exists.
+[[maybe_unused]] bool prepareEngine(platform::Engine& engine, const Options& options) {
+  attachLogSinks(engine, options);
+  engine.clock().setTimeScale(options.speed);
+  scenes::registerGameScenes(engine);
+  game::GameManagement::AutoPlayPlayer = options.autoplay;
+  // A player sees the first battle's hints; an autoplayed match has nobody to read them.
+  game::FirstMatchHints::Allowed = !options.autoplay;
+  game::GameManagement::AutoPlayStrength =
+      game::autoPlayerKindNamed(options.player).value_or(game::AutoPlayerKind::Random);
+  applyLevelOption(options);
+  applyOpenedFromNotification(engine, options);
+  const auto index = engine.sceneIndex(options.scene);
+  if (!index) {
+    std::fprintf(stderr, "stackfire: no scene named %s\n", options.scene.c_str());
+    return false;
+  }
+  engine.loadSceneNow(*index);
+  return true;
+}
+
+// A --press: the button on the first node of that name, as a tap would press it.
+[[maybe_unused]] void pressNamed(platform::Engine& engine, const std::string& name) {
+  platform::Node* node = engine.world().find(name);
+  auto* button = node ? node->get<platform::UiButton>() : nullptr;
+  if (!button) {
+    engine.log().warning(fmt::format("--press: no button named {}.", name));
+    return;
+  }
+  if (!button->press()) engine.log().warning(fmt::format("--press: the button {} does not take taps now.", name));
+}
+
+}  // namespace
+
+#ifdef STACKFIRE_HAS_SDL
+
+int runWindow(const Options& options) {
+  std::string why;
+  if (!platform::sdl::hasDisplay(&why)) {
+    return playHeadlessInstead(options, fmt::format("No display ({})", why));
+  }
+  std::string error;
+  const int code = runGameWindow(withPlayersSeed(options), error);
+  if (code < 0) return playHeadlessInstead(options, fmt::format("Cannot open the window ({})", error));
+  return code;
+}
+
+int runReplayWindow(const Options& options) {
+  std::string why;
+  if (!platform::sdl::hasDisplay(&why)) return runReplay(options);
+  const std::optional<Replay> replay = readReplayFile(options.replayPath);
+  if (!replay) return 2;
+
+  std::string audioNote;
+  ReplayPlayback playback(*replay, options, [&audioNote](platform::EngineConfig& config) {
+    config.audioOutput = platform::sdl::makeDeviceAudioOutput(&audioNote);
+  });
+  platform::Engine& engine = playback.engine();
+  if (!audioNote.empty()) engine.log().warning(audioNote);
+
+  platform::sdl::WindowSettings settings;
+  settings.width = options.width;
+  settings.height = options.height;
+  settings.fontPath = options.fontPath;
+  settings.fullscreen = options.fullscreen;
+  settings.title = "Stackfire replay";
+  settings.watchOnly = true;  // a tap on a card would change the match being watched
+  std::string error;
+  auto window = platform::sdl::GameWindow::open(settings, &engine.log(), &error);
+  if (!window) {
+    std::fprintf(stderr, "stackfire: cannot open the window (%s); checking the replay headless instead\n",
+                 error.c_str());
+    return runReplay(options);
+  }
+  int w = 0, h = 0;
+  window->drawableSize(w, h);
+  engine.setScreenSize({static_cast<float>(w), static_cast<float>(h)});
+
+  platform::sdl::WindowHooks hooks;
+  // Once the playback has ended the picture stays on its result screen.
+  ReplayPacer pacer(playback, options.speed, [](const ReplayOutcome& outcome) {
+    std::printf("%s\n", outcome.line.c_str());
+    std::fflush(stdout);
+  });
+  hooks.advance = [&pacer](double realSeconds) { pacer.advance(realSeconds); };
+  hooks.onBackground = [&engine](bool away) { engine.services().lifecycle.setInBackground(away); };
+  window->run(engine, hooks);
+  if (!pacer.ended()) {
+    // Closed before the end: watched, not checked.
+    std::printf("replay stopped at %.2f s of game time, before its end\n", engine.clock().time());
+    return 0;
+  }
+  return playback.outcome().status == ReplayOutcome::Status::Matches ? 0 : 1;
+}
+
+int runScreenshot(const Options& options) {
+  Options o = options;
+  // A screenshot must not touch the player's progress unless a store is named.
+  if (o.storePath.empty()) o.memoryStore = true;
+  platform::EngineConfig config = makeEngineConfig(o);
+  config.screenSize = {static_cast<float>(o.width), static_cast<float>(o.height)};
+  platform::Engine engine(std::move(config));
+  // A screenshot shows the window's screens, whose results offer their replay.
+  game::UIManager::ReplayOffered = true;
+  if (!prepareEngine(engine, o)) return 2;
+  auto presses = o.presses;
+  std::stable_sort(presses.begin(), presses.end(), [](const Press& a, const Press& b) { return a.at < b.at; });
+  for (const Press& p : presses) {
+    if (p.at > o.at) break;
+    engine.runFor(p.at - engine.clock().time(), o.frameTime);
+    pressNamed(engine, p.node);
+  }
+  engine.runFor(o.at - engine.clock().time(), o.frameTime);
+
+  std::string error;
+  auto target = platform::sdl::OffscreenRenderer::create(o.width, o.height, o.fontPath, &engine.log(), &error);
+  if (!target) {
+    std::fprintf(stderr, "stackfire: cannot render off screen: %s\n", error.c_str());
+    return 1;
+  }
+  target->draw(engine);
+  if (!target->savePng(o.screenshot, &error)) {
+    std::fprintf(stderr, "stackfire: cannot write %s: %s\n", o.screenshot.c_str(), error.c_str());
+    return 1;
+  }
+  std::printf("Saved %s (%d x %d) at %.2f s of game time.\n", o.screenshot.c_str(), o.width, o.height,
+              engine.clock().time());
+  return 0;
+}
+
+bool drawPng(platform::Engine& engine, int width, int height, const std::string& fontPath, const std::string& path,
+             std::string* error) {
+  auto target = platform::sdl::OffscreenRenderer::create(width, height, fontPath, &engine.log(), error);
+  if (!target) return false;
+  target->draw(engine);
+  return target->savePng(path, error);
+}
+
+namespace {
+
+void collectTappable(platform::Engine& engine, platform::Node& node, std::string_view prefix, nlohmann::json& out) {
+  if (!node.activeInHierarchy()) return;
+  if (node.name().starts_with(prefix)) {
+    auto* button = node.get<platform::UiButton>();
+    auto* rect = node.get<platform::UiRect>();
+    if (button && rect) {
+      platform::Vec2 centre{0, 0};
+      for (const auto& corner : rect->worldCorners()) centre += platform::Vec2{corner.x, corner.y} * 0.25f;
+      const platform::Vec2 screen = platform::canvasToScreen(centre, engine.screenSize());
+      out.push_back({{"name", node.name()}, {"x", screen.x}, {"y", screen.y}, {"tappable", button->acceptsTaps()}});
+    }
+  }
+  for (platform::Node* child : node.children()) collectTappable(engine, *child, prefix, out);
+}
+
+}  // namespace
+
+// What the page's checks read: the buttons whose names start with `prefix`, where they are in
+// drawable pixels and whether a tap would press them, and a few store values. JSON text,
+// valid until the next call.
+extern "C" const char* stackfire_probe(const char* prefix) {
+  // The page's engine: its only thread's newest, the one on screen.
+  platform::Engine* shown = platform::Engine::current();
+  nlohmann::json out = nlohmann::json::object();
+  if (shown) {
+    platform::Engine& engine = *shown;
+    nlohmann::json buttons = nlohmann::json::array();
+    for (platform::Node* root : engine.world().roots()) collectTappable(engine, *root, prefix ? prefix : "", buttons);
+    out["buttons"] = std::move(buttons);
+    out["screen"] = {engine.screenSize().x, engine.screenSize().y};
+    out["time"] = engine.clock().time();
+  }
+  // Kept in the shown engine's state until the next call (the page copies it at once).
+  static const platform::StaticValue<std::string> text;
+  text = out.dump();
+  return text.get().c_str();
+}
+
+int runBrowser(const Options& given) {
+  // The browser runs the frames after main returns: what they use lives as long as the page.
+  const Options& options = *new Options(withPlayersSeed(given));
+  std::string audioNote;
+  platform::EngineConfig config = makeEngineConfig(options);
+  config.audioOutput = platform::sdl::makeDeviceAudioOutput(&audioNote);
+  auto* engine = new platform::Engine(std::move(config));
+  if (!audioNote.empty()) engine->log().warning(audioNote);
+
+  platform::sdl::WindowSettings settings;
+  settings.width = options.width;
+  settings.height = options.height;
+  settings.fontPath = options.fontPath;
+  std::string error;
+  platform::sdl::GameWindow* window = platform::sdl::GameWindow::open(settings, &engine->log(), &error).release();
+  if (!window) {
+    std::fprintf(stderr, "stackfire: cannot draw in this page (%s)\n", error.c_str());
+    return 1;
+  }
+  int w = 0, h = 0;
+  window->drawableSize(w, h);
+  engine->setScreenSize({static_cast<float>(w), static_cast<float>(h)});
+  // Every match is recorded into the replay library beside the store, as in the desktop
+  // window; the page has no second engine to watch one in, so its results offer none.
+  new MatchRecording(*engine, options);
+  if (!prepareEngine(*engine, options)) return 2;
+
+  auto* storage = new platform::BrowserStorage(storeFile(options));
+  auto* hooks = new platform::sdl::WindowHooks();
+  hooks->onBack = [engine] { pressBack(*engine); };
+  hooks->onClose = [engine, storage] {
+    engine->store().save();
+    storage->persistNow();
+  };
+  hooks->onBackground = [engine, storage](bool away) {
+    engine->services().lifecycle.setInBackground(away);
+    // A hidden page may never come back: what the player has is kept now.
+    if (away) {
+      engine->store().save();
+      storage->persistNow();
+    }
+  };
+  hooks->onTick = [engine, storage] {
+    deliverDueNotifications(*engine);
+    storage->poll();
+  };
+  // Whole frames of the fixed frame time, as headless, so that a recorded match replays.
+  auto* pacer = new FixedFramePacer(options.frameTime, options.speed,
+                                    FixedFramePacer::framesFor(settings.maxFrameSeconds, options.speed, options.frameTime));
+  hooks->advance = [engine, pacer](double realSeconds) {
+    for (int n = pacer->take(realSeconds); n > 0; --n) engine->frame(pacer->frameTime());
+  };
+  if (platform::FileNotifications* notifications = engine->services().fileNotifications) {
+    notifications->setPresenter([window](const platform::Notification& n) { window->showReminder(n.title, n.text); });
+  }
+  platform::sdl::runInBrowser(*window, *engine, *hooks);
+  return 0;
+}
+
+#else
+
+int runBrowser(const Options& options) { return runWindow(options); }
+
+int runReplayWindow(const Options& options) { return runReplay(options); }
+
+int runWindow(const Options& options) {
+  return playHeadlessInstead(options, "This build has no window");
+}
+
+int runScreenshot(const Options&) {
+  std::fputs("stackfire: screenshots need the window back end, which this build lacks\n", stderr);
+  return 2;
+}
+
+bool drawPng(platform::Engine&, int, int, const std::string&, const std::string&, std::string* error) {
+  if (error) *error = "this build has no renderer";
+  return false;
+}
+
+#endif
+
+}  // namespace app

@@ -1,8 +1,0 @@
-#include "app/window_backend.h"
-
-namespace app {
-
-// Linked into this binary: always there.
-const WindowBackend* windowBackend(std::string*) { return stackfire_window_backend(); }
-
-}  // namespace app
