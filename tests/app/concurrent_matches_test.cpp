@@ -67,6 +67,7 @@ TEST(ConcurrentMatchesTest, TwoEnginesOnOneThreadKeepTheirOwnState) {
   platform::Engine first(app::makeEngineConfig(battleOptions(1)));
   scenes::registerGameScenes(first);
   first.loadSceneNow(scenes::kBattleScene);
+  first.runFor(0.05);  // the generators register as they start
   game::GameManagement::AutoPlayPlayer = true;
   ASSERT_NE(game::TowerGenerator::Instance.get(), nullptr);
   game::TowerGenerator* firstTower = game::TowerGenerator::Instance.get();
@@ -78,6 +79,8 @@ TEST(ConcurrentMatchesTest, TwoEnginesOnOneThreadKeepTheirOwnState) {
     EXPECT_EQ(game::TowerGenerator::Instance.get(), nullptr);
     scenes::registerGameScenes(second);
     second.loadSceneNow(scenes::kBattleScene);
+    second.runFor(0.05);
+    ASSERT_NE(game::TowerGenerator::Instance.get(), nullptr);
     EXPECT_NE(game::TowerGenerator::Instance.get(), firstTower);
     // The first engine's frame runs with its own state current.
     bool sawOwn = false;
