@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/ and
-# runs the whole test suite there, the soak included (every level, SOAK_MATCHES matches).
+# runs the whole test suite there, the soak included (every level, SOAK_MATCHES matches); then
+# the concurrency tests under ThreadSanitizer in build-tsan/ (SANITIZE_TSAN=0 leaves them out).
 #
 #   scripts/sanitize.sh            STACKFIRE_JOBS=4 SOAK_MATCHES=120 scripts/sanitize.sh
 set -euo pipefail
@@ -21,3 +22,13 @@ cd build-asan
 ctest --output-on-failure -j "$jobs" --timeout 1800 -E '^soak_'
 cd ..
 SOAK_JOBS=$jobs bash scripts/soak.sh "${SOAK_MATCHES:-120}" build-asan/stackfire
+
+# ThreadSanitizer, for the engines that play side by side on threads: only the concurrency
+# tests are built (build-tsan/), as the rest of the suite runs one engine at a time.
+if [ "${SANITIZE_TSAN:-1}" = 1 ]; then
+  cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
+    -DSTACKFIRE_TSAN=ON -DSTACKFIRE_BENCH=OFF -DSTACKFIRE_WERROR=$werror >/dev/null
+  cmake --build build-tsan -j "$jobs" --target stackfire_concurrency_tests
+  TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1} \
+    build-tsan/stackfire_concurrency_tests --gtest_brief=1
+fi
