@@ -102,7 +102,7 @@ void CommonDetailsBox::setHealth(float value) {
 platform::Routine CommonDetailsBox::SmoothHealthBarChange() {
   const float start = widgets::sliderValue(healthbar);
   const platform::Clock& clock = engine().clock();
-  const platform::Countdown smoothing(clock, reduceDuration);
+  const auto smoothing = platform::Countdown::withThisFrame(clock, reduceDuration);
   while (!smoothing.done(clock)) {
     // targetHealth is read every step: continuous damage may move the end point.
     setHealth(start + smoothing.progress(clock) * (targetHealth - start));

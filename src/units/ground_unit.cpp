@@ -179,12 +179,12 @@ void GroundUnit::showHealth() {
 }
 
 platform::Routine GroundUnit::DecreaseHealthOverTime() {
-  // The health left runs out as a countdown of health / rate seconds. A hit (or anything else
-  // that sets the health or the rate) starts it again from the frame before, where the health
-  // was last written, so that frame's decay still counts; left alone, a unit goes on the frame
-  // its health / rate seconds have passed, as a wait of that length would end.
+  // The health left runs out as a countdown of health / rate seconds, its first frame
+  // counted. A hit (or anything else that sets the health or the rate) starts it again from
+  // the frame before, where the health was last written, so that frame's decay still counts;
+  // left alone, a unit goes on the frame its health / rate seconds have passed.
   const platform::Clock& clock = engine().clock();
-  platform::Ticks lastFrame = clock.ticks();
+  platform::Ticks lastFrame = clock.ticks() - clock.frameTicks();
   float written = std::numeric_limits<float>::quiet_NaN();
   float rate = 0;
   platform::Countdown life;

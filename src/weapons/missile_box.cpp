@@ -116,7 +116,8 @@ void MissileBox::LookAtTargetSmooth(platform::NodeRef missile, std::function<voi
 platform::Routine MissileBox::MoveToTarget(platform::NodeRef missile,
                                            platform::Ref<platform::ParticleEffect> missileParticle) {
   const platform::Clock& clock = engine().clock();
-  platform::Countdown retarget(clock, targetSwitchInterval);
+  // The launch frame counts toward the first turn; each later one counts from its retarget.
+  auto retarget = platform::Countdown::withThisFrame(clock, targetSwitchInterval);
   while (true) {
     platform::Node* m = missile.get();
     if (!m) co_return;

@@ -21,6 +21,13 @@ class Countdown {
   Countdown(const Clock& clock, double seconds) : Countdown(clock.ticks(), seconds) {}
   // Started at the tick `start` (a frame already past), `seconds` long.
   Countdown(Ticks start, double seconds) : start_(start), length_(Clock::toTicks(seconds)) {}
+  // Started as the current frame began, so this frame counts toward it: for what a frame's
+  // physics or steps set off (a hit), which happened somewhere in that frame. A change that
+  // is to be complete `seconds` after its hit is then complete before the physics of the
+  // frame that reaches that time, where the next hit would read it.
+  [[nodiscard]] static Countdown withThisFrame(const Clock& clock, double seconds) {
+    return {clock.ticks() - clock.frameTicks(), seconds};
+  }
 
   [[nodiscard]] bool done(const Clock& clock) const { return clock.reached(start_ + length_); }
   [[nodiscard]] Ticks elapsedTicks(const Clock& clock) const { return std::max<Ticks>(0, clock.ticks() - start_); }
