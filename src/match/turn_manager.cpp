@@ -3,6 +3,7 @@
 #include "match/card_generator.h"
 #include "match/game_management.h"
 #include "match/turn_hand_over.h"
+#include "platform/core/countdown.h"
 #include "platform/core/node.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/ui_text.h"
@@ -32,16 +33,17 @@ void TurnManager::StopTurnTimer() {
 }
 
 platform::Routine TurnManager::TurnTimer() {
-  float remaining = turnTime;
+  const platform::Clock& clock = engine().clock();
+  const platform::Countdown turn(clock, turnTime);
   for (;;) {
-    if (remaining <= 0) {
+    if (turn.done(clock)) {
       // This routine is ending by itself: forget it first, so that the turn opened by
       // TimeUp does not stop the countdown it has just started.
       countdown_ = {};
       TimeUp();
       co_return;
     }
-    remaining -= engine().clock().frameTime();
+    const auto remaining = static_cast<float>(turn.remaining(clock));
     UpdateTimerUI(std::to_string(static_cast<int>(remaining)));
     ShowUrgency(remaining);
     co_await platform::WaitFrame{};

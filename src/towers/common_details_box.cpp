@@ -6,6 +6,7 @@
 #include "match/card_generator.h"
 #include "match/match_stats.h"
 #include "match/turn_hand_over.h"
+#include "platform/core/countdown.h"
 #include "platform/engine/engine.h"
 #include "towers/widgets.h"
 #include "towers/damage_common_script.h"
@@ -100,12 +101,11 @@ void CommonDetailsBox::setHealth(float value) {
 
 platform::Routine CommonDetailsBox::SmoothHealthBarChange() {
   const float start = widgets::sliderValue(healthbar);
-  float elapsed = 0;
-  while (elapsed < reduceDuration) {
-    elapsed += engine().clock().frameTime();
-    const float t = reduceDuration > 0 ? std::min(elapsed / reduceDuration, 1.0f) : 1.0f;
+  const platform::Clock& clock = engine().clock();
+  const auto smoothing = platform::Countdown::withThisFrame(clock, reduceDuration);
+  while (!smoothing.done(clock)) {
     // targetHealth is read every step: continuous damage may move the end point.
-    setHealth(start + t * (targetHealth - start));
+    setHealth(start + smoothing.progress(clock) * (targetHealth - start));
     co_await platform::WaitFrame{};
   }
   setHealth(targetHealth);

@@ -3,6 +3,7 @@
 #include "feedback/audio_manager.h"
 #include "match/turn_hand_over.h"
 #include "platform/audio/sound_source.h"
+#include "platform/core/countdown.h"
 #include "platform/core/node.h"
 #include "platform/core/world.h"
 #include "platform/draw/particle_effect.h"
@@ -15,6 +16,7 @@
 #include "units/wheels.h"
 
 #include <cmath>
+#include <limits>
 
 namespace game {
 
@@ -171,8 +173,23 @@ void GroundUnit::showHealth() {
 }
 
 platform::Routine GroundUnit::DecreaseHealthOverTime() {
+  // The health left runs out as a countdown of health / rate seconds, its first frame
+  // counted. A hit (or anything else that sets the health or the rate) starts it again from
+  // the frame before, where the health was last written, so that frame's decay still counts;
+  // left alone, a unit goes on the frame its health / rate seconds have passed.
+  const platform::Clock& clock = engine().clock();
+  platform::Ticks lastFrame = clock.ticks() - clock.frameTicks();
+  float written = std::numeric_limits<float>::quiet_NaN();
+  float rate = 0;
+  platform::Countdown life;
   while (currentHealth > 0) {
-    currentHealth -= healthDecreaseRate * engine().clock().frameTime();
+    if (currentHealth != written || healthDecreaseRate != rate) {
+      rate = healthDecreaseRate;
+      life = platform::Countdown(lastFrame, rate > 0 ? currentHealth / rate : 0.0);
+    }
+    if (rate > 0) currentHealth = life.done(clock) ? 0.0f : static_cast<float>(rate * life.remaining(clock));
+    written = currentHealth;
+    lastFrame = clock.ticks();
     showHealth();
     if (currentHealth <= 0) {
       if (rules_.soundOnDecay) playSound(explosionSource);

@@ -1,5 +1,6 @@
 #include "weapons/laser_box.h"
 
+#include "platform/core/countdown.h"
 #include "platform/core/node.h"
 #include "platform/engine/engine.h"
 #include "platform/tween/tween_runner.h"
@@ -69,18 +70,20 @@ platform::Routine LaserBox::LaserOn(std::vector<platform::NodeRef> FirstFloor) {
   if (platform::Node* point = LaserDamagePoint.get()) Fire(*point);
   const platform::Vec3 S = widgets::beamPoint(laser, 1);
   const platform::Vec3 T{targetX, S.y, S.z};
-  float counted = 0;
+  const platform::Clock& clock = engine().clock();
+  platform::Countdown sweep(clock, duration);
 
-  // 4.-7. the sweep: the beam's end advances once every three frames while the gun sways
-  while (counted < duration) {
+  // 4.-7. the sweep: the beam's end advances once every three frames while the gun sways;
+  // only the first of the three frames counts toward `duration`
+  while (!sweep.done(clock)) {
     rotateGun(aimAngle(FirstFloor[0]), kSwaySeconds, true);
     co_await platform::WaitFrame{};
-    counted += engine().clock().frameTime();
-    const float t = duration > 0 ? std::clamp(counted / duration, 0.0f, 1.0f) : 1.0f;
-    widgets::setBeamPoint(laser, 1, S + (T - S) * t);
+    const platform::Ticks counted = clock.ticks();
+    widgets::setBeamPoint(laser, 1, S + (T - S) * sweep.progress(clock));
     rotateGun(aimAngle(FirstFloor[1]), kSwaySeconds, true);
     co_await platform::WaitFrame{};
     co_await platform::WaitFrame{};
+    sweep.leaveOut(clock.ticks() - counted);
   }
 
   // 8. full length: the damage point jumps to the beam's end and burns there

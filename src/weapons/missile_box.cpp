@@ -1,5 +1,6 @@
 #include "weapons/missile_box.h"
 
+#include "platform/core/countdown.h"
 #include "platform/core/node.h"
 #include "platform/engine/engine.h"
 #include "platform/tween/tween_runner.h"
@@ -93,14 +94,15 @@ void MissileBox::LookAtTargetSmooth(platform::NodeRef missile, std::function<voi
 
 platform::Routine MissileBox::MoveToTarget(platform::NodeRef missile,
                                            platform::Ref<platform::ParticleEffect> missileParticle) {
-  float elapsed = 0;
+  const platform::Clock& clock = engine().clock();
+  // The launch frame counts toward the first turn; each later one counts from its retarget.
+  auto retarget = platform::Countdown::withThisFrame(clock, targetSwitchInterval);
   while (true) {
     platform::Node* m = missile.get();
     if (!m) co_return;
-    elapsed += engine().clock().frameTime();
-    if (elapsed >= targetSwitchInterval) {
+    if (retarget.done(clock)) {
       SetNewTarget();
-      elapsed = 0;
+      retarget.restart(clock);
       LookAtTargetSmooth(missile, {});
     }
     platform::Node* t = target.get();

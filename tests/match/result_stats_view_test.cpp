@@ -39,7 +39,7 @@ class ResultStatsViewTest : public GameFixture {
 TEST_F(ResultStatsViewTest, TheResultScreenOfASeededMatchShowsItsStatistics) {
   GameManagement::AutoPlayPlayer = true;
   // A match whose towers end on whole health values, as the expected texts are written.
-  loadBattle(32);
+  loadBattle(30);
   ASSERT_TRUE(runUntil([] { return MatchStatsRecorder::Last.has_value(); }, 900));
   const MatchStatistics& stats = *MatchStatsRecorder::Last;
   auto* shown = world().find(stats.playerWon ? "WinStats" : "LossStats")->get<ResultStatsView>();

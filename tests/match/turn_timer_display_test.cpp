@@ -35,5 +35,38 @@ TEST_F(TurnTimerDisplayTest, TheLastSecondsWarnAndATimeoutIsShown) {
   EXPECT_FALSE(turns.timeUpNotice->activeSelf()) << "the notice goes after a moment";
 }
 
+// A turn runs out on the frame whose game time reaches its length, as a wait of that length
+// would end: 20 s is 2,400 frames at 120 fps, not one more, and as many seconds at every rate.
+TEST_F(TurnTimerDisplayTest, ATurnRunsOutOnTheFrameItsTimeIsReached) {
+  struct Case {
+    int fps;
+    float seconds;
+    long frames;
+  };
+  const Case cases[] = {
+      {60, 20, 1200}, {100, 20, 2000}, {120, 20, 2400}, {144, 20, 2880},
+      {100, 0.15f, 15},  // 0.15f is a hair over 0.15 s: still the 15th frame
+      {144, 7.3f, 1052},  // 1051.2 frames: the first frame past it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.seconds << " s at " << c.fps << " fps");
+    const double dt = 1.0 / c.fps;
+    auto& turns = world().createNode("turns").add<TurnManager>();
+    turns.turnTime = c.seconds;
+    engine().frame(dt);  // its start step
+    const int timeUpsBefore = TurnHandOver::counts().of(HandOverKind::TimeUp);
+    turns.StartTurnTimer();
+    long frames = 0;
+    while (turns.timerRunning() && frames < 2 * c.frames) {
+      engine().frame(dt);
+      ++frames;
+    }
+    EXPECT_EQ(frames, c.frames);
+    EXPECT_EQ(TurnHandOver::counts().of(HandOverKind::TimeUp) - timeUpsBefore, 1) << "the turn passed once";
+    world().destroy(turns.node());
+    engine().frame(dt);
+  }
+}
+
 }  // namespace
 }  // namespace game::testing

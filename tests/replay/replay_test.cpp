@@ -1,6 +1,7 @@
 // Replays: a recorded match plays again turn for turn, in this process and in a fresh one; a
 // tap moved by one frame, an edited tap and an edited turn are caught where they happen; a
-// changed level table cannot break an old replay; damaged files give one line, not a crash.
+// changed level table cannot break an old replay; a file an older game recorded says so;
+// damaged files give one line, not a crash.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -88,10 +89,12 @@ TEST_F(ReplayTest, ARecordedMatchReplaysWithEqualHashesAtEveryTurn) {
   ASSERT_GT(r.inputs.size(), 2u);
   ASSERT_GT(r.turns.size(), r.inputs.size());
   EXPECT_EQ(r.result.rfind("RESULT ", 0), 0u) << r.result;
-  // The first match of a fresh engine starts from the plain seed: written as before, a file
-  // that older builds read too.
+  // The first match of a fresh engine starts from the plain seed, and says which game and
+  // which format recorded it.
   EXPECT_FALSE(r.start);
-  EXPECT_EQ(nlohmann::json::parse(readFile(*dir_ / "level2.json"))["version"], 1);
+  const nlohmann::json doc = nlohmann::json::parse(readFile(*dir_ / "level2.json"));
+  EXPECT_EQ(doc["version"], app::kReplayFormatVersion);
+  EXPECT_EQ(doc["game"], app::kVersion);
   const app::ReplayOutcome outcome = replay(r);
   EXPECT_EQ(outcome.status, app::ReplayOutcome::Status::Matches) << outcome.line;
   EXPECT_EQ(outcome.line, "replay matches");
@@ -218,23 +221,25 @@ TEST_F(ReplayTest, DamagedFilesGiveOneLineEach) {
       {"huge frame", edited([](auto& d) { d["inputs"][0]["frame"] = 18446744073709551615ull; }), "input 1 frame"},
       {"bad entry", edited([](auto& d) { d["entry"]["CardNumber1"] = "1  x"; }), "entry CardNumber1"},
       {"missing result", edited([](auto& d) { d.erase("result"); }), "\"result\" is missing"},
-      {"start in a version 1 file", edited([&](auto& d) { d["start"] = start(0); }), "version 1"},
+      {"start in a version 1 file",
+       edited([&](auto& d) {
+         d["version"] = 1;
+         d["start"] = start(0);
+       }),
+       "version 1"},
       {"start generator all zero",
        edited([&](auto& d) {
-         d["version"] = 2;
          d["start"] = start(0);
          d["start"]["random"] = {"0000000000000000", "0000000000000000", "0000000000000000", "0000000000000000"};
        }),
        "all zero"},
       {"tap before the start",
        edited([&](auto& d) {
-         d["version"] = 2;
          d["start"] = start(d["inputs"][0]["frame"].template get<long>());
        }),
        "input 1 frame"},
       {"physics far behind",
        edited([&](auto& d) {
-         d["version"] = 2;
          d["start"] = start(0);
          d["start"]["ticks"] = 705600000;
        }),
@@ -251,6 +256,64 @@ TEST_F(ReplayTest, DamagedFilesGiveOneLineEach) {
   const ProgramRun run = stackfire("--headless --replay " + (*dir_ / "cut.json").string());
   EXPECT_EQ(run.exitCode, 2) << run.output;
   EXPECT_NE(run.output.find("stackfire: replay"), std::string::npos) << run.output;
+}
+
+// A file an older game wrote: where its match has gone another way here, the one line names
+// both versions instead of a turn, headless, through the program and as the window paces it;
+// where it still plays the same, it matches.
+TEST_F(ReplayTest, AReplayFromAnOlderGameSaysSoInOneLine) {
+  auto older = [](bool sameMatch, int formatVersion, const char* game) {
+    app::Replay r = *recorded_;
+    // What the older game's countdowns made of the match: other floor healths from turn 4 on.
+    if (!sameMatch)
+      for (std::size_t t = 3; t < r.turns.size(); ++t) r.turns[t].hashes.healths ^= 1;
+    nlohmann::json doc = nlohmann::json::parse(app::writeReplay(r));
+    doc["version"] = formatVersion;
+    doc["game"] = game;
+    return doc.dump();
+  };
+  const std::string otherGame = std::string("replay recorded by Stackfire 0.1.0; this is ") + app::kVersion;
+  struct Case {
+    const char* name;
+    std::string text;
+    app::ReplayOutcome::Status status;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"older format and game, another match", older(false, 2, "0.1.0"), app::ReplayOutcome::Status::OtherGame, otherGame},
+      {"a version 1 file, another match", older(false, 1, "0.1.0"), app::ReplayOutcome::Status::OtherGame, otherGame},
+      {"another game in this format", older(false, app::kReplayFormatVersion, "0.1.0"),
+       app::ReplayOutcome::Status::OtherGame, otherGame},
+      {"older, the same match", older(true, 2, "0.1.0"), app::ReplayOutcome::Status::Matches, "replay matches"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const app::ReplayParse parsed = app::parseReplay(c.text);
+    ASSERT_TRUE(parsed.replay) << parsed.error;
+    const app::ReplayOutcome outcome = replay(*parsed.replay);
+    EXPECT_EQ(outcome.status, c.status) << outcome.line;
+    EXPECT_EQ(outcome.line, c.line);
+  }
+
+  // The program's check: the line and exit code 1.
+  writeFile(*dir_ / "older.json", cases[0].text);
+  const ProgramRun run = stackfire("--headless --quiet --replay " + (*dir_ / "older.json").string());
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find(otherGame), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("differs at turn"), std::string::npos) << run.output;
+
+  // Watched as the window paces it: told once, with the same line.
+  game::testing::resetGameStatics();
+  {
+    const app::Replay r = *app::parseReplay(cases[0].text).replay;
+    app::ReplayPlayback playback(r, battleOptions(r.level, r.seed));
+    std::optional<app::ReplayOutcome> told;
+    app::ReplayPacer pacer(playback, 8.0, [&](const app::ReplayOutcome& o) { told = o; });
+    for (int i = 0; i < 100000 && !pacer.ended(); ++i) pacer.advance(0.25);
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->line, otherGame);
+  }
+  game::testing::resetGameStatics();
 }
 
 TEST_F(ReplayTest, AGreedyPlayersMatchReplaysWithTheGreedyPlayer) {

@@ -1,14 +1,14 @@
 // Command-line options of the stackfire program.
 #pragma once
 
+#include "app/version.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace app {
-
-inline constexpr const char* kVersion = "0.1.0";
 
 // A button press asked for on the command line: the node's name and the game second.
 struct Press {

@@ -90,12 +90,16 @@ uint64_t TurnHashes::whole() const {
   return fnv(h, static_cast<uint64_t>(frame));
 }
 
+bool recordedByAnotherGame(const Replay& r) {
+  return r.formatVersion < kReplayFormatVersion || r.gameVersion != kGameVersion;
+}
+
 std::string hashText(uint64_t hash) { return fmt::format("{:016x}", hash); }
 
 std::string writeReplay(const Replay& r) {
   json doc;
   doc["format"] = "stackfire replay";
-  doc["version"] = r.start ? kReplayFormatVersion : 1;
+  doc["version"] = kReplayFormatVersion;
   doc["game"] = r.gameVersion;
   doc["level"] = r.level;
   doc["seed"] = r.seed;
@@ -149,6 +153,7 @@ ReplayParse parseReplay(std::string_view source) {
     if (version < 1 || version > kReplayFormatVersion)
       throw Bad(fmt::format("format version {}, this game reads versions 1 to {}", version, kReplayFormatVersion));
     Replay r;
+    r.formatVersion = static_cast<int>(version);
     r.gameVersion = text(member(doc, "game"), "\"game\"");
     r.level = static_cast<int>(wholeNumber(member(doc, "level"), "\"level\"", 1, (1LL << 31) - 2));
     const json& seed = member(doc, "seed");

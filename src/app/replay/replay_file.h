@@ -3,6 +3,7 @@
 // tap of the player on a card, and the state hash after every turn and the result line.
 #pragma once
 
+#include "app/version.h"
 #include "match/level_data.h"
 #include "platform/core/clock.h"
 #include "platform/core/random.h"
@@ -16,10 +17,12 @@
 
 namespace app {
 
-// Version 2 adds where the match started (`start`); files without it are written as
-// version 1, as before, and both are read.
-inline constexpr int kReplayFormatVersion = 2;
-inline constexpr const char* kGameVersion = "0.1.0";
+// Version 2 added where the match started (`start`). Version 3 is the first whose game keeps
+// its countdowns (turn timer, health bars, laser sweep, missile turns, unit decay) on the tick
+// clock: a match recorded before plays differently now, so an older file is still read but
+// its playback says which game recorded it. Every file is written as the current version.
+inline constexpr int kReplayFormatVersion = 3;
+inline constexpr const char* kGameVersion = kVersion;
 
 // A player's tap on a card: the frame it lands in, the card's board position (its index in
 // the set as laid out) and the id that position held.
@@ -51,6 +54,7 @@ struct ReplayStart {
 };
 
 struct Replay {
+  int formatVersion = kReplayFormatVersion;  // what the file said; written as the current one
   std::string gameVersion = kGameVersion;
   int level = 1;
   uint64_t seed = 1;
@@ -64,6 +68,10 @@ struct Replay {
   std::vector<ReplayTurn> turns;
   std::string result;
 };
+
+// A replay whose game played by other rules than this one: another version recorded it, or a
+// game before the current file format.
+[[nodiscard]] bool recordedByAnotherGame(const Replay& replay);
 
 [[nodiscard]] std::string hashText(uint64_t hash);  // 16 lower-case hex digits
 

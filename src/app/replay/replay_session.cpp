@@ -170,7 +170,15 @@ bool ReplayPlayback::step() {
 void ReplayPlayback::conclude() {
   if (done_) return;
   done_ = true;
-  if (stop_) return;
+  if (!stop_) compareResult();
+  // A match recorded under other rules differs for that reason alone: the turn where it first
+  // shows says nothing about this game.
+  if (outcome_.status != ReplayOutcome::Status::Matches && recordedByAnotherGame(replay_))
+    outcome_ = {ReplayOutcome::Status::OtherGame, outcome_.turn,
+                fmt::format("replay recorded by Stackfire {}; this is {}", replay_.gameVersion, kGameVersion)};
+}
+
+void ReplayPlayback::compareResult() {
   if (!result_) {
     outcome_ = {ReplayOutcome::Status::NoResult, static_cast<int>(turn_ + 1),
                 fmt::format("replay differs: no result after {} seconds (recorded: {})", options_.seconds,

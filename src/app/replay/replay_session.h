@@ -46,7 +46,9 @@ class ReplayRecorder {
 };
 
 struct ReplayOutcome {
-  enum class Status { Matches, Differs, BadFile, NoResult } status = Status::BadFile;
+  // OtherGame: it did not match, and another version of the game (or one before the current
+  // file format) recorded it; the line names both versions instead of the turn.
+  enum class Status { Matches, Differs, BadFile, NoResult, OtherGame } status = Status::BadFile;
   int turn = 0;      // the first turn that differs (1-based), when it does
   std::string line;  // what to print
 };
@@ -73,6 +75,7 @@ class ReplayPlayback {
 
  private:
   void conclude();
+  void compareResult();
 
   Replay replay_;
   Options options_;

@@ -39,6 +39,8 @@ class Clock {
   [[nodiscard]] float frameTime() const { return static_cast<float>(frameTime_); }
   [[nodiscard]] double time() const { return toSeconds(ticks_); }
   [[nodiscard]] Ticks ticks() const { return ticks_; }
+  // Ticks the current frame advanced game time by (its scaled frame time, in whole ticks).
+  [[nodiscard]] Ticks frameTicks() const { return frameTicks_; }
   [[nodiscard]] double unscaledTime() const { return toSeconds(unscaledTicks_); }
   [[nodiscard]] long frameCount() const { return frameCount_; }
   [[nodiscard]] double timeScale() const { return timeScale_; }
@@ -76,13 +78,15 @@ class Clock {
     if (!(realSeconds > 0)) realSeconds = 0;
     frameTime_ = realSeconds * timeScale_;
     unscaledTicks_ += toTicks(realSeconds);
-    ticks_ += toTicks(frameTime_);
+    frameTicks_ = toTicks(frameTime_);
+    ticks_ += frameTicks_;
     ++frameCount_;
   }
 
  private:
   double frameTime_ = 0;
   Ticks ticks_ = 0;
+  Ticks frameTicks_ = 0;
   Ticks unscaledTicks_ = 0;
   Ticks physicsTicks_ = 0;
   double timeScale_ = 1;
