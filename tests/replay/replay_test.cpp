@@ -303,7 +303,6 @@ TEST_F(ReplayTest, AReplayFromAnOlderGameSaysSoInOneLine) {
   EXPECT_EQ(run.output.find("differs at turn"), std::string::npos) << run.output;
 
   // Watched as the window paces it: told once, with the same line.
-  game::testing::resetGameStatics();
   {
     const app::Replay r = *app::parseReplay(cases[0].text).replay;
     app::ReplayPlayback playback(r, battleOptions(r.level, r.seed));
@@ -313,7 +312,6 @@ TEST_F(ReplayTest, AReplayFromAnOlderGameSaysSoInOneLine) {
     ASSERT_TRUE(told);
     EXPECT_EQ(told->line, otherGame);
   }
-  game::testing::resetGameStatics();
 }
 
 TEST_F(ReplayTest, AGreedyPlayersMatchReplaysWithTheGreedyPlayer) {
