@@ -16,6 +16,7 @@
 #include "program_run.h"
 #include "app/balance/balance_lab.h"
 #include "app/balance/balance_table.h"
+#include "platform/core/worker_thread.h"
 #include "platform/services/temp_dir.h"
 
 namespace {
@@ -190,7 +191,8 @@ TEST_F(BalanceRunTest, OnePlayerAloneGivesThatPlayersFiguresOfTheFullRun) {
 }
 
 // Four engines on four threads give every match the record one thread gives it, in its own
-// slot. In the process, so that ThreadSanitizer (the Concurrent tests) watches the workers.
+// slot. Played in this process, so that ThreadSanitizer (it runs the Concurrent tests) watches
+// the workers.
 TEST(ConcurrentBalanceLabTest, FourThreadsGiveTheRecordsOfOne) {
   app::BalanceOptions options;
   options.lastLevel = 2;
@@ -200,8 +202,9 @@ TEST(ConcurrentBalanceLabTest, FourThreadsGiveTheRecordsOfOne) {
   const app::LabPlay one = app::playOnThreads(setups, 1, nullptr);
   std::vector<int> seen;
   const app::LabPlay four = app::playOnThreads(setups, 4, [&seen](int done) { seen.push_back(done); });
-  EXPECT_EQ(one.threads, 1);
-  EXPECT_EQ(four.threads, 4);
+  // A build without threads plays both runs in this thread, and must still agree.
+  EXPECT_EQ(one.threads, platform::kThreadsAvailable ? 1 : 0);
+  EXPECT_EQ(four.threads, platform::kThreadsAvailable ? 4 : 0);
   ASSERT_EQ(one.records.size(), setups.size());
   ASSERT_EQ(four.records.size(), setups.size());
   for (std::size_t i = 0; i < setups.size(); ++i) {

@@ -168,8 +168,10 @@ LabPlay playOnThreads(const std::vector<MatchSetup>& setups, int jobs,
     while (run.playNext())
       if (progress) progress(run.done());
   } else {
-    while (!run.waitForAll(std::chrono::milliseconds(100)))
+    // The bar shows up at once, then every tenth of a second until the last match is done.
+    do {
       if (progress) progress(run.done());
+    } while (!run.waitForAll(std::chrono::milliseconds(100)));
     for (std::thread& worker : workers) worker.join();
   }
   if (progress) progress(run.done());
