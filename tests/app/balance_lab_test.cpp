@@ -1,9 +1,9 @@
 // The balance lab: its win-rate interval, a small run's CSV adding up to the matches played,
-// the same figures whatever the number of processes, the same matches a headless run plays
+// the same figures whatever the number of threads, the same matches a headless run plays
 // with those seeds, and no file of the user's replaced.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "program_run.h"
+#include "app/balance/balance_lab.h"
 #include "app/balance/balance_table.h"
+#include "platform/core/worker_thread.h"
 #include "platform/services/temp_dir.h"
 
 namespace {
@@ -145,7 +147,7 @@ TEST_F(BalanceRunTest, TheCsvOfASmallRunAddsUpToTheMatchesPlayed) {
   EXPECT_TRUE(fs::file_size(*dir_ / "three" / "balance.png") > 1000);
 }
 
-TEST_F(BalanceRunTest, OneProcessGivesTheSameFiguresAndTheSeedsAreTheHeadlessRunsSeeds) {
+TEST_F(BalanceRunTest, OneThreadGivesTheSameFiguresAndTheSeedsAreTheHeadlessRunsSeeds) {
   ASSERT_EQ(run_->exitCode, 0) << run_->output;
   const ProgramRun one =
       stackfire("balance --levels 1-2 --matches 3 --jobs 1 --no-progress --out " + (*dir_ / "one").string());
@@ -186,6 +188,39 @@ TEST_F(BalanceRunTest, OnePlayerAloneGivesThatPlayersFiguresOfTheFullRun) {
   }
   EXPECT_NE(greedy.output.find("6 matches in"), std::string::npos) << greedy.output;
   EXPECT_EQ(greedy.output.find("for the random player"), std::string::npos) << greedy.output;
+}
+
+// Four engines on four threads give every match the record one thread gives it, in its own
+// slot. Played in this process, so that ThreadSanitizer (it runs the Concurrent tests) watches
+// the workers.
+TEST(ConcurrentBalanceLabTest, FourThreadsGiveTheRecordsOfOne) {
+  app::BalanceOptions options;
+  options.lastLevel = 2;
+  options.matches = 3;
+  const std::vector<app::MatchSetup> setups = app::labMatches(options);
+  ASSERT_EQ(setups.size(), 12u);
+  const app::LabPlay one = app::playOnThreads(setups, 1, nullptr);
+  std::vector<int> seen;
+  const app::LabPlay four = app::playOnThreads(setups, 4, [&seen](int done) { seen.push_back(done); });
+  // A build without threads plays both runs in this thread, and must still agree.
+  EXPECT_EQ(one.threads, platform::kThreadsAvailable ? 1 : 0);
+  EXPECT_EQ(four.threads, platform::kThreadsAvailable ? 4 : 0);
+  ASSERT_EQ(one.records.size(), setups.size());
+  ASSERT_EQ(four.records.size(), setups.size());
+  for (std::size_t i = 0; i < setups.size(); ++i) {
+    SCOPED_TRACE("match " + std::to_string(i));
+    const app::MatchRecord& r = four.records[i];
+    EXPECT_EQ(r.state, app::MatchRecord::State::Finished);
+    EXPECT_EQ(r.level, setups[i].level);
+    EXPECT_EQ(r.seed, setups[i].seed);
+    EXPECT_EQ(r.player, setups[i].player);
+    EXPECT_GT(r.turns, 0);
+    EXPECT_TRUE(r == one.records[i]) << "turns " << r.turns << " vs " << one.records[i].turns << ", time "
+                                     << r.seconds << " vs " << one.records[i].seconds;
+  }
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.back(), 12) << "the bar's last figure counts every match";
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
 }
 
 TEST(BalanceLabFilesTest, AFileOfTheUsersAtTheLabsNamesIsLeftAlone) {

@@ -2,69 +2,95 @@
 
 #include "app/balance/balance_chart.h"
 #include "app/balance/balance_table.h"
+#include "platform/core/worker_thread.h"
 
 #include <fmt/format.h>
 
-#include <sys/mman.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
-#include <new>
+#include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
-#include <type_traits>
 
 namespace app {
 
 namespace {
 
-static_assert(std::is_trivially_copyable_v<MatchRecord>, "records cross processes as bytes");
-static_assert(std::atomic<int>::is_always_lock_free, "the task counters live in shared memory");
-
-// What the worker processes share with the parent: the next match to take, how many are
-// done, and a record slot per match. Each slot is written by one worker only, before it
-// counts the match as done.
-struct SharedRun {
-  std::atomic<int> next{0};
-  std::atomic<int> done{0};
-};
-
-class SharedMemory {
+// What the workers share: the next match to take, how many are done, and a record slot per
+// match. Each slot is written by the one worker that took its index; the caller reads the
+// slots only after joining every worker.
+class LabRun {
  public:
-  explicit SharedMemory(std::size_t bytes) : bytes_(bytes) {
-    void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    base_ = p == MAP_FAILED ? nullptr : p;
+  explicit LabRun(const std::vector<MatchSetup>& setups) : setups_(setups), records_(setups.size()) {}
+
+  // Takes matches until none is left.
+  void work() {
+    while (playNext()) {
+    }
   }
-  SharedMemory(const SharedMemory&) = delete;
-  SharedMemory& operator=(const SharedMemory&) = delete;
-  ~SharedMemory() {
-    if (base_) munmap(base_, bytes_);
+
+  // Plays the next match not yet taken into its slot; false when none is left. A match that
+  // throws keeps State::NotPlayed: its engine is gone with the stack, so the worker can go on
+  // with the next one.
+  bool playNext() {
+    const int i = next_.fetch_add(1);
+    if (i >= total()) return false;
+    const MatchSetup& setup = setups_[static_cast<std::size_t>(i)];
+    MatchRecord& record = records_[static_cast<std::size_t>(i)];
+    // A match that fails still counts under its level and player, as one without a result.
+    record.level = setup.level;
+    record.seed = setup.seed;
+    record.player = setup.player;
+    try {
+      record = playLabMatch(setup);
+    } catch (const std::exception& e) {
+      noteFailure(setup, e.what());
+    } catch (...) {
+      noteFailure(setup, "an unknown error");
+    }
+    if (done_.fetch_add(1) + 1 == total()) {
+      std::lock_guard lock(mutex_);
+      allDone_.notify_all();
+    }
+    return true;
   }
-  [[nodiscard]] void* get() const { return base_; }
+
+  // Waits up to `timeout` for the last match; true once every match is done.
+  bool waitForAll(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(mutex_);
+    return allDone_.wait_for(lock, timeout, [this] { return done() >= total(); });
+  }
+
+  [[nodiscard]] int done() const { return done_.load(); }
+  [[nodiscard]] int total() const { return static_cast<int>(setups_.size()); }
+  // Only once the workers have ended.
+  [[nodiscard]] std::vector<MatchRecord> takeRecords() { return std::move(records_); }
+  [[nodiscard]] const std::vector<std::string>& failures() const { return failures_; }
 
  private:
-  std::size_t bytes_;
-  void* base_ = nullptr;
-};
-
-[[noreturn]] void workerLoop(const std::vector<MatchSetup>& setups, SharedRun& run, MatchRecord* records) {
-  for (;;) {
-    const int i = run.next.fetch_add(1);
-    if (i >= static_cast<int>(setups.size())) break;
-    const MatchRecord r = playLabMatch(setups[static_cast<std::size_t>(i)]);
-    records[i] = r;
-    run.done.fetch_add(1, std::memory_order_release);
+  void noteFailure(const MatchSetup& setup, const char* what) {
+    std::lock_guard lock(mutex_);
+    failures_.push_back(fmt::format("level {} seed {} ({}): {}", setup.level, setup.seed,
+                                    game::autoPlayerName(setup.player), what));
   }
-  std::fflush(nullptr);
-  // No destructors of the parent's objects run in the child: they belong to the parent.
-  _exit(0);
-}
+
+  const std::vector<MatchSetup>& setups_;
+  std::vector<MatchRecord> records_;
+  std::atomic<int> next_{0};
+  std::atomic<int> done_{0};
+  std::mutex mutex_;  // guards failures_ and pairs with allDone_
+  std::condition_variable allDone_;
+  std::vector<std::string> failures_;
+};
 
 // "balance [########------------]  412/1600 matches  23.5/s  51 s left"
 std::string progressLine(int done, int total, double seconds) {
@@ -118,59 +144,42 @@ std::vector<MatchSetup> labMatches(const BalanceOptions& options) {
   return out;
 }
 
-std::vector<MatchRecord> playInProcesses(const std::vector<MatchSetup>& setups, int jobs,
-                                         const std::function<void(int done)>& progress) {
-  std::vector<MatchRecord> out(setups.size());
+LabPlay playOnThreads(const std::vector<MatchSetup>& setups, int jobs,
+                      const std::function<void(int done)>& progress) {
+  LabPlay out;
   if (setups.empty()) return out;
-  jobs = std::clamp(jobs, 1, static_cast<int>(setups.size()));
-  SharedMemory memory(sizeof(SharedRun) + sizeof(MatchRecord) * setups.size());
-  if (!memory.get()) {
-    std::fputs("stackfire balance: cannot map memory for the worker processes\n", stderr);
-    return out;
-  }
-  auto* run = new (memory.get()) SharedRun;
-  auto* records = reinterpret_cast<MatchRecord*>(static_cast<char*>(memory.get()) + sizeof(SharedRun));
-  std::uninitialized_default_construct_n(records, setups.size());
-
-  std::fflush(nullptr);  // nothing buffered here is printed twice by a child
-  std::vector<pid_t> workers;
-  for (int j = 0; j < jobs; ++j) {
-    const pid_t pid = fork();
-    if (pid == 0) workerLoop(setups, *run, records);
-    if (pid < 0) {
-      std::fprintf(stderr, "stackfire balance: could start only %d of %d worker processes\n", j, jobs);
-      break;
+  LabRun run(setups);
+  jobs = std::clamp(jobs, 1, run.total());
+  // Each worker builds and destroys its engines on its own thread, as a world must be.
+  std::vector<std::thread> workers;
+  if constexpr (platform::kThreadsAvailable) {
+    for (int j = 0; j < jobs; ++j) {
+      try {
+        workers.emplace_back([&run] { run.work(); });
+      } catch (const std::system_error& e) {
+        std::fprintf(stderr, "stackfire balance: could start only %d of %d worker threads (%s)\n", j, jobs, e.what());
+        break;
+      }
     }
-    workers.push_back(pid);
   }
   if (workers.empty()) {
-    // Not even one process: play them here, so the lab still gives its figures.
-    for (std::size_t i = 0; i < setups.size(); ++i) {
-      records[i] = playLabMatch(setups[i]);
-      run->done.fetch_add(1);
-      if (progress) progress(run->done.load());
-    }
+    // No worker thread (a build without threads, or none would start): play them here, so the
+    // lab still gives its figures.
+    while (run.playNext())
+      if (progress) progress(run.done());
+  } else {
+    // The bar shows up at once, then every tenth of a second until the last match is done.
+    do {
+      if (progress) progress(run.done());
+    } while (!run.waitForAll(std::chrono::milliseconds(100)));
+    for (std::thread& worker : workers) worker.join();
   }
-  std::size_t running = workers.size();
-  while (running > 0) {
-    int status = 0;
-    const pid_t ended = waitpid(-1, &status, WNOHANG);
-    if (ended > 0 && std::find(workers.begin(), workers.end(), ended) != workers.end()) {
-      --running;
-      if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        std::fprintf(stderr, "\nstackfire balance: a worker process failed (%s %d); its match counts as unplayed\n",
-                     WIFSIGNALED(status) ? "signal" : "exit code",
-                     WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status));
-      continue;
-    }
-    if (ended < 0) break;
-    if (progress) progress(run->done.load(std::memory_order_acquire));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  if (progress) progress(run->done.load(std::memory_order_acquire));
-  std::copy(records, records + setups.size(), out.begin());
-  std::destroy_n(records, setups.size());
-  run->~SharedRun();
+  if (progress) progress(run.done());
+  for (const std::string& failure : run.failures())
+    std::fprintf(stderr, "%sstackfire balance: a match failed, %s; it counts as unplayed\n",
+                 progress ? "\n" : "", failure.c_str());
+  out.threads = static_cast<int>(workers.size());
+  out.records = run.takeRecords();
   return out;
 }
 
@@ -197,7 +206,7 @@ int runBalance(const BalanceOptions& options) {
   auto elapsed = [&started] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
   int shownTenth = -1;
   int lastDone = -1;
-  const std::vector<MatchRecord> records = playInProcesses(setups, jobs, [&](int done) {
+  const LabPlay played = playOnThreads(setups, jobs, [&](int done) {
     if (!options.progress || done == lastDone) return;
     lastDone = done;
     const int total = static_cast<int>(setups.size());
@@ -210,6 +219,7 @@ int runBalance(const BalanceOptions& options) {
     }
   });
   const double seconds = elapsed();
+  const std::vector<MatchRecord>& records = played.records;
   if (options.progress && tty) std::fputc('\n', stderr);
 
   const std::vector<LevelRow> rows = summarise(records);
@@ -217,7 +227,9 @@ int runBalance(const BalanceOptions& options) {
   int failed = 0;
   for (const MatchRecord& r : records) failed += r.state != MatchRecord::State::Finished ? 1 : 0;
   std::fputs(balanceTable(rows).c_str(), stdout);
-  std::printf("%zu matches in %.1f s with %d processes: %.2f matches a second\n", records.size(), seconds, jobs,
+  const std::string players =
+      played.threads > 0 ? fmt::format("{} thread{}", played.threads, played.threads == 1 ? "" : "s") : "the main thread alone";
+  std::printf("%zu matches in %.1f s with %s: %.2f matches a second\n", records.size(), seconds, players.c_str(),
               seconds > 0 ? records.size() / seconds : 0.0);
   for (std::size_t p = 0; p < 2; ++p) {
     if (!rows.empty() && rows.front().players[p].matches == 0) continue;  // this player was not asked for

@@ -1,6 +1,6 @@
 // One match of the balance lab: played from nothing in a fresh engine, so that what it
-// gives depends on its level, its seed and the player's strength alone, whichever process
-// or turn of a process plays it.
+// gives depends on its level, its seed and the player's strength alone, whichever thread
+// plays it and whatever else plays beside it.
 #pragma once
 
 #include "match/auto_player.h"
@@ -12,7 +12,7 @@
 
 namespace app {
 
-// What one match left, as plain data (the lab's processes write it into shared memory).
+// What one match left, as plain data.
 struct MatchRecord {
   enum class State : int { NotPlayed = 0, Finished, NoResult };
   State state = State::NotPlayed;
@@ -27,6 +27,8 @@ struct MatchRecord {
   // match statistics count it (what the other tower's floors lost).
   std::array<std::array<float, game::kLastCardId + 1>, 2> damage{};
   std::array<int, game::kHandOverKinds> handOvers{};
+
+  bool operator==(const MatchRecord&) const = default;
 };
 
 struct MatchSetup {
@@ -37,8 +39,8 @@ struct MatchSetup {
   double frameTime = 1.0 / 120.0;
 };
 
-// Plays the match headless on an in-memory store with the log off. Leaves the game's
-// statics cleared behind it.
+// Plays the match headless on an in-memory store with the log off. Its game state lives in
+// its own engine, made and gone on the calling thread.
 [[nodiscard]] MatchRecord playLabMatch(const MatchSetup& setup);
 
 }  // namespace app

@@ -158,7 +158,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
                  "DIR/balance.csv and DIR/balance.png");
   balance->add_option("--levels", levels, "Levels to play: FIRST-LAST or one level")->check(kLevelRange);
   balance->add_option("--matches", lab.matches, "Matches per level and player")->check(CLI::Range(1, 100000));
-  balance->add_option("--jobs", lab.jobs, "Processes playing at once (0: one per core)")->check(CLI::Range(0, 1024));
+  balance->add_option("--jobs", lab.jobs, "Threads playing at once (0: one per core)")->check(CLI::Range(0, 1024));
   balance->add_option("--out", lab.outDir, "Folder for balance.csv and balance.png")->check(kNotEmpty);
   balance->add_option("--seed", lab.firstSeed, "Seed of each level's first match; match k has this seed + k - 1")
       ->check(kDigits);

@@ -21,7 +21,7 @@ struct BalanceOptions {
   int firstLevel = 1;
   int lastLevel = 40;
   int matches = 200;  // per level and player strength
-  int jobs = 0;       // processes; 0: one per core
+  int jobs = 0;       // worker threads; 0: one per core
   std::string outDir = "balance";
   uint64_t firstSeed = 1;  // match k of a level has seed firstSeed + k - 1
   double maxSeconds = 900;
