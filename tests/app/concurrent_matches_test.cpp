@@ -11,6 +11,7 @@
 #include "app/engine_setup.h"
 #include "match/card_generator.h"
 #include "match/game_management.h"
+#include "platform/core/worker_thread.h"
 #include "platform/engine/engine.h"
 #include "scenes/game_scenes.h"
 #include "towers/tower_generator.h"
@@ -44,6 +45,7 @@ std::vector<std::string> playMatch(int level) {
 }
 
 TEST(ConcurrentMatchesTest, EightMatchesOnEightThreadsPlayAsTheyDoAlone) {
+  if (!platform::kThreadsAvailable) GTEST_SKIP() << "this build has no threads";
   const std::vector<int> levels = {2, 7, 12, 17, 23, 29, 34, 40};
   std::vector<std::vector<std::string>> alone;
   for (int level : levels) alone.push_back(playMatch(level));
