@@ -142,10 +142,12 @@ def play_through(page, args):
           f"match result saved: {saved} (was {before})")
     kept = page.replays()
     check(len(kept) >= 1, f"the match kept as a replay beside the store: {kept}")
+    match_end = len(b.console)
     watch_replay(page, args)
     mark = len(b.console)
     b.pump(0.5)
-    if not any("Progress saved to browser storage" in line for line in b.console[mark - 200:]):
+    # The replay logs its own lines meanwhile: look back to the end of the match.
+    if not any("Progress saved to browser storage" in line for line in b.console[max(0, match_end - 200):]):
         b.wait_for_console("Progress saved to browser storage", timeout=10, start=mark)
     page.open()
     page.wait_buttons("PlayBtn", 20, "home screen after reload")
