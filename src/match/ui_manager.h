@@ -24,8 +24,8 @@ class UIManager : public platform::Component {
  public:
   static inline const platform::StaticRef<UIManager> Instance;
 
-  // The program can show a finished match again (the window can; headless runs and the
-  // browser page cannot): the result screens then carry "Watch replay", whose press raises
+  // The program can show a finished match again (the window and the browser page can;
+  // headless runs cannot): the result screens then carry "Watch replay", whose press raises
   // WatchReplayPressed for the program to act on.
   static inline const platform::StaticValue<bool> ReplayOffered{false};
   // The stored setting that keeps every match's replay in the user's library (1, also when

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """The browser build in headless Chromium, served from 127.0.0.1: the page loads and draws the
 home screen, a tap on Play starts the battle, a tap on a card in the player's turn plays it,
-and the saved level and coins survive a reload.
+an autoplayed match's "Watch replay" plays it again and comes back to the result screen, and
+the saved level and coins survive a reload.
 
     python3 tests/browser/page_test.py build-web/game [--figures FILE] [--screenshots DIR]
 
 --figures appends load and frame-time figures (an autoplayed match in the page) to FILE;
---screenshots writes web_home.png and web_battle.png there."""
+--screenshots writes web_home.png, web_battle.png and watch_replay_page.png (the replay
+playing) there."""
 
 import argparse
 import functools
@@ -140,9 +142,12 @@ def play_through(page, args):
           f"match result saved: {saved} (was {before})")
     kept = page.replays()
     check(len(kept) >= 1, f"the match kept as a replay beside the store: {kept}")
+    match_end = len(b.console)
+    watch_replay(page, args)
     mark = len(b.console)
     b.pump(0.5)
-    if not any("Progress saved to browser storage" in line for line in b.console[mark - 200:]):
+    # The replay logs its own lines meanwhile: look back to the end of the match.
+    if not any("Progress saved to browser storage" in line for line in b.console[max(0, match_end - 200):]):
         b.wait_for_console("Progress saved to browser storage", timeout=10, start=mark)
     page.open()
     page.wait_buttons("PlayBtn", 20, "home screen after reload")
@@ -167,6 +172,40 @@ def run_autoplayed_match(page, args):
             break
         b.pump(0.25)
     return b.evaluate("Module.frameMs.slice()")
+
+
+def watch_replay(page, args):
+    """On the result screen: "Watch replay" plays the match again in the page (the game waits on
+    its result screen meanwhile), and a tap after the replay's end brings the result back."""
+    b = page.b
+    offered = page.wait_buttons("WinReplayBtn", 20, "the win screen") + page.buttons("LossReplayBtn")
+    offered = offered or page.wait_buttons("LossReplayBtn", 5, "the loss screen")
+    left_name = "WinNextBtn" if offered[0]["name"] == "WinReplayBtn" else "LossRestartBtn"
+    check(page.buttons(left_name), f"the result screen offers {offered[0]['name']} beside {left_name}")
+    game_time = page.probe("")["time"]
+    mark = len(b.console)
+    page.tap_button(offered[0])
+    b.wait_for_console("Watching the replay of level", timeout=10, start=mark)
+    check(not page.buttons("Win") and not page.buttons("Loss"),
+          "the replay is on screen: no result buttons to tap")
+    first = page.probe("")["time"]
+    b.pump(2.0)
+    later = page.probe("")["time"]
+    check(later > first + 0.5, f"the replay runs: its game time {first:.2f} s -> {later:.2f} s")
+    if args.screenshots:
+        b.pump(4.0)
+        page.screenshot(os.path.join(args.screenshots, "watch_replay_page.png"))
+    ended = b.wait_for_console("The replay has ended", timeout=300, start=mark)
+    check("replay matches" in b.console[ended], f"the replay played the same match: {b.console[ended]}")
+    b.pump(1.0)
+    b.tap(b.width / 2, b.height / 2)  # a tap anywhere after its end leaves it
+    back = page.wait_buttons(left_name, 10, "the result screen after the replay")
+    again = page.buttons(offered[0]["name"])
+    check(back and again, f"back on the result screen: {left_name} and {offered[0]['name']} take taps again")
+    returned = page.probe("")["time"]
+    check(returned - game_time < 1.0,
+          f"the game's clock waited during the replay: {game_time:.2f} s -> {returned:.2f} s")
+    check(not b.exceptions, "no script errors around the replay")
 
 
 def percentile(values, p):

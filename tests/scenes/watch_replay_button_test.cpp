@@ -1,5 +1,5 @@
 // "Watch replay" on the result screens: there only where the program can show a replay (the
-// window; not headless runs or the browser page), and a tap on it asks the program for the
+// window and the browser page; not headless runs), and a tap on it asks the program for the
 // replay without leaving the result screen by itself.
 #include "game_fixture.h"
 

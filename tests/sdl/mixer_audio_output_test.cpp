@@ -77,6 +77,33 @@ TEST_F(MixerTest, PauseHoldsVoicesAndTheirIds) {
   EXPECT_FLOAT_EQ(out_->masterVolume(), 1.0f);
 }
 
+// A replay's engine opens a second output beside the game's: the mixer is one, but neither
+// output pauses, stops or closes the other's voices, and the first plays on after the second
+// has gone.
+TEST_F(MixerTest, TwoOutputsAtOnceKeepToTheirOwnVoices) {
+  const platform::VoiceId music = out_->play(tone("music", 2.0), 1.0f, true);
+  ASSERT_NE(music, 0);
+  out_->pauseAll();
+  {
+    auto beside = platform::sdl::MixerAudioOutput::open();
+    ASSERT_TRUE(beside);
+    const platform::VoiceId shot = beside->play(tone("shot", 1.0), 1.0f, true);
+    ASSERT_NE(shot, 0);
+    EXPECT_TRUE(beside->isPlaying(shot));
+    EXPECT_FALSE(beside->paused()) << "the first output's pause is its own";
+    beside->stopAll();
+    EXPECT_FALSE(beside->isPlaying(shot));
+    EXPECT_TRUE(out_->isPlaying(music)) << "the other output's stopAll left the music alone";
+    beside->play(tone("shot", 1.0), 1.0f, true);
+  }
+  EXPECT_TRUE(out_->isPlaying(music)) << "closing the second output left the first one's voice";
+  out_->resumeAll();
+  EXPECT_TRUE(out_->isPlaying(music));
+  const platform::VoiceId next = out_->play(tone("shot", 1.0), 1.0f, false);
+  EXPECT_NE(next, 0) << "the device is still open for the first output";
+  EXPECT_TRUE(out_->isPlaying(next));
+}
+
 TEST(DeviceAudioOutputTest, NoDeviceMeansSilenceWithOneNote) {
   // An audio driver that does not exist stands for a machine without sound.
   const char* old = std::getenv("SDL_AUDIODRIVER");

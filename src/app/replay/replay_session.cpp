@@ -10,6 +10,7 @@
 #include "match/match_result.h"
 #include "match/turn_hand_over.h"
 #include "platform/core/node.h"
+#include "platform/core/world.h"
 #include "platform/engine/engine.h"
 #include "platform/services/key_value_store.h"
 #include "platform/ui/ui_button.h"
@@ -85,6 +86,9 @@ ReplayPlayback::ReplayPlayback(const Replay& replay, const Options& given,
   platform::EngineConfig config = makeEngineConfig(options_);
   if (configure) configure(config);
   engine_ = std::make_unique<platform::Engine>(std::move(config));
+  // Its switches and subscriptions are this engine's own, also when it is made beside
+  // another engine (a replay watched beside the paused game) or from inside another's call.
+  const platform::World::Scope scope(engine_->world());
   attachLogSinks(*engine_, options_);
   scenes::registerGameScenes(*engine_);
   for (int id = game::kFirstCardId; id <= game::kLastCardId; ++id)
@@ -130,6 +134,7 @@ ReplayPlayback::ReplayPlayback(const Replay& replay, const Options& given,
 }
 
 ReplayPlayback::~ReplayPlayback() {
+  const platform::World::Scope scope(engine_->world());
   passed_.disconnect();
   finished_.disconnect();
   game::CardGenerator::PlayerTapsFromReplay = false;
@@ -138,6 +143,8 @@ ReplayPlayback::~ReplayPlayback() {
 
 bool ReplayPlayback::step() {
   if (done_) return false;
+  // The board it taps is this engine's, whichever world is newest on the thread.
+  const platform::World::Scope scope(engine_->world());
   if (stop_ || result_ || engine_->clock().time() - start_ >= options_.seconds) {
     conclude();
     return false;

@@ -8,6 +8,7 @@
 #include "app/replay/replay_session.h"
 #include "app/window/fixed_frame_pacer.h"
 #include "app/window/replay_pacer.h"
+#include "app/window/replay_beside_game.h"
 #include "app/window/window_game.h"
 #include "match/first_match_hints.h"
 #include "match/game_management.h"
@@ -225,7 +226,8 @@ void collectTappable(platform::Engine& engine, platform::Node& node, std::string
 // drawable pixels and whether a tap would press them, and a few store values. JSON text,
 // valid until the next call.
 extern "C" const char* stackfire_probe(const char* prefix) {
-  // The page's engine: its only thread's newest, the one on screen.
+  // The engine on screen: the page's thread's newest, which is a watched replay's while one
+  // plays beside the game (it is destroyed as it is left), else the game's.
   platform::Engine* shown = platform::Engine::current();
   nlohmann::json out = nlohmann::json::object();
   if (shown) {
@@ -265,19 +267,26 @@ int runBrowser(const Options& given) {
   window->drawableSize(w, h);
   engine->setScreenSize({static_cast<float>(w), static_cast<float>(h)});
   // Every match is recorded into the replay library beside the store, as in the desktop
-  // window; the page has no second engine to watch one in, so its results offer none.
-  new MatchRecording(*engine, options);
+  // window, and the results offer it to watch in an engine beside the page's game.
+  const platform::World::Scope scope(engine->world());
+  auto* recording = new MatchRecording(*engine, options);
+  // Whole frames of the fixed frame time, as headless, so that a recorded match replays.
+  auto* screens = new ReplayBesideGame(
+      *engine, *recording, options, FixedFramePacer::framesFor(settings.maxFrameSeconds, options.speed, options.frameTime),
+      [](platform::EngineConfig& replayConfig) { replayConfig.audioOutput = platform::sdl::makeDeviceAudioOutput(nullptr); });
+  screens->onSwitch = [window](platform::Engine&, bool watching) { window->setWatchOnly(watching); };
   if (!prepareEngine(*engine, options)) return 2;
 
   auto* storage = new platform::BrowserStorage(storeFile(options));
   auto* hooks = new platform::sdl::WindowHooks();
-  hooks->onBack = [engine] { pressBack(*engine); };
+  hooks->onBack = [screens] { screens->back(); };
+  hooks->onWatchTap = [screens] { screens->watchTap(); };
   hooks->onClose = [engine, storage] {
     engine->store().save();
     storage->persistNow();
   };
-  hooks->onBackground = [engine, storage](bool away) {
-    engine->services().lifecycle.setInBackground(away);
+  hooks->onBackground = [engine, screens, storage](bool away) {
+    screens->setInBackground(away);
     // A hidden page may never come back: what the player has is kept now.
     if (away) {
       engine->store().save();
@@ -285,19 +294,17 @@ int runBrowser(const Options& given) {
     }
   };
   hooks->onTick = [engine, storage] {
+    const platform::World::Scope gameScope(engine->world());
     deliverDueNotifications(*engine);
     storage->poll();
   };
-  // Whole frames of the fixed frame time, as headless, so that a recorded match replays.
-  auto* pacer = new FixedFramePacer(options.frameTime, options.speed,
-                                    FixedFramePacer::framesFor(settings.maxFrameSeconds, options.speed, options.frameTime));
-  hooks->advance = [engine, pacer](double realSeconds) {
-    for (int n = pacer->take(realSeconds); n > 0; --n) engine->frame(pacer->frameTime());
-  };
+  hooks->advance = [screens](double realSeconds) { screens->advance(realSeconds); };
   if (platform::FileNotifications* notifications = engine->services().fileNotifications) {
     notifications->setPresenter([window](const platform::Notification& n) { window->showReminder(n.title, n.text); });
   }
-  platform::sdl::runInBrowser(*window, *engine, *hooks);
+  // The engine on screen, settled between frames: the game's, or a replay's while one plays.
+  auto* shown = new std::function<platform::Engine&()>([screens]() -> platform::Engine& { return screens->shown(); });
+  platform::sdl::runInBrowser(*window, *shown, *hooks);
   return 0;
 }
 

@@ -1,33 +1,12 @@
 #include "app/window/window_game.h"
 
-#include "platform/core/node.h"
-#include "platform/core/world.h"
-#include "platform/engine/engine.h"
-#include "platform/ui/ui_button.h"
-
-namespace app {
-
-void pressBack(platform::Engine& engine) {
-  for (const char* name : {"ClosePauseBtn", "PauseBtn"}) {
-    platform::Node* node = engine.world().find(name);
-    if (!node || !node->activeInHierarchy()) continue;
-    if (auto* button = node->get<platform::UiButton>(); button && button->acceptsTaps()) {
-      button->press();
-      return;
-    }
-  }
-}
-
-}  // namespace app
-
 #ifdef STACKFIRE_HAS_SDL
 
 #include "app/engine_setup.h"
 #include "app/notification_hooks.h"
 #include "app/replay/match_recording.h"
-#include "app/replay/replay_session.h"
 #include "app/window/fixed_frame_pacer.h"
-#include "app/window/replay_pacer.h"
+#include "app/window/replay_beside_game.h"
 #include "match/first_match_hints.h"
 #include "match/game_management.h"
 #include "match/scene_ids.h"
@@ -87,29 +66,21 @@ int mostFramesACall(const platform::sdl::WindowSettings& settings, const Options
   return FixedFramePacer::framesFor(settings.maxFrameSeconds, options.speed, options.frameTime);
 }
 
-// One game engine in the window, from its start to the window closing or a replay to watch.
+// The game engine in the window, from its start to the window closing, and the replays
+// watched beside it.
 class GameRun {
  public:
-  // What one engine leaves to the next: the level the run plays and where the game
-  // generator stood, so the run's matches go on through its sequence instead of starting
-  // it again.
-  struct Carried {
-    int sessionLevel = 0;
-    platform::Random::State random{};
-  };
-
-  // The run's first engine (nothing carried) opens on --scene and takes the run's --level
-  // and the notification that opened the game; a later one opens on the home screen.
+  // Opens on --scene, with the run's --level and the notification that opened the game.
   GameRun(const Options& options, platform::sdl::GameWindow& window, WindowLog& windowLog,
-          const platform::sdl::WindowSettings& settings, const std::optional<Carried>& carried)
-      : window_(window), windowLog_(windowLog),
-        pacer_(options.frameTime, options.speed, mostFramesACall(settings, options)) {
+          const platform::sdl::WindowSettings& settings)
+      : window_(window), windowLog_(windowLog) {
     std::string audioNote;
     platform::EngineConfig config = makeEngineConfig(options);
     config.audioOutput = platform::sdl::makeDeviceAudioOutput(&audioNote);
     engine_ = std::make_unique<platform::Engine>(std::move(config));
     windowLog_.attach(engine_.get());
     platform::Engine& engine = *engine_;
+    const platform::World::Scope scope(engine.world());
     if (!audioNote.empty()) engine.log().warning(audioNote);
     int w = 0, h = 0;
     window.drawableSize(w, h);
@@ -122,35 +93,40 @@ class GameRun {
         game::autoPlayerKindNamed(options.player).value_or(game::AutoPlayerKind::Random);
     // A player sees the first battle's hints; an autoplayed match has nobody to read them.
     game::FirstMatchHints::Allowed = !options.autoplay;
-    game::UIManager::ReplayOffered = true;
     recording_.emplace(engine, options);
-    watch_ = game::UIManager::WatchReplayPressed.subscribe([this] { askToWatch(); });
-    std::optional<int> scene = scenes::kHomeScene;
-    if (carried) {
-      game::GameManagement::SessionLevel = carried->sessionLevel;
-      engine.random().restore(carried->random);
-    } else {
-      applyLevelOption(options);
-      applyOpenedFromNotification(engine, options);
-      scene = engine.sceneIndex(options.scene);
-      if (!scene) {
-        std::fprintf(stderr, "stackfire: no scene named %s\n", options.scene.c_str());
-        return;
-      }
+    // Before the first scene: the result screens are built with their "Watch replay".
+    screens_.emplace(engine, *recording_, options, mostFramesACall(settings, options),
+                     [this](platform::EngineConfig& replayConfig) {
+                       replayConfig.audioOutput = platform::sdl::makeDeviceAudioOutput(&replayAudioNote_);
+                     });
+    screens_->onSwitch = [this](platform::Engine& shown, bool watching) {
+      windowLog_.attach(&shown);
+      if (watching && !replayAudioNote_.empty()) shown.log().warning(replayAudioNote_);
+      replayAudioNote_.clear();
+      window_.setWatchOnly(watching);  // a tap on a card would change the match being watched
+    };
+    applyLevelOption(options);
+    applyOpenedFromNotification(engine, options);
+    const std::optional<int> scene = engine.sceneIndex(options.scene);
+    if (!scene) {
+      std::fprintf(stderr, "stackfire: no scene named %s\n", options.scene.c_str());
+      return;
     }
     engine.loadSceneNow(*scene);
     ready_ = true;
 
-    hooks_.onBack = [this] { pressBack(*engine_); };
+    hooks_.onBack = [this] { screens_->back(); };
+    hooks_.onWatchTap = [this] { screens_->watchTap(); };
+    // Closing the window while a replay plays ends the game as it does anywhere else.
     hooks_.onClose = [this] { engine_->store().save(); };
-    hooks_.onBackground = [this](bool away) { engine_->services().lifecycle.setInBackground(away); };
-    hooks_.onTick = [this] { deliverDueNotifications(*engine_); };
-    // Whole frames of the fixed frame time, as headless: a match plays here exactly as its
-    // replay will. The frames stop as soon as the game asks to end (a replay to watch).
-    hooks_.advance = [this](double realSeconds) {
-      for (int n = pacer_.take(realSeconds); n > 0 && !engine_->quitRequested(); --n)
-        engine_->frame(pacer_.frameTime());
+    hooks_.onBackground = [this](bool away) { screens_->setInBackground(away); };
+    hooks_.onTick = [this] {
+      const platform::World::Scope gameScope(engine_->world());
+      deliverDueNotifications(*engine_);
     };
+    // Whole frames of the fixed frame time, as headless: a match plays here exactly as its
+    // replay will; a watched replay at --speed.
+    hooks_.advance = [this](double realSeconds) { screens_->advance(realSeconds); };
     if (platform::FileNotifications* notifications = engine.services().fileNotifications) {
       platform::sdl::GameWindow* shown = &window_;
       notifications->setPresenter([shown](const platform::Notification& n) { shown->showReminder(n.title, n.text); });
@@ -162,70 +138,29 @@ class GameRun {
 
   ~GameRun() {
     if (auto* notifications = engine_->services().fileNotifications) notifications->setPresenter({});
-    watch_.disconnect();
+    screens_.reset();  // a replay still watched goes first
+    window_.setWatchOnly(false);
+    const platform::World::Scope scope(engine_->world());
     recording_.reset();
     windowLog_.current = nullptr;
-    engine_.reset();
   }
 
   [[nodiscard]] bool ready() const { return ready_; }
-  // Until the window closes or a replay is asked for.
-  void run() { window_.run(*engine_, hooks_); }
-  [[nodiscard]] std::optional<Replay> takeReplayToWatch() { return std::move(toWatch_); }
-  [[nodiscard]] Carried carried() const { return {game::GameManagement::SessionLevel, engine_->random().state()}; }
-
- private:
-  void askToWatch() {
-    const std::optional<Replay>& last = recording_->lastReplay();
-    if (!last) {
-      engine_->log().warning("There is no recorded match to watch.");
-      return;
-    }
-    toWatch_ = *last;
-    // Everything the player has is written before this engine closes.
-    engine_->store().save();
-    engine_->requestQuit();
+  // Until the window closes; the engine on screen is settled between loop turns.
+  void run() {
+    window_.run([this]() -> platform::Engine& { return screens_->shown(); }, hooks_);
   }
 
+ private:
   platform::sdl::GameWindow& window_;
   WindowLog& windowLog_;
-  FixedFramePacer pacer_;
   std::unique_ptr<platform::Engine> engine_;
   std::optional<MatchRecording> recording_;
-  platform::Connection watch_;
+  std::optional<ReplayBesideGame> screens_;
+  std::string replayAudioNote_;
   platform::sdl::WindowHooks hooks_;
-  std::optional<Replay> toWatch_;
   bool ready_ = false;
 };
-
-// Plays the replay in the window at --speed, checked as it goes; it stays on its result
-// screen until a tap or Escape, and Escape or closing the window leaves it at any time.
-void watchReplay(const Replay& replay, const Options& options, platform::sdl::GameWindow& window, WindowLog& windowLog) {
-  std::string audioNote;
-  ReplayPlayback playback(replay, options, [&audioNote](platform::EngineConfig& config) {
-    config.audioOutput = platform::sdl::makeDeviceAudioOutput(&audioNote);
-  });
-  platform::Engine& engine = playback.engine();
-  windowLog.attach(&engine);
-  if (!audioNote.empty()) engine.log().warning(audioNote);
-  engine.log().info(fmt::format("Watching the replay of level {}.", replay.level));
-
-  ReplayPacer pacer(playback, options.speed, [&engine](const ReplayOutcome& outcome) {
-    engine.log().info(fmt::format("The replay has ended: {}.", outcome.line));
-  });
-  platform::sdl::WindowHooks hooks;
-  hooks.advance = [&pacer](double realSeconds) { pacer.advance(realSeconds); };
-  hooks.onBack = [&engine] { engine.requestQuit(); };
-  hooks.onWatchTap = [&engine, &pacer] {
-    if (pacer.ended()) engine.requestQuit();
-  };
-  hooks.onBackground = [&engine](bool away) { engine.services().lifecycle.setInBackground(away); };
-  window.setWatchOnly(true);  // a tap on a card would change the match being watched
-  window.run(engine, hooks);
-  window.setWatchOnly(false);
-  if (!pacer.ended()) engine.log().info(fmt::format("Replay left at {:.2f} s of game time.", engine.clock().time()));
-  windowLog.current = nullptr;
-}
 
 }  // namespace
 
@@ -239,22 +174,10 @@ int runGameWindow(const Options& options, std::string& error) {
   WindowLog windowLog;
   auto window = platform::sdl::GameWindow::open(settings, &windowLog.log, &error);
   if (!window) return -1;
-  // The run's level (--level without --save-level) and the generator outlive the engines;
-  // all other statics start afresh with each.
-  std::optional<GameRun::Carried> carried;
-  for (;;) {
-    std::optional<Replay> toWatch;
-    {
-      GameRun run(options, *window, windowLog, settings, carried);
-      if (!run.ready()) return 2;
-      run.run();
-      toWatch = run.takeReplayToWatch();
-      carried = run.carried();
-    }
-    if (!toWatch) return 0;
-    if (settings.maxFrames > 0 && window->presentedFrames() >= settings.maxFrames) return 0;
-    watchReplay(*toWatch, options, *window, windowLog);
-  }
+  GameRun run(options, *window, windowLog, settings);
+  if (!run.ready()) return 2;
+  run.run();
+  return 0;
 }
 
 }  // namespace app

@@ -17,7 +17,7 @@ namespace {
 
 struct BrowserLoop {
   GameWindow* window;
-  Engine* engine;
+  const std::function<Engine&()>* shown;
   const WindowHooks* hooks;
   double lastSeconds = 0;
   bool drawnOnce = false;
@@ -30,7 +30,7 @@ void frameStep(void* arg) {
   const double dt = loop.window->paused() ? 0.0 : now - loop.lastSeconds;
   loop.lastSeconds = now;
   const bool wasPaused = loop.window->paused();
-  const bool running = loop.window->step(*loop.engine, *loop.hooks, dt);
+  const bool running = loop.window->step((*loop.shown)(), *loop.hooks, dt);
   if (loop.hooks->onTick) loop.hooks->onTick();
   if (!running) {
     emscripten_cancel_main_loop();
@@ -58,7 +58,7 @@ int filterVisibility(void* arg, SDL_Event* event) {
   auto& loop = *static_cast<BrowserLoop*>(arg);
   if (event->type == SDL_WINDOWEVENT &&
       (event->window.event == SDL_WINDOWEVENT_HIDDEN || event->window.event == SDL_WINDOWEVENT_SHOWN)) {
-    loop.window->handleEvent(*loop.engine, *loop.hooks, *event);
+    loop.window->handleEvent((*loop.shown)(), *loop.hooks, *event);
     if (event->window.event == SDL_WINDOWEVENT_SHOWN) loop.lastSeconds = emscripten_get_now() / 1000.0;
     return 0;
   }
@@ -67,8 +67,8 @@ int filterVisibility(void* arg, SDL_Event* event) {
 
 }  // namespace
 
-void runInBrowser(GameWindow& window, Engine& engine, const WindowHooks& hooks) {
-  auto* loop = new BrowserLoop{&window, &engine, &hooks};  // lives as long as the page
+void runInBrowser(GameWindow& window, const std::function<Engine&()>& shown, const WindowHooks& hooks) {
+  auto* loop = new BrowserLoop{&window, &shown, &hooks};  // lives as long as the page
   loop->lastSeconds = emscripten_get_now() / 1000.0;
   SDL_SetEventFilter(filterVisibility, loop);
   // 0 frames per second: the browser's animation frames. No simulated infinite loop, so
@@ -78,7 +78,9 @@ void runInBrowser(GameWindow& window, Engine& engine, const WindowHooks& hooks) 
 
 #else
 
-void runInBrowser(GameWindow& window, Engine& engine, const WindowHooks& hooks) { window.run(engine, hooks); }
+void runInBrowser(GameWindow& window, const std::function<Engine&()>& shown, const WindowHooks& hooks) {
+  window.run(shown, hooks);
+}
 
 #endif
 

@@ -8,6 +8,8 @@
 // Lacks: anything outside a browser build (elsewhere runInBrowser falls back to run()).
 #pragma once
 
+#include <functional>
+
 namespace platform {
 class Engine;
 }
@@ -17,8 +19,11 @@ namespace platform::sdl {
 class GameWindow;
 struct WindowHooks;
 
-// Hands the frames to the browser and returns; the window, the engine and the hooks must
-// live as long as the page. Elsewhere it runs the window's own loop until it closes.
-void runInBrowser(GameWindow& window, Engine& engine, const WindowHooks& hooks);
+// Hands the frames to the browser and returns; the window, `shown` and the hooks must live
+// as long as the page. Elsewhere it runs the window's own loop until it closes. `shown` names
+// the engine on screen and is asked at every frame step (and for every visibility event), so
+// a page can show another engine for a while (a replay beside the paused game) and switch
+// back between frames.
+void runInBrowser(GameWindow& window, const std::function<Engine&()>& shown, const WindowHooks& hooks);
 
 }  // namespace platform::sdl

@@ -272,7 +272,11 @@ bool GameWindow::step(Engine& engine, const WindowHooks& hooks, double realSecon
 }
 
 int GameWindow::run(Engine& engine, const WindowHooks& hooks) {
-  syncScreenSize(engine);
+  return run([&engine]() -> Engine& { return engine; }, hooks);
+}
+
+int GameWindow::run(const ShownEngine& shown, const WindowHooks& hooks) {
+  syncScreenSize(shown());
   SDL_DisplayMode mode{};
   const int display = SDL_GetWindowDisplayIndex(window_);
   const double hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
@@ -281,6 +285,7 @@ int GameWindow::run(Engine& engine, const WindowHooks& hooks) {
   double last = secondsNow();
   bool running = true;
   while (running) {
+    Engine& engine = shown();
     const double now = secondsNow();
     const double dt = now - last;
     last = now;

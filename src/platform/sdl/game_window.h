@@ -71,6 +71,11 @@ class GameWindow {
 
   // Runs frames until the window closes or the engine asks to quit. Returns 0.
   int run(Engine& engine, const WindowHooks& hooks);
+  // The same for a caller that shows one engine for a while and then another (a replay
+  // beside the paused game): `shown` is asked once at the start of every loop turn, so an
+  // engine is switched (made, destroyed) only between turns, never inside one.
+  using ShownEngine = std::function<Engine&()>;
+  int run(const ShownEngine& shown, const WindowHooks& hooks);
 
   // One iteration: events, then (unless paused) an engine frame of `realSeconds` and a
   // draw. Returns false once the window should close. For tests and run().

@@ -30,18 +30,25 @@ std::unique_ptr<MixerAudioOutput> MixerAudioOutput::open(std::string* why) {
   }
   std::unique_ptr<MixerAudioOutput> out(new MixerAudioOutput());
   Uint16 format = 0;
-  Mix_QuerySpec(&out->rate_, &format, &out->channels_);
+  const int opened = Mix_QuerySpec(&out->rate_, &format, &out->channels_);
   out->format_ = format;
-  const int n = Mix_AllocateChannels(kChannels);
-  out->channelVoice_.assign(static_cast<size_t>(n), 0);
-  out->channelVolume_.assign(static_cast<size_t>(n), 1.0f);
+  // The mixer is one per process. A second output open at the same time (a replay's engine
+  // beside the game's) takes the channels above the first one's, so that neither plays on,
+  // pauses, halts or counts a voice of the other.
+  out->first_ = opened > 1 ? Mix_AllocateChannels(-1) : 0;
+  const int n = Mix_AllocateChannels(out->first_ + kChannels) - out->first_;
+  out->channelVoice_.assign(static_cast<size_t>(std::max(n, 0)), 0);
+  out->channelVolume_.assign(static_cast<size_t>(std::max(n, 0)), 1.0f);
   return out;
 }
 
 MixerAudioOutput::~MixerAudioOutput() {
-  Mix_HaltChannel(-1);
+  haltOwnChannels();
   for (auto& [key, c] : chunks_)
     if (c.chunk) Mix_FreeChunk(c.chunk);
+  // The topmost channels go back; lower ones stay while an output below still uses them.
+  const int last = first_ + static_cast<int>(channelVoice_.size());
+  if (first_ > 0 && Mix_AllocateChannels(-1) == last) Mix_AllocateChannels(first_);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -70,7 +77,7 @@ Mix_Chunk* MixerAudioOutput::chunkFor(const ClipRef& clip) {
 void MixerAudioOutput::dropUnusedChunks() {
   for (auto it = chunks_.begin(); it != chunks_.end();) {
     bool inUse = it->second.clip.use_count() > 1;
-    for (int ch = 0; !inUse && ch < static_cast<int>(channelVoice_.size()); ++ch)
+    for (int ch = first_; !inUse && ch < first_ + static_cast<int>(channelVoice_.size()); ++ch)
       inUse = Mix_Playing(ch) && Mix_GetChunk(ch) == it->second.chunk;
     if (inUse) {
       ++it;
@@ -86,35 +93,43 @@ VoiceId MixerAudioOutput::play(const ClipRef& clip, float volume, bool loop) {
   if (chunks_.size() > 64) dropUnusedChunks();
   Mix_Chunk* chunk = chunkFor(clip);
   if (!chunk) return 0;
-  const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-  if (channel < 0 || channel >= static_cast<int>(channelVoice_.size())) return 0;  // every channel busy
+  int free = -1;
+  for (int ch = first_; free < 0 && ch < first_ + static_cast<int>(channelVoice_.size()); ++ch)
+    if (!Mix_Playing(ch)) free = ch;
+  if (free < 0) return 0;  // every channel busy
+  const int channel = Mix_PlayChannel(free, chunk, loop ? -1 : 0);
+  if (channel != free) return 0;
   if (paused_) Mix_Pause(channel);
   const VoiceId id = nextVoice_++;
-  if (const VoiceId old = channelVoice_[static_cast<size_t>(channel)]) voiceChannel_.erase(old);
-  channelVoice_[static_cast<size_t>(channel)] = id;
-  channelVolume_[static_cast<size_t>(channel)] = std::clamp(volume, 0.0f, 1.0f);
+  if (const VoiceId old = channelVoice_[slot(channel)]) voiceChannel_.erase(old);
+  channelVoice_[slot(channel)] = id;
+  channelVolume_[slot(channel)] = std::clamp(volume, 0.0f, 1.0f);
   voiceChannel_[id] = channel;
   applyVolume(channel);
   return id;
 }
 
 void MixerAudioOutput::applyVolume(int channel) {
-  const float v = channelVolume_[static_cast<size_t>(channel)] * master_;
+  const float v = channelVolume_[slot(channel)] * master_;
   Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 void MixerAudioOutput::stop(VoiceId voice) {
   const auto it = voiceChannel_.find(voice);
   if (it == voiceChannel_.end()) return;
-  if (channelVoice_[static_cast<size_t>(it->second)] == voice) {
+  if (channelVoice_[slot(it->second)] == voice) {
     Mix_HaltChannel(it->second);
-    channelVoice_[static_cast<size_t>(it->second)] = 0;
+    channelVoice_[slot(it->second)] = 0;
   }
   voiceChannel_.erase(it);
 }
 
+void MixerAudioOutput::haltOwnChannels() {
+  for (int ch = first_; ch < first_ + static_cast<int>(channelVoice_.size()); ++ch) Mix_HaltChannel(ch);
+}
+
 void MixerAudioOutput::stopAll() {
-  Mix_HaltChannel(-1);
+  haltOwnChannels();
   std::fill(channelVoice_.begin(), channelVoice_.end(), 0);
   voiceChannel_.clear();
 }
@@ -123,29 +138,29 @@ bool MixerAudioOutput::isPlaying(VoiceId voice) const {
   const auto it = voiceChannel_.find(voice);
   if (it == voiceChannel_.end()) return false;
   // A paused channel still counts: it will go on when resumed.
-  return channelVoice_[static_cast<size_t>(it->second)] == voice && Mix_Playing(it->second) != 0;
+  return channelVoice_[slot(it->second)] == voice && Mix_Playing(it->second) != 0;
 }
 
 void MixerAudioOutput::setVolume(VoiceId voice, float volume) {
   const auto it = voiceChannel_.find(voice);
-  if (it == voiceChannel_.end() || channelVoice_[static_cast<size_t>(it->second)] != voice) return;
-  channelVolume_[static_cast<size_t>(it->second)] = std::clamp(volume, 0.0f, 1.0f);
+  if (it == voiceChannel_.end() || channelVoice_[slot(it->second)] != voice) return;
+  channelVolume_[slot(it->second)] = std::clamp(volume, 0.0f, 1.0f);
   applyVolume(it->second);
 }
 
 void MixerAudioOutput::pauseAll() {
   paused_ = true;
-  Mix_Pause(-1);
+  for (int ch = first_; ch < first_ + static_cast<int>(channelVoice_.size()); ++ch) Mix_Pause(ch);
 }
 
 void MixerAudioOutput::resumeAll() {
   paused_ = false;
-  Mix_Resume(-1);
+  for (int ch = first_; ch < first_ + static_cast<int>(channelVoice_.size()); ++ch) Mix_Resume(ch);
 }
 
 void MixerAudioOutput::setMasterVolume(float volume) {
   master_ = std::clamp(volume, 0.0f, 1.0f);
-  for (int ch = 0; ch < static_cast<int>(channelVoice_.size()); ++ch) applyVolume(ch);
+  for (int ch = first_; ch < first_ + static_cast<int>(channelVoice_.size()); ++ch) applyVolume(ch);
 }
 
 std::unique_ptr<AudioOutput> makeDeviceAudioOutput(std::string* note) {

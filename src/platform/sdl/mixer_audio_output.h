@@ -1,6 +1,7 @@
 // The audio device through SDL2_mixer: each clip is converted once to the device's format
 // (a mixer chunk), each voice plays on a mixer channel, a looping voice (the music) loops
-// on its channel until stopped.
+// on its channel until stopped. Outputs open at the same time (one per engine) each keep a
+// range of the process's mixer channels of their own.
 //
 // Implements every AudioOutput operation. Lacks: streaming, per-voice pitch, panning.
 #pragma once
@@ -46,12 +47,16 @@ class MixerAudioOutput : public AudioOutput {
   Mix_Chunk* chunkFor(const ClipRef& clip);
   void applyVolume(int channel);
   void dropUnusedChunks();
+  void haltOwnChannels();
+  // Index into the per-channel tables of one of this output's mixer channels.
+  [[nodiscard]] size_t slot(int channel) const { return static_cast<size_t>(channel - first_); }
 
   int rate_ = 0;
   unsigned short format_ = 0;
   int channels_ = 0;
   std::map<const SoundClip*, Chunk> chunks_;
-  std::vector<VoiceId> channelVoice_;   // voice on each mixer channel (0: none)
+  int first_ = 0;                       // this output's first mixer channel
+  std::vector<VoiceId> channelVoice_;   // voice on each of its mixer channels (0: none)
   std::vector<float> channelVolume_;
   std::map<VoiceId, int> voiceChannel_;
   VoiceId nextVoice_ = 1;
