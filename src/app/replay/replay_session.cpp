@@ -12,6 +12,7 @@
 #include "platform/core/node.h"
 #include "platform/engine/engine.h"
 #include "platform/services/key_value_store.h"
+#include "platform/services/whole_file.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_input.h"
 #include "scenes/game_scenes.h"
@@ -22,7 +23,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace app {
 
@@ -216,14 +216,12 @@ std::optional<Replay> readReplayFile(const std::string& path) {
                  ec ? "cannot be read" : "is far larger than any replay");
     return std::nullopt;
   }
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (!file && !file.eof()) {
-    std::fprintf(stderr, "stackfire: replay %s: cannot be read\n", path.c_str());
+  const platform::WholeFile text = platform::readWholeFile(path);
+  if (!text.text) {
+    std::fprintf(stderr, "stackfire: replay %s: cannot be read: %s\n", path.c_str(), text.error.c_str());
     return std::nullopt;
   }
-  ReplayParse parsed = parseReplay(text.str());
+  ReplayParse parsed = parseReplay(*text.text);
   if (!parsed.replay) {
     std::fprintf(stderr, "stackfire: replay %s: %s\n", path.c_str(), parsed.error.c_str());
     return std::nullopt;
