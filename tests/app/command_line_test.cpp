@@ -24,7 +24,9 @@ ProgramRun stackfire(const std::string& arguments, const std::string& environmen
 TEST(CommandLineTest, ValuesThatAreNoNumbersTheGameCanUseAreRefused) {
   const char* cases[] = {"--seconds nan", "--seconds inf", "--speed nan",    "--frame-time nan",
                          "--at nan",      "--seed -5",     "--seed 1.5",     "--level 2147483647",
-                         "--level 0",     "--store ''",    "--at 1e9 --screenshot x.png"};
+                         "--level 0",     "--store ''",    "--at 1e9 --screenshot x.png",
+                         // one past the largest seed, and far past it: never clamped to another match
+                         "--seed 18446744073709551616", "--seed 99999999999999999999999999"};
   for (const char* arguments : cases) {
     const ProgramRun run = stackfire(std::string("--headless --scene battle --autoplay --matches 1 --seconds 1 ") + arguments);
     EXPECT_NE(run.exitCode, 0) << arguments;
@@ -46,6 +48,7 @@ TEST(CommandLineTest, MessagesNameWhatIsWrongAndWhatIsAllowed) {
       {"--headless --level 0", -1, "levels are numbered from 1 to 2147483646"},
       {"--headless --at 5", -1, "requires --screenshot"},
       {"--screenshot x.jpg --memory-store", -1, "PNG"},
+      {"--headless --seed 18446744073709551616", -1, "seeds go from 0 to 18446744073709551615"},
   };
   for (const Case& c : cases) {
     const ProgramRun run = stackfire(c.arguments);
@@ -118,6 +121,38 @@ TEST(CommandLineTest, AStatisticsPathThatIsNoRegularFileIsRefusedBeforeTheGameRu
     EXPECT_EQ(run.output.find("RESULT"), std::string::npos) << run.output;
   }
   EXPECT_EQ(fs::symlink_status(dir / "pipe").type(), fs::file_type::fifo);
+}
+
+// Every file the run writes is checked before the run: a pipe nobody reads would hold it for
+// ever, a folder or a missing folder would lose what it writes. `timeout` turns a hang into a
+// failure here instead of a stuck suite.
+TEST(CommandLineTest, AnOutputPathThatCannotTakeAFileIsRefusedBeforeTheGameRuns) {
+  TempDir dir;
+  fs::create_directories(dir / "folder");
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  struct Option {
+    const char* flag;
+    const char* says;
+  };
+  const Option options[] = {{"--log", "cannot write the log"},
+                            {"--analytics", "cannot write the analytics"},
+                            {"--stats", "cannot write the statistics"},
+                            {"--record", "cannot write the replay"}};
+  for (const Option& option : options) {
+    for (const fs::path& path : {dir / "folder", dir / "pipe", dir / "missing" / "out.json"}) {
+      SCOPED_TRACE(std::string(option.flag) + " " + path.string());
+      const ProgramRun run = stackfire(
+          "--headless --memory-store --scene battle --autoplay --seconds 1 " + std::string(option.flag) + " " +
+              path.string(),
+          "timeout 60 ");
+      EXPECT_EQ(run.exitCode, 2) << run.output;
+      EXPECT_NE(run.output.find(option.says), std::string::npos) << run.output;
+      EXPECT_EQ(run.output.find("RESULT"), std::string::npos) << run.output;
+    }
+  }
+  EXPECT_EQ(fs::symlink_status(dir / "pipe").type(), fs::file_type::fifo);
+  EXPECT_TRUE(fs::is_empty(dir / "folder"));
+  EXPECT_FALSE(fs::exists(dir / "missing"));
 }
 
 TEST(CommandLineTest, ARunWhoseSaveFailsEndsWithAnError) {

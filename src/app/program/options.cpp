@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cstdint>
 #include <climits>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 namespace app {
@@ -27,6 +30,11 @@ const CLI::Validator kDigits(
     [](std::string& text) {
       if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
         return std::string("a seed is a whole number from 0 up, written in digits");
+      // CLI11 would store the largest seed for any longer number: another match than asked for.
+      std::uint64_t value = 0;
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+      if (error != std::errc() || end != text.data() + text.size())
+        return "seeds go from 0 to " + std::to_string(std::numeric_limits<std::uint64_t>::max());
       return std::string();
     },
     "DIGITS", "Digits");

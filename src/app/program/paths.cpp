@@ -81,6 +81,16 @@ std::optional<std::string> pathProblem(const Options& options) {
     if (auto problem = screenshotProblem(options.statsPath))
       return fmt::format("cannot write the statistics {}: {}", options.statsPath, *problem);
   }
+  // Opened for writing as the run starts: a pipe nobody reads would hold the run there for
+  // ever, a folder or a missing folder would lose every line without a word.
+  if (!options.logPath.empty()) {
+    if (auto problem = screenshotProblem(options.logPath))
+      return fmt::format("cannot write the log {}: {}", options.logPath, *problem);
+  }
+  if (!options.analyticsPath.empty()) {
+    if (auto problem = screenshotProblem(options.analyticsPath))
+      return fmt::format("cannot write the analytics {}: {}", options.analyticsPath, *problem);
+  }
   if (!options.replayPath.empty()) {
     std::error_code ec;
     if (!fs::is_regular_file(options.replayPath, ec))

@@ -16,7 +16,7 @@ std::filesystem::path findAssetsDir();
 std::filesystem::path storeFile(const Options& options);
 
 // What keeps the run from starting, checked before any game time is spent: a store path
-// that is not a store file, a screenshot, replay or statistics file that could not be
+// that is not a store file, a screenshot, replay, statistics, log or analytics file that could not be
 // written (one that is there and is not a regular file, say). std::nullopt when fine.
 std::optional<std::string> pathProblem(const Options& options);
 

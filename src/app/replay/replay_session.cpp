@@ -13,6 +13,7 @@
 #include "platform/core/world.h"
 #include "platform/engine/engine.h"
 #include "platform/services/key_value_store.h"
+#include "platform/services/whole_file.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_input.h"
 #include "scenes/game_scenes.h"
@@ -23,7 +24,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace app {
 
@@ -223,14 +223,12 @@ std::optional<Replay> readReplayFile(const std::string& path) {
                  ec ? "cannot be read" : "is far larger than any replay");
     return std::nullopt;
   }
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (!file && !file.eof()) {
-    std::fprintf(stderr, "stackfire: replay %s: cannot be read\n", path.c_str());
+  const platform::WholeFile text = platform::readWholeFile(path);
+  if (!text.text) {
+    std::fprintf(stderr, "stackfire: replay %s: cannot be read: %s\n", path.c_str(), text.error.c_str());
     return std::nullopt;
   }
-  ReplayParse parsed = parseReplay(text.str());
+  ReplayParse parsed = parseReplay(*text.text);
   if (!parsed.replay) {
     std::fprintf(stderr, "stackfire: replay %s: %s\n", path.c_str(), parsed.error.c_str());
     return std::nullopt;

@@ -9,9 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <system_error>
 #include <utility>
 #include <variant>
@@ -20,6 +18,7 @@
 #include "platform/services/durable_file.h"
 #include "platform/services/json_mapping.h"
 #include "platform/services/store_lock.h"
+#include "platform/services/whole_file.h"
 
 namespace platform {
 
@@ -32,18 +31,6 @@ namespace {
 constexpr int kSkippedValuesLogged = 20;
 
 std::string lastSystemError() { return std::strerror(errno); }
-
-std::optional<std::string> readWhole(const fs::path& path, std::string& why) {
-  errno = 0;
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  if (!in || in.bad()) {
-    why = errno != 0 ? lastSystemError() : "read error";
-    return std::nullopt;
-  }
-  return std::move(text).str();
-}
 
 bool isValidUtf8(const std::string& key) {
   try {
@@ -78,6 +65,20 @@ std::string_view typeName(fs::file_type type) {
   }
 }
 
+// Where `file` leads when it is a link, followed hop by hop rather than through canonical():
+// a link to a file not made yet (a store the first save creates) leads there too, so that
+// the save writes the target and the link stays a link.
+fs::path linkTarget(fs::path file) {
+  constexpr int kMostHops = 40;  // the system's own bound; a loop is refused before this
+  std::error_code ec;
+  for (int hop = 0; hop < kMostHops && fs::is_symlink(fs::symlink_status(file, ec)); ++hop) {
+    fs::path target = fs::read_symlink(file, ec);
+    if (ec) break;
+    file = target.is_absolute() ? target : file.parent_path() / target;
+  }
+  return file;
+}
+
 }  // namespace
 
 std::optional<std::string> storePathProblem(const fs::path& file) {
@@ -99,10 +100,7 @@ FileKeyValueStore::FileKeyValueStore(fs::path file, Log& log) : file_(std::move(
     return;
   }
   // Saves go to the file that a link points to; renaming over the link would cut it.
-  std::error_code ec;
-  if (fs::is_symlink(fs::symlink_status(file_, ec))) {
-    if (auto target = fs::canonical(file_, ec); !ec) file_ = target;
-  }
+  file_ = linkTarget(file_);
   lock();
   if (!inUse_) removeUnfinishedSaves();
   load();
@@ -175,8 +173,7 @@ void FileKeyValueStore::load() {
   const auto status = fs::status(file_, ec);
   if (status.type() == fs::file_type::not_found) return;
 
-  std::string why;
-  auto text = readWhole(file_, why);
+  auto [text, why] = readWholeFile(file_);
   if (!text) {
     // Unreadable is not damaged (a permission, a failing disk): keep the file as it is.
     mayReplaceFile_ = false;

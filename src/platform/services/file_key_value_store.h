@@ -8,7 +8,11 @@
 // but holds values that are not ints is copied there before the first save over it.
 //
 // Only a regular file (or a link to one) is ever read, moved or replaced: a folder, a device
-// or a pipe at the path is refused and left alone.
+// or a pipe at the path is refused and left alone. A link is followed to its target once, when
+// the store opens (a target not made yet included): the target is read, saved (through a
+// temporary file in its own folder) and set aside next to itself, and the link stays a link.
+// A file that cannot be read (an I/O error, even half-way) is not damaged: it is kept as it is
+// and never saved over. A NUL byte anywhere makes the file damaged.
 //
 // A running game holds an advisory lock on "<file>.lock". A second game on the same store
 // reads the values but keeps its changes in memory (saving writes nothing), so that two games

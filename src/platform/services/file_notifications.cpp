@@ -3,15 +3,14 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
 
 #include "platform/services/durable_file.h"
 #include "platform/services/json_mapping.h"
+#include "platform/services/whole_file.h"
 
 namespace platform {
 
@@ -93,16 +92,22 @@ void FileNotifications::load() {
   if (ec) return setAside(ec.message());
   if (!fs::is_regular_file(status)) return setAside("it is not a regular file");
 
-  std::ifstream in(file_, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  if (!in || in.bad()) return setAside("cannot read it");
+  const WholeFile text = readWholeFile(file_);
+  if (!text.text) {
+    // A failed read is no damage (a failing disk, a permission): the reminders may still be
+    // there, so the file is kept as it is.
+    mayReplaceFile_ = false;
+    log_.error(fmt::format("Notification file {} cannot be read ({}); starting with no notifications, and it will "
+                           "not be saved over",
+                           file_.string(), text.error));
+    return;
+  }
 
   std::map<std::string, NotificationChannel> channels;
   std::map<int, RecordingNotifications::Sent> sent;
   int nextId = 1;
   try {
-    const json root = json::parse(text.str());
+    const json root = json::parse(*text.text);
     if (!root.is_object()) throw std::runtime_error(fmt::format("expected an object, got {}", jsonKindName(root)));
     if (const int v = member<int>(root, "version"); v != kVersion)
       throw std::runtime_error(fmt::format("unknown version {}", v));

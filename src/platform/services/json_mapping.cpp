@@ -119,6 +119,10 @@ std::pair<std::string, std::string> splitPosition(std::string message) {
 }  // namespace
 
 std::variant<json, MappingError> parseJson(std::string_view text, int maxDepth) {
+  // The parser takes a NUL byte for the end of the text and would drop whatever follows it
+  // without a word; JSON text never holds one (a string spells it \u0000).
+  if (const auto nul = text.find('\0'); nul != std::string_view::npos)
+    return MappingError{{}, fmt::format("not valid JSON at byte {}: a NUL byte", nul + 1)};
   DuplicateFinder finder(maxDepth);
   try {
     json value = json::parse(text.begin(), text.end(),

@@ -1,10 +1,10 @@
 #include "platform/services/text_resources.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <utility>
+
+#include "platform/services/whole_file.h"
 
 namespace platform {
 
@@ -50,12 +50,8 @@ std::optional<std::string> TextResources::load(std::string_view name) const {
     const fs::path real = fs::weakly_canonical(candidate, ec);
     if (ec || !isInside(real, root) || real == root || !fs::is_regular_file(real, ec)) return std::nullopt;
 
-    std::ifstream in(real, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(text).str();
+    // A read that fails half-way is no file at all, never the first part of one.
+    return readWholeFile(real).text;
   }
   return std::nullopt;
 }

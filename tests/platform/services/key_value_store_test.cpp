@@ -168,7 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedFile{"badUtf8", "{\"\xc3\x28\": 1}"},
                       // Printing a value this deep recursed once per level and ran out of stack.
                       DamagedFile{"deep", "{\"Coins\":1,\"x\":" + std::string(70000, '[') + std::string(70000, ']') + "}"},
-                      DamagedFile{"duplicateKey", "{\"Coins\": 1000, \"Coins\": 5}"}),
+                      DamagedFile{"duplicateKey", "{\"Coins\": 1000, \"Coins\": 5}"},
+                      // The parser stopped at the NUL and the rest of the file went unread.
+                      DamagedFile{"nulByte", std::string("{\"Coins\": 1000}\0{\"CurrentLevel\": 7}", 36)}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(FileKeyValueStoreTest, EarlierDamagedCopiesAreNeverOverwritten) {

@@ -75,6 +75,47 @@ TEST(StoreSafetyTest, ALinkToAStoreFileIsFollowedAndKept) {
   EXPECT_EQ(FileKeyValueStore(dir / "real.json", log).getInt("Coins"), 11);
 }
 
+// A link is the player's own arrangement (a store kept in a synced folder, say): it stays a
+// link, and the file it leads to is read, saved and set aside in its own folder.
+TEST(StoreSafetyTest, ALinkLeadsToItsTargetWhichKeepsTheStoresRules) {
+  struct Case {
+    const char* what;
+    const char* target;        // under "elsewhere/", written before the store opens unless null
+    const char* linkText;      // what the link holds: relative to the link's folder
+    bool damaged;
+  };
+  const Case cases[] = {
+      {"target not made yet", nullptr, "elsewhere/real.json", false},
+      {"damaged target", "not json", "elsewhere/real.json", true},
+      {"relative link to a good target", R"({"Coins": 10})", "elsewhere/../elsewhere/real.json", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    Log log;
+    fs::create_directories(dir / "elsewhere");
+    const fs::path target = dir / "elsewhere" / "real.json";
+    if (c.target) writeFile(target, c.target);
+    fs::create_symlink(c.linkText, dir / "store.json");
+    {
+      FileKeyValueStore store(dir / "store.json", log);
+      store.setInt("Coins", 11);
+      ASSERT_TRUE(store.save());
+    }
+    EXPECT_TRUE(fs::is_symlink(dir / "store.json")) << "the link stays a link";
+    EXPECT_EQ(fs::read_symlink(dir / "store.json"), c.linkText);
+    EXPECT_EQ(FileKeyValueStore(target, log).getInt("Coins"), 11) << "the target holds the save";
+    EXPECT_FALSE(fs::exists(dir / "store.json.corrupt-1"));
+    EXPECT_EQ(fs::exists(dir / "elsewhere" / "real.json.corrupt-1"), c.damaged);
+    if (c.damaged) {
+      EXPECT_EQ(readFile(dir / "elsewhere" / "real.json.corrupt-1"), c.target);
+    }
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+      EXPECT_TRUE(entry.path().filename() == "store.json" || entry.path().filename() == "elsewhere")
+          << "nothing beside the link: " << entry.path();
+  }
+}
+
 TEST(StoreSafetyTest, ValuesThatCannotBeReadAreCopiedOnceBeforeTheFirstSaveOverThem) {
   TempDir dir;
   Log log;
