@@ -76,8 +76,9 @@ void UpgrationScript::UpgradeCard() {
     engine().log().warning("Not enough coins to perform this operation.");
     return;
   }
-  UpgradeCardLevel(card->CardNumber);
-  GameManagement::MinusCoins(*price);
+  // The level and its price are one purchase: the payment saves both at once.
+  const int cardNumber = card->CardNumber;
+  GameManagement::MinusCoins(*price, [this, cardNumber] { UpgradeCardLevel(cardNumber); });
   if (const auto next = card->labelPrice(); next && !card->labelIsMax())
     if (auto* b = UpgradeCardBtn.get()) b->setInteractable(*next < GameManagement::GetCurrentCoins());
 }
@@ -86,7 +87,6 @@ void UpgrationScript::UpgradeCardLevel(int cardIndex) {
   auto& store = engine().store();
   const int level = std::min(store.getInt(cardLevelKey(cardIndex), 1) + 1, maxLevel);
   store.setInt(cardLevelKey(cardIndex), level);
-  store.save();
   engine().log().info("Card " + std::to_string(cardIndex) + " upgraded to level " + std::to_string(level));
   if (auto* card = currentlySelectedCard.get()) card->CheckUpgradeCardStar();
 }

@@ -36,6 +36,8 @@ class UpgrationScript : public platform::Component {
   void InitializeCardLevels();
   void OnCardSelected(CardUpGradeScript& clickedCard);
   void UpgradeCard();
+  // Sets the card's next level in the store and shows it; the payment that buys it saves it
+  // (UpgradeCard), so that the level is never on disk without its price paid.
   void UpgradeCardLevel(int cardIndex);
 
   // The entries in card-id order, as built.

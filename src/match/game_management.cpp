@@ -63,12 +63,13 @@ void GameManagement::AddCoins(int value) {
   }
 }
 
-bool GameManagement::MinusCoins(int value) {
+bool GameManagement::MinusCoins(int value, const std::function<void()>& bought) {
   const int balance = GetCurrentCoins();
   if (balance < value) {
     if (auto* engine = platform::Engine::current()) engine->log().warning("Not enough coins to perform this operation.");
     return false;
   }
+  if (bought) bought();
   if (auto* s = store()) {
     s->setInt(CurrentCoinsKey, balance - value);
     s->save();

@@ -7,6 +7,7 @@
 
 #include "platform/core/statics.h"
 
+#include <functional>
 #include <string>
 
 namespace game {
@@ -49,8 +50,11 @@ class GameManagement {
   static void SetCurrentLevel(int value);
   static int GetCurrentCoins();
   static void AddCoins(int value);
-  // Pays `value` coins when the balance allows; returns whether it did.
-  static bool MinusCoins(int value);
+  // Pays `value` coins when the balance allows; returns whether it did. `bought`, when given,
+  // first sets in the store what the coins buy (without saving): the purchase and the new
+  // balance then go to disk in the payment's one save, so a game killed at any moment keeps
+  // both or neither. Refused, it buys nothing.
+  static bool MinusCoins(int value, const std::function<void()>& bought = {});
 };
 
 }  // namespace game

@@ -74,7 +74,9 @@ TEST_P(MinusCoinsTest, PaysOnlyWhatTheBalanceCovers) {
   store().setInt("Coins", GetParam().balance);  // the home screen's first run gave 1000
   HomeUI::instance->CoinsSet->setText("before");
 
-  EXPECT_EQ(GameManagement::MinusCoins(400), GetParam().paid);
+  // What the coins buy is set only when they are paid.
+  EXPECT_EQ(GameManagement::MinusCoins(400, [this] { store().setInt("Bought", 1); }), GetParam().paid);
+  EXPECT_EQ(store().hasKey("Bought"), GetParam().paid);
   EXPECT_EQ(GameManagement::GetCurrentCoins(), GetParam().left);
   EXPECT_EQ(log().contains("Not enough coins to perform this operation.", platform::LogLevel::Warning), !GetParam().paid);
   EXPECT_EQ(HomeUI::instance->CoinsSet->text(), GetParam().paid ? std::to_string(GetParam().left) : "before");

@@ -2,8 +2,6 @@
 // saves, again and again, and after every kill each value saved before it must be there and
 // the file must parse.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +12,7 @@
 #include "platform/core/log.h"
 #include "platform/services/file_key_value_store.h"
 #include "platform/services/temp_dir.h"
+#include "sudden_kill.h"
 
 namespace platform {
 namespace {
@@ -23,19 +22,17 @@ using testing::TempDir;
 
 constexpr int kKeys = 40;
 
-// The saving game: every round sets every key to the round number and saves, telling the
-// parent when a save begins and when it has returned.
+// The saving game: every round sets every key to the round number and saves, reporting
+// "B round" when a save begins and "S round" when it has returned.
 [[noreturn]] void saveForever(const fs::path& file, int out) {
   Log log;
   FileKeyValueStore store(file, log);
   for (int round = store.getInt("round", 0) + 1;; ++round) {
     for (int k = 0; k < kKeys; ++k) store.setInt("value" + std::to_string(k), round);
     store.setInt("round", round);
-    const std::string begin = "B " + std::to_string(round) + "\n";
-    if (::write(out, begin.data(), begin.size()) < 0) ::_exit(3);
+    sudden_kill::report(out, 'B', round);
     if (!store.save()) ::_exit(4);
-    const std::string saved = "S " + std::to_string(round) + "\n";
-    if (::write(out, saved.data(), saved.size()) < 0) ::_exit(3);
+    sudden_kill::report(out, 'S', round);
   }
 }
 
@@ -47,34 +44,19 @@ struct Kill {
 // Starts the saving game, lets it finish `saves` saves, kills it `delayUs` after the next
 // save begins and reads what it had reported until then.
 Kill killDuringASave(const fs::path& file, int saves, int delayUs) {
-  int fds[2];
-  EXPECT_EQ(::pipe(fds), 0);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(fds[0]);
-    saveForever(file, fds[1]);
-  }
-  ::close(fds[1]);
-  FILE* in = ::fdopen(fds[0], "r");
-  Kill kill;
-  char kind = 0;
-  int round = 0;
   int seen = 0;
-  bool killed = false;
-  while (std::fscanf(in, " %c %d", &kind, &round) == 2) {
-    if (kind == 'S') kill.lastSaved = round;
-    kill.inSave = kind == 'B';
-    if (!killed && kind == 'S') ++seen;
-    if (!killed && kind == 'B' && seen >= saves) {
-      if (delayUs > 0) ::usleep(static_cast<useconds_t>(delayUs));
-      ::kill(child, SIGKILL);
-      killed = true;  // what it wrote before dying is still read, to the end of the pipe
-    }
+  const auto reports = sudden_kill::runUntilKilled(
+      [&file](int out) { saveForever(file, out); },
+      [&seen, saves](const sudden_kill::Report& r) {
+        if (r.kind == 'S') ++seen;
+        return r.kind == 'B' && seen >= saves;
+      },
+      delayUs);
+  Kill kill;
+  for (const auto& r : reports) {
+    if (r.kind == 'S') kill.lastSaved = r.number;
+    kill.inSave = r.kind == 'B';
   }
-  std::fclose(in);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game ended on its own: " << status;
   return kill;
 }
 
