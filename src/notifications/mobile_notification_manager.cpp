@@ -80,6 +80,12 @@ void MobileNotificationManager::checkOpenedByNotification() {
 }
 
 void MobileNotificationManager::OnApplicationPause(bool pause) {
+  if (pause && !cr.isNull()) {
+    // A return's cancel that is still waiting must not fire while the player is away again:
+    // it would take the reminders of this departure with it.
+    stopRoutine(cr);
+    cr = {};
+  }
   const AbstractMobileNotification* backEnd = _abstractMobileNotification.get();
   if (!backEnd || !backEnd->isInitialized || !backEnd->isPermissionGranted || !IsNotifiationManagerAvailable) return;
   if (pause) {

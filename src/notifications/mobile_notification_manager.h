@@ -2,7 +2,7 @@
 // brings destroys itself). The game hands it a list of reminders, each with a delay; every
 // time the app goes to the background it schedules the whole list, counted from that moment,
 // and one second after the app comes back it cancels everything, so that reminders only
-// fire while the player is away. At start and on each return it also tells its listeners
+// fire while the player is away. Leaving again within that second ends the pending cancel. At start and on each return it also tells its listeners
 // whether a tap on one of its notifications opened the app.
 #pragma once
 

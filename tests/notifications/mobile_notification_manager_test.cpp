@@ -101,27 +101,51 @@ TEST_F(MobileNotificationManagerTest, EachDepartureSchedulesTheWholeListCountedF
   EXPECT_EQ(loggedCount("CancelNotificationAll"), 2);
 }
 
-TEST_F(MobileNotificationManagerTest, TwoReturnsWithinASecondStartOneCancelRoutine) {
+TEST_F(MobileNotificationManagerTest, ALeaveWithinASecondOfAReturnEndsItsPendingCancel) {
+  MobileNotificationManager& manager = startManager({reminder("A", 60), reminder("B", 120)});
+  // Away, back 0.2 s later, away again 0.3 s after that and staying away: the cancel that the
+  // return set off must not fire while the player is away.
+  goAway();
+  runFor(0.2);
+  comeBack();
+  ASSERT_FALSE(manager.cr.isNull());
+  runFor(0.3);
+  goAway();
+  EXPECT_TRUE(manager.cr.isNull()) << "the leave ends the pending cancel";
+  EXPECT_EQ(scheduled(), 4) << "the first trip's reminders are still there until a cancel runs";
+  runFor(3);
+  EXPECT_EQ(loggedCount("CancelNotificationAll"), 0);
+  EXPECT_EQ(scheduled(), 4) << "reminders scheduled while the player is away stay scheduled";
+
+  // The next return cancels a second after it, as any return does, and once it has run the
+  // return after that starts a new one.
+  comeBack();
+  runFor(0.95);
+  EXPECT_EQ(scheduled(), 4);
+  runFor(0.1);
+  EXPECT_EQ(scheduled(), 0);
+  EXPECT_TRUE(manager.cr.isNull());
+  goAway();
+  comeBack();
+  runFor(1.05);
+  EXPECT_EQ(loggedCount("CancelNotificationAll"), 2);
+}
+
+TEST_F(MobileNotificationManagerTest, TwoReturnsInARowStartOneCancelRoutine) {
   MobileNotificationManager& manager = startManager({reminder("A", 60)});
   goAway();
   comeBack();
   const platform::RoutineHandle first = manager.cr;
   runFor(0.4);
-  goAway();  // posts again while the first cancel is pending
-  comeBack();
+  // The window may report coming back twice (focus, then shown): one cancel, a second after
+  // the first report.
+  manager.OnApplicationPause(false);
   EXPECT_EQ(manager.cr, first);
   runFor(0.65);
   EXPECT_EQ(loggedCount("CancelNotificationAll"), 1);
-  EXPECT_EQ(scheduled(), 0) << "the pending cancel takes the second trip's reminders too";
-  EXPECT_TRUE(manager.cr.isNull());
+  EXPECT_EQ(scheduled(), 0);
   runFor(2);
   EXPECT_EQ(loggedCount("CancelNotificationAll"), 1);
-
-  // Once it has run, the next return starts a new one.
-  goAway();
-  comeBack();
-  runFor(1.05);
-  EXPECT_EQ(loggedCount("CancelNotificationAll"), 2);
 }
 
 TEST_F(MobileNotificationManagerTest, AnEmptyListLogsZeroAndSchedulesNothing) {

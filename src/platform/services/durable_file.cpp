@@ -69,6 +69,31 @@ std::optional<std::string> replaceDurably(const fs::path& file, const fs::path& 
   return std::nullopt;
 }
 
+fs::path tempFileFor(const fs::path& file) {
+  fs::path tmp = file;
+  tmp += fmt::format(".tmp-{}", ::getpid());
+  return tmp;
+}
+
+std::vector<fs::path> removeUnfinishedSaves(const fs::path& file) {
+  // The real file still holds the last complete save.
+  const std::string prefix = file.filename().string() + ".tmp";
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  std::vector<fs::path> removed;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    if (!entry.starts_with(prefix)) continue;
+    const std::string rest = entry.substr(prefix.size());
+    // ".tmp" or ".tmp-<pid>"; a user's "store.json.tmpl" is none of ours.
+    if (!rest.empty() && (rest.size() < 2 || rest[0] != '-' || rest.find_first_not_of("0123456789", 1) != std::string::npos))
+      continue;
+    std::error_code gone;
+    if (fs::is_regular_file(it->symlink_status(gone)) && fs::remove(it->path(), gone)) removed.push_back(it->path());
+  }
+  return removed;
+}
+
 fs::path nextAsidePath(const fs::path& file) {
   for (int n = 1;; ++n) {
     fs::path aside = file;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -17,6 +18,15 @@ std::optional<std::string> writeDurably(const std::filesystem::path& path, const
 // failure; `file` is then unchanged.
 std::optional<std::string> replaceDurably(const std::filesystem::path& file, const std::filesystem::path& temp,
                                           const std::string& data);
+
+// This process's temporary file for saving `file`: "<file>.tmp-<pid>", so that two processes
+// never write, or delete, each other's.
+std::filesystem::path tempFileFor(const std::filesystem::path& file);
+
+// Removes the saves of `file` that never reached their rename ("<file>.tmp", as older games
+// named them, and "<file>.tmp-<pid>"), regular files only, and returns what it removed. Only
+// the holder of the file's lock may call it: another holder's save may be in flight.
+std::vector<std::filesystem::path> removeUnfinishedSaves(const std::filesystem::path& file);
 
 // The first free "<file>.corrupt-N": where a file that could not be read is kept.
 std::filesystem::path nextAsidePath(const std::filesystem::path& file);

@@ -116,11 +116,7 @@ FileKeyValueStore::~FileKeyValueStore() {
 
 std::string FileKeyValueStore::name() const { return shortenForLog(file_.string()); }
 
-fs::path FileKeyValueStore::tempFile() const {
-  fs::path tmp = file_;
-  tmp += fmt::format(".tmp-{}", ::getpid());
-  return tmp;
-}
+fs::path FileKeyValueStore::tempFile() const { return tempFileFor(file_); }
 
 void FileKeyValueStore::lock() {
   std::error_code ec;
@@ -149,22 +145,10 @@ void FileKeyValueStore::lock() {
 }
 
 void FileKeyValueStore::removeUnfinishedSaves() {
-  // A left-over temporary file is a save that never reached its rename; the real file still
-  // holds the last complete save. Only the lock holder saves, so none of them is in progress.
-  const std::string prefix = file_.filename().string() + ".tmp";
-  const fs::path folder = file_.parent_path().empty() ? fs::path(".") : file_.parent_path();
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string entry = it->path().filename().string();
-    if (!entry.starts_with(prefix)) continue;
-    const std::string rest = entry.substr(prefix.size());
-    // ".tmp" (older games) or ".tmp-<pid>"; a user's "store.json.tmpl" is none of ours.
-    if (!rest.empty() && (rest[0] != '-' || rest.find_first_not_of("0123456789", 1) != std::string::npos)) continue;
-    std::error_code removed;
-    if (fs::is_regular_file(it->symlink_status(removed)) && fs::remove(it->path(), removed)) {
-      log_.warning(fmt::format("Key-value store {}: removed the unfinished save {}", name(),
-                               shortenForLog(it->path().string())));
-    }
+  // Only the lock holder saves, so none of them is in progress.
+  for (const fs::path& removed : platform::removeUnfinishedSaves(file_)) {
+    log_.warning(
+        fmt::format("Key-value store {}: removed the unfinished save {}", name(), shortenForLog(removed.string())));
   }
 }
 

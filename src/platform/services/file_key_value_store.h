@@ -51,6 +51,8 @@ class FileKeyValueStore final : public KeyValueStore {
   [[nodiscard]] const std::map<std::string, int>& values() const { return values_; }
   // True when another running game held the store's lock when this one opened it.
   [[nodiscard]] bool inUse() const { return inUse_; }
+  // True while this store holds the lock: the files beside the store are this run's to write.
+  [[nodiscard]] bool holdsLock() const { return lockFd_ >= 0; }
 
  private:
   void load();

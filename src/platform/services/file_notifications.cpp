@@ -3,12 +3,19 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
+#include <variant>
+#include <vector>
 
+#include "platform/core/log_text.h"
 #include "platform/services/durable_file.h"
+#include "platform/services/file_key_value_store.h"
 #include "platform/services/json_mapping.h"
 #include "platform/services/whole_file.h"
 
@@ -29,18 +36,38 @@ std::optional<NotificationStatus> statusFromName(const std::string& name) {
   return std::nullopt;
 }
 
-// Member `key` of `object` as T; throws with a plain reason when it is missing or of another
-// kind, so that one message names what is wrong with the file.
-template <typename T>
-T member(const json& object, const char* key) {
+// Fire times and repeat intervals beyond the year 9999 are no reminder of ours; the bound also
+// keeps the arithmetic of a repeat's next time far from overflowing.
+constexpr int64_t kLatestEpochSeconds = 253'402'300'799;
+
+// Member `key` of `object`; throws with a plain reason when it is missing or of another kind,
+// so that one message names what is wrong with the file.
+const json& present(const json& object, const char* key) {
   auto it = object.find(key);
   if (it == object.end()) throw std::runtime_error(fmt::format("\"{}\" is missing", key));
-  const bool fits = [&] {
-    if constexpr (std::is_same_v<T, std::string>) return it->is_string();
-    else return it->is_number_integer();
-  }();
-  if (!fits) throw std::runtime_error(fmt::format("\"{}\" is {}", key, jsonKindName(*it)));
-  return it->get<T>();
+  return *it;
+}
+
+std::string textMember(const json& object, const char* key) {
+  const json& value = present(object, key);
+  if (!value.is_string()) throw std::runtime_error(fmt::format("\"{}\" is {}", key, jsonKindName(value)));
+  return value.get<std::string>();
+}
+
+// A whole number member held to [low, high]: a number out of range is mended, not a reason to
+// drop the file (and with it every reminder).
+int64_t wholeNumber(const json& object, const char* key, int64_t low, int64_t high) {
+  const json& value = present(object, key);
+  if (value.is_number_unsigned()) {
+    const auto v = value.get<std::uint64_t>();
+    return v > static_cast<std::uint64_t>(high) ? high : std::max(static_cast<int64_t>(v), low);
+  }
+  if (!value.is_number_integer()) throw std::runtime_error(fmt::format("\"{}\" is {}", key, jsonKindName(value)));
+  return std::clamp(value.get<int64_t>(), low, high);
+}
+
+int intMember(const json& object, const char* key, int low = std::numeric_limits<int>::min()) {
+  return static_cast<int>(wholeNumber(object, key, low, std::numeric_limits<int>::max()));
 }
 
 json toJson(const RecordingNotifications& state) {
@@ -69,10 +96,30 @@ json toJson(const RecordingNotifications& state) {
 
 }  // namespace
 
-FileNotifications::FileNotifications(fs::path file, Log& log) : file_(std::move(file)), log_(log) {
+FileNotifications::FileNotifications(fs::path file, Log& log, Access access)
+    : file_(std::move(file)), log_(log), access_(access) {
   state_.setReceivedHandler([this](const Notification& n) { show(n); });
+  if (auto problem = storePathProblem(file_)) {
+    mayReplaceFile_ = false;
+    log_.warning(fmt::format("Notification file {} cannot be used ({}); it is left alone and nothing will be saved",
+                             name(), *problem));
+    return;
+  }
+  // Saves go to the file that a link points to; renaming over the link would cut it.
+  std::error_code ec;
+  if (fs::is_symlink(fs::symlink_status(file_, ec))) {
+    if (auto target = fs::canonical(file_, ec); !ec) file_ = target;
+  }
+  if (access_ == Access::Writer) {
+    for (const fs::path& removed : removeUnfinishedSaves(file_)) {
+      log_.warning(fmt::format("Notification file {}: removed the unfinished save {}", name(),
+                               shortenForLog(removed.string())));
+    }
+  }
   load();
 }
+
+std::string FileNotifications::name() const { return shortenForLog(file_.string()); }
 
 void FileNotifications::show(const Notification& notification) {
   if (presenter_) presenter_(notification);
@@ -81,16 +128,7 @@ void FileNotifications::show(const Notification& notification) {
 
 void FileNotifications::load() {
   std::error_code ec;
-  fs::path tmp = file_;
-  tmp += ".tmp";
-  // A left-over temporary file is a save that never reached its rename; the file itself still
-  // holds the last complete state.
-  fs::remove(tmp, ec);
-
-  auto status = fs::status(file_, ec);
-  if (status.type() == fs::file_type::not_found) return;
-  if (ec) return setAside(ec.message());
-  if (!fs::is_regular_file(status)) return setAside("it is not a regular file");
+  if (fs::status(file_, ec).type() == fs::file_type::not_found) return;
 
   const WholeFile text = readWholeFile(file_);
   if (!text.text) {
@@ -99,54 +137,61 @@ void FileNotifications::load() {
     mayReplaceFile_ = false;
     log_.error(fmt::format("Notification file {} cannot be read ({}); starting with no notifications, and it will "
                            "not be saved over",
-                           file_.string(), text.error));
+                           name(), shortenForLog(text.error)));
     return;
   }
 
   std::map<std::string, NotificationChannel> channels;
   std::map<int, RecordingNotifications::Sent> sent;
+  std::vector<RecordingNotifications::Sent> withoutId;  // ids out of range or repeated
   int nextId = 1;
   try {
-    const json root = json::parse(*text.text);
+    auto parsed = parseJson(*text.text);
+    if (auto* error = std::get_if<MappingError>(&parsed)) throw std::runtime_error(error->text());
+    const json& root = std::get<json>(parsed);
     if (!root.is_object()) throw std::runtime_error(fmt::format("expected an object, got {}", jsonKindName(root)));
-    if (const int v = member<int>(root, "version"); v != kVersion)
+    if (const int64_t v = wholeNumber(root, "version", 0, std::numeric_limits<int>::max()); v != kVersion)
       throw std::runtime_error(fmt::format("unknown version {}", v));
-    nextId = member<int>(root, "nextId");
-    const json& cs = root.at("channels");
-    const json& ns = root.at("notifications");
+    nextId = intMember(root, "nextId", 1);
+    const json& cs = present(root, "channels");
+    const json& ns = present(root, "notifications");
     if (!cs.is_array() || !ns.is_array()) throw std::runtime_error("\"channels\" and \"notifications\" must be arrays");
     for (const json& c : cs) {
       if (!c.is_object()) throw std::runtime_error("a channel is not an object");
-      NotificationChannel channel{.id = member<std::string>(c, "id"),
-                                  .name = member<std::string>(c, "name"),
-                                  .description = member<std::string>(c, "description"),
-                                  .importance = member<int>(c, "importance")};
+      NotificationChannel channel{.id = textMember(c, "id"),
+                                  .name = textMember(c, "name"),
+                                  .description = textMember(c, "description"),
+                                  .importance = intMember(c, "importance")};
       channels[channel.id] = channel;
     }
     for (const json& e : ns) {
       if (!e.is_object()) throw std::runtime_error("a notification is not an object");
       RecordingNotifications::Sent s;
-      s.id = member<int>(e, "id");
-      if (s.id < 1 || sent.contains(s.id)) throw std::runtime_error(fmt::format("bad or repeated id {}", s.id));
-      s.channelId = member<std::string>(e, "channelId");
-      const std::string statusName = member<std::string>(e, "status");
+      const int64_t id = wholeNumber(e, "id", std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
+      s.channelId = textMember(e, "channelId");
+      const std::string statusName = textMember(e, "status");
       const auto st = statusFromName(statusName);
-      if (!st) throw std::runtime_error(fmt::format("unknown status \"{}\"", statusName));
+      if (!st) throw std::runtime_error(fmt::format("unknown status {}", quoteForLog(statusName)));
       s.status = *st;
-      s.deliveries = member<int>(e, "deliveries");
+      s.deliveries = intMember(e, "deliveries", 0);
       Notification& n = s.notification;
-      n.title = member<std::string>(e, "title");
-      n.text = member<std::string>(e, "text");
-      n.smallIcon = member<std::string>(e, "smallIcon");
-      n.largeIcon = member<std::string>(e, "largeIcon");
-      n.intentData = member<std::string>(e, "intentData");
-      n.fireTimeEpochSeconds = member<int64_t>(e, "fireTime");
-      if (const auto repeat = member<int64_t>(e, "repeatInterval"); repeat > 0) n.repeatIntervalSeconds = repeat;
+      n.title = textMember(e, "title");
+      n.text = textMember(e, "text");
+      n.smallIcon = textMember(e, "smallIcon");
+      n.largeIcon = textMember(e, "largeIcon");
+      n.intentData = textMember(e, "intentData");
+      n.fireTimeEpochSeconds = wholeNumber(e, "fireTime", 0, kLatestEpochSeconds);
+      if (const auto repeat = wholeNumber(e, "repeatInterval", 0, kLatestEpochSeconds); repeat > 0)
+        n.repeatIntervalSeconds = repeat;
       const auto bigText = e.find("bigText");
       if (bigText == e.end() || !bigText->is_boolean()) throw std::runtime_error("\"bigText\" is missing or not true/false");
       n.style = bigText->get<bool>() ? NotificationStyle::BigText : NotificationStyle::Default;
-      n.id = s.id;
       n.channelId = s.channelId;
+      if (id < 1 || id > std::numeric_limits<int>::max() || sent.contains(static_cast<int>(id))) {
+        withoutId.push_back(std::move(s));
+        continue;
+      }
+      s.id = n.id = static_cast<int>(id);
       sent.emplace(s.id, std::move(s));
     }
   } catch (const json::exception& e) {
@@ -154,10 +199,27 @@ void FileNotifications::load() {
   } catch (const std::exception& e) {
     return setAside(e.what());
   }
+  for (RecordingNotifications::Sent& s : withoutId) {
+    s.id = s.notification.id = RecordingNotifications::lowestFreeId(sent);
+    sent.emplace(s.id, std::move(s));
+  }
+  if (!withoutId.empty()) {
+    log_.warning(fmt::format("Notification file {}: gave new ids to {} notifications whose ids were out of range or "
+                             "repeated",
+                             name(), withoutId.size()));
+    changed();  // the next save mends the file
+  }
   state_.restore(std::move(channels), std::move(sent), nextId);
 }
 
 void FileNotifications::setAside(const std::string& reason) {
+  if (access_ == Access::Reader) {
+    // Not this run's file to move: the game that holds the store decides.
+    mayReplaceFile_ = false;
+    log_.warning(fmt::format("Notification file {} is damaged ({}); starting with no notifications",
+                             name(), shortenForLog(reason)));
+    return;
+  }
   const fs::path aside = nextAsidePath(file_);
   std::error_code ec;
   fs::rename(file_, aside, ec);
@@ -165,19 +227,19 @@ void FileNotifications::setAside(const std::string& reason) {
     mayReplaceFile_ = false;
     log_.warning(fmt::format("Notification file {} is damaged ({}) and could not be moved aside ({}); starting "
                              "with no notifications, and it will not be saved over",
-                             file_.string(), reason, ec.message()));
+                             name(), shortenForLog(reason), ec.message()));
     return;
   }
   log_.warning(fmt::format("Notification file {} is damaged ({}); moved it to {} and started with no notifications",
-                           file_.string(), reason, aside.string()));
+                           name(), shortenForLog(reason), shortenForLog(aside.string())));
 }
 
 FileNotifications::~FileNotifications() { flush(); }
 
 bool FileNotifications::flush() {
-  if (!dirty_) return true;
+  if (!dirty_ || access_ == Access::Reader) return true;
   auto failed = [this](const std::string& why) {
-    if (!saveFailing_) log_.error(fmt::format("Could not save the notifications to {}: {}", file_.string(), why));
+    if (!saveFailing_) log_.error(fmt::format("Could not save the notifications to {}: {}", name(), why));
     saveFailing_ = true;
     return false;
   };
@@ -188,11 +250,9 @@ bool FileNotifications::flush() {
   std::error_code ec;
   if (!folder.empty()) {
     fs::create_directories(folder, ec);
-    if (ec) return failed(fmt::format("cannot create the folder {}: {}", folder.string(), ec.message()));
+    if (ec) return failed(fmt::format("cannot create the folder {}: {}", shortenForLog(folder.string()), ec.message()));
   }
-  fs::path tmp = file_;
-  tmp += ".tmp";
-  if (auto why = replaceDurably(file_, tmp, text)) return failed(*why);
+  if (auto why = replaceDurably(file_, tempFileFor(file_), text)) return failed(shortenForLog(*why));
   saveFailing_ = false;
   dirty_ = false;
   return true;

@@ -3,10 +3,20 @@
 // scheduled is still known (and cancelled) in the next.
 //
 // Changes are written by flush() (also called by deliverDue() and the destructor), so that the
-// 45 reminders of one departure cost one write: "<file>.tmp" is written, forced to disk and
-// renamed over the file, so the file holds either the old or the new state, never a mix. A file that cannot be read as ours logs one warning, is moved aside to
-// "<file>.corrupt-<n>" and the service starts empty. The opening intent belongs to one run and
-// is not kept.
+// 45 reminders of one departure cost one write. The file keeps the key-value store's rules
+// (platform/services/durable_file.h, file_key_value_store.h):
+// - a save writes "<file>.tmp-<pid>", forces it to disk and renames it over the file, so the
+//   file holds either the old or the new state, never a mix;
+// - only the game that holds the store's lock (Access::Writer) writes the file or clears the
+//   unfinished saves left beside it; a second game on the same store reads it and keeps its
+//   changes in memory;
+// - only a regular file (or a link to one, whose target is then the file) is read, moved aside
+//   or replaced; anything else at the path is left alone with one line, and not saved over;
+// - a file that cannot be read as ours logs one warning, is moved aside to "<file>.corrupt-<n>"
+//   and the service starts empty; a file that cannot be read at all is kept as it is;
+// - ids out of range, or repeated, are given new ones rather than costing every reminder;
+// - outside text in a log line is quoted, cut and escaped (platform/core/log_text.h).
+// The opening intent belongs to one run and is not kept.
 //
 // File format:
 //   {"version": 1, "nextId": 7,
@@ -27,8 +37,12 @@ namespace platform {
 
 class FileNotifications final : public Notifications {
  public:
+  // Writer: this run holds the store's lock, and saves. Reader: another game does; this one
+  // reads the file and never writes, moves or removes anything.
+  enum class Access { Writer, Reader };
+
   // Reads `file` at once; a missing file gives an empty service. `log` must outlive this.
-  FileNotifications(std::filesystem::path file, Log& log);
+  FileNotifications(std::filesystem::path file, Log& log, Access access = Access::Writer);
   // Writes what has not been written yet.
   ~FileNotifications() override;
   FileNotifications(const FileNotifications&) = delete;
@@ -47,7 +61,7 @@ class FileNotifications final : public Notifications {
   // were shown. Cheap when nothing is due and nothing changed: call it every frame.
   int deliverDue(int64_t nowEpochSeconds);
   // Writes the file if anything changed since the last write. Logs an error (once, until a
-  // write works again) and returns false on failure.
+  // write works again) and returns false on failure; a Reader writes nothing and returns true.
   bool flush();
   // What shows a due notification to the player (the window); empty: nothing is shown.
   void setPresenter(std::function<void(const Notification&)> presenter) { presenter_ = std::move(presenter); }
@@ -60,15 +74,18 @@ class FileNotifications final : public Notifications {
  private:
   void load();
   void setAside(const std::string& reason);
+  [[nodiscard]] std::string name() const;
   void changed() { dirty_ = true; }
   void show(const Notification& notification);
 
   std::filesystem::path file_;
   Log& log_;
+  Access access_;
   RecordingNotifications state_;
   std::function<void(const Notification&)> presenter_;
   ReceivedHandler received_;
-  // False when a damaged file could not be moved aside: saving would destroy it.
+  // False when the file there must be kept as it is (not a regular file, unreadable, or
+  // damaged and not moved aside): saving would destroy it.
   bool mayReplaceFile_ = true;
   bool saveFailing_ = false;  // one error line per run of failures, not one per change
   bool dirty_ = false;

@@ -1,6 +1,7 @@
 #include "platform/services/notifications.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace platform {
@@ -27,8 +28,18 @@ bool isWaiting(const RecordingNotifications::Sent& s) {
 
 void RecordingNotifications::registerChannel(const NotificationChannel& channel) { channels_[channel.id] = channel; }
 
+int RecordingNotifications::lowestFreeId(const std::map<int, Sent>& sent) {
+  int id = 1;
+  for (const auto& [held, entry] : sent) {  // in order of id
+    if (held > id) break;
+    if (held == id) ++id;
+  }
+  return id;
+}
+
 int RecordingNotifications::send(const Notification& notification, const std::string& channelId) {
-  const int id = nextId_++;
+  // The counter stops at the top rather than wrap to negative ids, which no file takes back.
+  const int id = nextId_ < std::numeric_limits<int>::max() ? nextId_++ : lowestFreeId(sent_);
   if (!channels_.contains(channelId)) return id;
   Sent entry{.id = id, .channelId = channelId, .notification = notification};
   entry.notification.id = id;
@@ -42,7 +53,10 @@ void RecordingNotifications::restore(std::map<std::string, NotificationChannel> 
   channels_ = std::move(channels);
   sent_ = std::move(sent);
   nextId_ = std::max(nextId, 1);
-  if (!sent_.empty()) nextId_ = std::max(nextId_, sent_.rbegin()->first + 1);
+  if (!sent_.empty()) {
+    const int highest = sent_.rbegin()->first;
+    nextId_ = highest == std::numeric_limits<int>::max() ? highest : std::max(nextId_, highest + 1);
+  }
 }
 
 NotificationStatus RecordingNotifications::status(int id) const {
@@ -78,7 +92,7 @@ int RecordingNotifications::deliverDue(int64_t nowEpochSeconds) {
     if (it == sent_.end()) continue;
     Sent& s = it->second;
     s.status = NotificationStatus::Delivered;
-    ++s.deliveries;
+    if (s.deliveries < std::numeric_limits<int>::max()) ++s.deliveries;
     ++delivered;
     // The handler gets a copy: it may cancel the entry that it is reading about.
     Notification shown = s.notification;

@@ -65,7 +65,8 @@ class Notifications {
 };
 
 // Headless back end. Notifications stay Scheduled until deliverDue() is called with a time at
-// or past theirs. Ids count 1, 2, 3... and are never reused.
+// or past theirs. Ids count 1, 2, 3... up to the largest int; after that each send takes the
+// lowest id that no notification holds, so an id is never negative nor held twice.
 class RecordingNotifications final : public Notifications {
  public:
   struct Sent {
@@ -99,10 +100,14 @@ class RecordingNotifications final : public Notifications {
   [[nodiscard]] const std::map<int, Sent>& sent() const { return sent_; }
   // Ids still waiting to fire (Scheduled, or Delivered and repeating).
   [[nodiscard]] std::vector<int> pending() const;
-  // The id that the next send() hands out.
+  // Where the id counter stands: the next send() hands out this id, or, once it stands at the
+  // largest int, the lowest free one.
   [[nodiscard]] int nextId() const { return nextId_; }
+  // The lowest positive id that no entry of `sent` holds.
+  [[nodiscard]] static int lowestFreeId(const std::map<int, Sent>& sent);
   // Puts back a state saved earlier (a back end that keeps its notifications across runs).
-  // `nextId` is raised past every restored id, so ids are never reused.
+  // `nextId` is raised past every restored id (ids must be positive), so ids are not reused
+  // before the counter runs out.
   void restore(std::map<std::string, NotificationChannel> channels, std::map<int, Sent> sent, int nextId);
 
  private:

@@ -3,6 +3,8 @@
 #include "platform/services/file_key_value_store.h"
 #include "platform/services/memory_key_value_store.h"
 
+#include <utility>
+
 namespace platform {
 
 namespace {
@@ -17,10 +19,14 @@ std::unique_ptr<Base> keep(std::unique_ptr<Recording> made, Recording*& typed) {
 
 Services Services::headless(const ServicesConfig& config, Log& log) {
   Services s;
+  // The files beside the store are written by the game that holds the store's lock alone.
+  auto besideStore = FileNotifications::Access::Writer;
   if (config.storePath.empty()) {
     s.store = std::make_unique<MemoryKeyValueStore>();
   } else {
-    s.store = std::make_unique<FileKeyValueStore>(config.storePath, log);
+    auto store = std::make_unique<FileKeyValueStore>(config.storePath, log);
+    if (!store->holdsLock()) besideStore = FileNotifications::Access::Reader;
+    s.store = std::move(store);
   }
   s.resources = std::make_unique<TextResources>(config.assetsDir);
   s.haptics = keep<Haptics>(std::make_unique<RecordingHaptics>(), s.recordingHaptics);
@@ -37,7 +43,7 @@ Services Services::headless(const ServicesConfig& config, Log& log) {
     s.notifications = keep<Notifications>(std::make_unique<RecordingNotifications>(), s.recordingNotifications);
   } else {
     s.notifications =
-        keep<Notifications>(std::make_unique<FileNotifications>(config.notificationsFile, log), s.fileNotifications);
+        keep<Notifications>(std::make_unique<FileNotifications>(config.notificationsFile, log, besideStore), s.fileNotifications);
   }
   s.permissions = keep<Permissions>(std::make_unique<RecordingPermissions>(true), s.recordingPermissions);
   return s;

@@ -1,6 +1,6 @@
-// The store under sudden death: a game process is killed (SIGKILL) at random moments while it
-// saves, again and again, and after every kill each value saved before it must be there and
-// the file must parse.
+// The store and the notifications file beside it under sudden death: a game process is killed
+// (SIGKILL) at random moments while it saves, again and again, and after every kill each value
+// saved before it must be there and the file must parse.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,6 +11,7 @@
 
 #include "platform/core/log.h"
 #include "platform/services/file_key_value_store.h"
+#include "platform/services/file_notifications.h"
 #include "platform/services/temp_dir.h"
 #include "sudden_kill.h"
 
@@ -21,10 +22,12 @@ namespace fs = std::filesystem;
 using testing::TempDir;
 
 constexpr int kKeys = 40;
+constexpr int kReminders = 45;  // one departure's worth
+constexpr const char* kChannel = "reminders";
 
 // The saving game: every round sets every key to the round number and saves, reporting
 // "B round" when a save begins and "S round" when it has returned.
-[[noreturn]] void saveForever(const fs::path& file, int out) {
+[[noreturn]] void saveStoreForever(const fs::path& file, int out) {
   Log log;
   FileKeyValueStore store(file, log);
   for (int round = store.getInt("round", 0) + 1;; ++round) {
@@ -36,6 +39,35 @@ constexpr int kKeys = 40;
   }
 }
 
+// The round a notifications file holds: every reminder's title, when they all agree; -1 when
+// they do not.
+int notificationsRound(const FileNotifications& service) {
+  int round = 0;
+  for (const auto& [id, sent] : service.state().sent()) {
+    const int title = std::stoi(sent.notification.title);
+    if (round != 0 && title != round) return -1;
+    round = title;
+  }
+  return round;
+}
+
+// The same for the notifications: every round replaces the reminders with a departure's worth
+// titled with the round number.
+[[noreturn]] void saveNotificationsForever(const fs::path& file, int out) {
+  Log log;
+  FileNotifications service(file, log);
+  service.registerChannel({.id = kChannel});
+  for (int round = std::max(notificationsRound(service), 0) + 1;; ++round) {
+    service.cancelAll();
+    for (int i = 0; i < kReminders; ++i) service.send({.title = std::to_string(round), .fireTimeEpochSeconds = i}, kChannel);
+    sudden_kill::report(out, 'B', round);
+    if (!service.flush()) ::_exit(4);
+    sudden_kill::report(out, 'S', round);
+  }
+}
+
+using SaveLoop = void (*)(const fs::path& file, int out);
+
 struct Kill {
   int lastSaved = 0;     // the last round whose save() had returned before the kill
   bool inSave = false;   // the kill came between a save's start and its return
@@ -43,10 +75,10 @@ struct Kill {
 
 // Starts the saving game, lets it finish `saves` saves, kills it `delayUs` after the next
 // save begins and reads what it had reported until then.
-Kill killDuringASave(const fs::path& file, int saves, int delayUs) {
+Kill killDuringASave(SaveLoop saveForever, const fs::path& file, int saves, int delayUs) {
   int seen = 0;
   const auto reports = sudden_kill::runUntilKilled(
-      [&file](int out) { saveForever(file, out); },
+      [&file, saveForever](int out) { saveForever(file, out); },
       [&seen, saves](const sudden_kill::Report& r) {
         if (r.kind == 'S') ++seen;
         return r.kind == 'B' && seen >= saves;
@@ -68,7 +100,7 @@ TEST(StoreKillTest, EveryValueSavedBeforeAKillSurvivesIt) {
   int lastRound = 0;
   constexpr int kKills = 200;
   for (int i = 0; i < kKills; ++i) {
-    const Kill kill = killDuringASave(file, std::uniform_int_distribution(0, 3)(random),
+    const Kill kill = killDuringASave(saveStoreForever, file, std::uniform_int_distribution(0, 3)(random),
                                       std::uniform_int_distribution(0, 3000)(random));
     insideSave += kill.inSave;
 
@@ -82,6 +114,33 @@ TEST(StoreKillTest, EveryValueSavedBeforeAKillSurvivesIt) {
     ASSERT_GE(round, saved) << "a save was lost at kill " << i;
     ASSERT_LE(round, saved + 1) << "kill " << i;
     for (int k = 0; k < kKeys; ++k) ASSERT_EQ(store.getInt("value" + std::to_string(k), -1), round) << "kill " << i;
+    lastRound = round;
+  }
+  EXPECT_FALSE(fs::exists(fs::path(file) += ".corrupt-1"));
+  std::printf("kills: %d, inside a save: %d, rounds saved: %d\n", kKills, insideSave, lastRound);
+  EXPECT_GT(insideSave, kKills / 2) << "the kills must land in saves";
+}
+
+TEST(StoreKillTest, EveryNotificationSavedBeforeAKillSurvivesIt) {
+  TempDir dir;
+  const fs::path file = dir / "store.notifications.json";
+  std::mt19937 random(20261225);
+  int insideSave = 0;
+  int lastRound = 0;
+  constexpr int kKills = 100;
+  for (int i = 0; i < kKills; ++i) {
+    const Kill kill = killDuringASave(saveNotificationsForever, file, std::uniform_int_distribution(0, 3)(random),
+                                      std::uniform_int_distribution(0, 3000)(random));
+    insideSave += kill.inSave;
+
+    Log log;
+    FileNotifications service(file, log);
+    for (const auto& line : log.captured()) ASSERT_EQ(line.text.find("damaged"), std::string::npos) << line.text;
+    const int round = notificationsRound(service);
+    const int saved = std::max(kill.lastSaved, lastRound);
+    ASSERT_GE(round, saved) << "a save was lost, or mixed with another, at kill " << i;
+    ASSERT_LE(round, saved + 1) << "kill " << i;
+    if (round > 0) ASSERT_EQ(service.state().sent().size(), static_cast<std::size_t>(kReminders)) << "kill " << i;
     lastRound = round;
   }
   EXPECT_FALSE(fs::exists(fs::path(file) += ".corrupt-1"));
