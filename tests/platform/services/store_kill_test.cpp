@@ -140,7 +140,9 @@ TEST(StoreKillTest, EveryNotificationSavedBeforeAKillSurvivesIt) {
     const int saved = std::max(kill.lastSaved, lastRound);
     ASSERT_GE(round, saved) << "a save was lost, or mixed with another, at kill " << i;
     ASSERT_LE(round, saved + 1) << "kill " << i;
-    if (round > 0) ASSERT_EQ(service.state().sent().size(), static_cast<std::size_t>(kReminders)) << "kill " << i;
+    if (round > 0) {
+      ASSERT_EQ(service.state().sent().size(), static_cast<std::size_t>(kReminders)) << "kill " << i;
+    }
     lastRound = round;
   }
   EXPECT_FALSE(fs::exists(fs::path(file) += ".corrupt-1"));
