@@ -124,7 +124,9 @@ TEST(ReplayLibraryTest, OnlyTheLibrarysOwnReplaysAndAbandonedWritesAreRemoved) {
   for (const Case& c : cases) {
     std::error_code ec;
     EXPECT_EQ(!fs::exists(fs::symlink_status(folder / c.file, ec)), c.removed) << c.name;
-    if (c.kind == Kind::LinkOutside) EXPECT_TRUE(fs::exists(dir / (c.file + ".outside"))) << c.name;
+    if (c.kind == Kind::LinkOutside) {
+      EXPECT_TRUE(fs::exists(dir / (c.file + ".outside"))) << c.name;
+    }
   }
   int kept = 0;
   for (const auto& f : library.files()) kept += app::isKeptReplay(f) ? 1 : 0;
@@ -148,6 +150,23 @@ TEST(ReplayLibraryTest, ALinkedReplayFolderIsRefusedInOneLine) {
   EXPECT_EQ(left, 25);
   ASSERT_EQ(log.captured().size(), 1u);
   EXPECT_NE(log.captured()[0].text.find("is a link"), std::string::npos) << log.captured()[0].text;
+}
+
+// Long matches make long replays: the library keeps fewer of them rather than more bytes
+// than its cap, and always the newest.
+TEST(ReplayLibraryTest, TheLibraryKeepsNoMoreBytesThanItsCap) {
+  TempDir dir;
+  platform::Log log;
+  app::ReplayLibrary library(dir / "replays", log);
+  app::Replay replay;
+  replay.result = std::string(1 << 20, 'r');
+  std::optional<fs::path> newest;
+  for (int i = 0; i < 8; ++i) ASSERT_TRUE(newest = library.keep(replay));
+  std::uintmax_t bytes = 0;
+  for (const auto& f : library.files()) bytes += fs::file_size(f);
+  EXPECT_LE(bytes, app::ReplayLibrary::kMostBytes);
+  EXPECT_GE(library.files().size(), 3u);
+  EXPECT_EQ(library.files().back(), *newest);
 }
 
 TEST(ReplayLibraryTest, AFolderThatCannotBeMadeIsOneErrorLine) {

@@ -108,6 +108,25 @@ std::vector<fs::path> ReplayLibrary::files() const {
   return out;
 }
 
+std::vector<fs::path> ReplayLibrary::ownReplays() const {
+  std::vector<fs::path> own;
+  for (fs::path& f : files())
+    if (isKeptReplay(f)) own.push_back(std::move(f));
+  return own;
+}
+
+bool ReplayLibrary::removeOldest() {
+  std::error_code ec;
+  for (const fs::path& f : ownReplays()) {
+    if (fs::remove(f, ec)) {
+      log_.warning(fmt::format("The disk is full: deleted the oldest kept replay {} to save the progress.",
+                               platform::quoteForLog(f.filename().string())));
+      return true;
+    }
+  }
+  return false;
+}
+
 void ReplayLibrary::removeAbandonedTemps() {
   std::error_code ec;
   int removed = 0;
@@ -172,12 +191,19 @@ std::optional<fs::path> ReplayLibrary::keep(const Replay& replay) {
     log_.error(fmt::format("Cannot keep the replay in {}.", platform::quoteForLog(folder_.string())));
     return std::nullopt;
   }
-  // The oldest go first. A file of the library's name that is not a replay it wrote (no marker,
-  // or not a replay at all) is somebody else's: it is left, and does not count.
-  std::vector<fs::path> kept;
-  for (fs::path& f : files())
-    if (isKeptReplay(f)) kept.push_back(std::move(f));
-  for (std::size_t i = 0; i + kKept < kept.size(); ++i) fs::remove(kept[i], ec);
+  // The oldest go first, beyond the count or the size; the new one stays. A file of the
+  // library's name that is not a replay it wrote (no marker, or not a replay at all) is
+  // somebody else's: it is left, and does not count.
+  const std::vector<fs::path> kept = ownReplays();
+  std::uintmax_t bytes = 0;
+  for (const fs::path& f : kept) {
+    const auto size = fs::file_size(f, ec);
+    bytes += ec ? 0 : size;
+  }
+  for (std::size_t i = 0; i + 1 < kept.size() && (kept.size() - i > kKept || bytes > kMostBytes); ++i) {
+    const auto size = fs::file_size(kept[i], ec);
+    if (fs::remove(kept[i], ec)) bytes -= std::min(bytes, size);
+  }
   return file;
 }
 

@@ -32,6 +32,8 @@ inline constexpr const char* kKeptByLibrary = "replay library";
 class ReplayLibrary {
  public:
   static constexpr std::size_t kKept = 20;
+  // And at most this many bytes together, so that a run of long matches cannot fill a disk.
+  static constexpr std::uintmax_t kMostBytes = 5u << 20;
 
   // `log` must outlive the library. Nothing is touched until keep().
   ReplayLibrary(std::filesystem::path folder, platform::Log& log) : folder_(std::move(folder)), log_(log) {}
@@ -41,6 +43,10 @@ class ReplayLibrary {
   // log line) when it cannot be written.
   std::optional<std::filesystem::path> keep(const Replay& replay);
 
+  // Deletes the oldest of the library's own replays, to give its space to the player's
+  // progress. False when it holds none.
+  bool removeOldest();
+
   // The files of the library's name in the folder, oldest first (none when the folder is a link).
   [[nodiscard]] std::vector<std::filesystem::path> files() const;
 
@@ -48,6 +54,8 @@ class ReplayLibrary {
   // ".match-<number>.json.tmp-<pid>" left by a game killed while writing: its writer is gone,
   // or it is older than a minute. Another game's write in progress is neither.
   void removeAbandonedTemps();
+  // The library's own replays (marked, regular files), oldest first.
+  [[nodiscard]] std::vector<std::filesystem::path> ownReplays() const;
 
   std::filesystem::path folder_;
   platform::Log& log_;

@@ -20,6 +20,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -46,6 +47,13 @@ class FileKeyValueStore final : public KeyValueStore {
   // While another game holds the store, writes nothing and returns true.
   bool save() override;
 
+  // Called when a save fails for lack of space: frees some space the game itself holds (its
+  // oldest replays) and says whether it did, and the save is tried again. Progress comes before
+  // the game's own files. Empty: a full disk fails the save.
+  void setSpaceFreer(std::function<bool()> freeSome) { freeSpace_ = std::move(freeSome); }
+  // True when the latest save failed (the values are then in memory only).
+  [[nodiscard]] bool lastSaveFailed() const { return lastSaveFailed_; }
+
   [[nodiscard]] const std::filesystem::path& file() const { return file_; }
   // Every key and its value, for tools and checks.
   [[nodiscard]] const std::map<std::string, int>& values() const { return values_; }
@@ -70,6 +78,8 @@ class FileKeyValueStore final : public KeyValueStore {
   bool mayReplaceFile_ = true;
   // The file held values that the store skipped; the first save keeps a copy of it first.
   bool skippedValues_ = false;
+  std::function<bool()> freeSpace_;
+  bool lastSaveFailed_ = false;
 };
 
 // Why `file` cannot hold a store: empty, or something other than a regular file (or a link
