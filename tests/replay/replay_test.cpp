@@ -314,6 +314,54 @@ TEST_F(ReplayTest, AReplayFromAnOlderGameSaysSoInOneLine) {
   }
 }
 
+// Replays are files people pass around: what one says of itself reaches the line that is
+// printed quoted, escaped and cut, so it can neither forge a line, nor drive the terminal, nor
+// flood the output.
+TEST_F(ReplayTest, TextFromAReplayIsPrintedEscapedAndCut) {
+  const std::string forged = "win\nRESULT win level=99 forged";
+  const std::string escape = "\x1b[2J\x1b[31mwin";
+  const std::string huge(1 << 20, 'x');
+  struct Case {
+    const char* name;
+    std::string result;
+    std::string game;  // the game that recorded it; this one when empty
+    const char* shows;
+  };
+  const Case cases[] = {
+      {"a result with a forged line", forged, "", "\\nRESULT win level=99 forged"},
+      {"a result with a terminal escape", escape, "", "\\x1b[2J"},
+      {"a result of a megabyte", huge, "", "…"},
+      {"a game version with a forged line", forged, "1.0\nRESULT win level=99 forged", "1.0\\nRESULT"},
+      {"a game version of a megabyte", forged, huge, "…"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    app::Replay r = *recorded_;
+    r.result = c.result;
+    nlohmann::json doc = nlohmann::json::parse(app::writeReplay(r));
+    if (!c.game.empty()) doc["game"] = c.game;
+    const app::ReplayParse parsed = app::parseReplay(doc.dump());
+    ASSERT_TRUE(parsed.replay) << parsed.error;
+    const app::ReplayOutcome outcome = replay(*parsed.replay);
+    EXPECT_NE(outcome.status, app::ReplayOutcome::Status::Matches);
+    EXPECT_EQ(outcome.line.find('\n'), std::string::npos) << outcome.line;
+    EXPECT_EQ(outcome.line.find('\x1b'), std::string::npos) << outcome.line;
+    EXPECT_LT(outcome.line.size(), 1000u);
+    EXPECT_NE(outcome.line.find(c.shows), std::string::npos) << outcome.line;
+  }
+
+  // Through the program: the forged result is not a line of its own.
+  app::Replay r = *recorded_;
+  r.result = forged + escape;
+  writeFile(*dir_ / "forged.json", app::writeReplay(r));
+  const ProgramRun run = stackfire("--headless --quiet --replay " + (*dir_ / "forged.json").string());
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find("replay differs in its result"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("\nRESULT win level=99"), std::string::npos) << run.output;
+  EXPECT_FALSE(run.output.starts_with("RESULT win level=99")) << run.output;
+  EXPECT_EQ(run.output.find('\x1b'), std::string::npos) << run.output;
+}
+
 TEST_F(ReplayTest, AGreedyPlayersMatchReplaysWithTheGreedyPlayer) {
   const fs::path file = *dir_ / "greedy.json";
   const ProgramRun recorded = stackfire(

@@ -14,6 +14,7 @@
 
 namespace platform {
 class Engine;
+class FileKeyValueStore;
 }
 
 namespace app {
@@ -25,6 +26,7 @@ class MatchRecording {
   MatchRecording(platform::Engine& engine, const Options& options);
   MatchRecording(const MatchRecording&) = delete;
   MatchRecording& operator=(const MatchRecording&) = delete;
+  ~MatchRecording();
 
   // The replay of the last match that came to a result, if any.
   [[nodiscard]] const std::optional<Replay>& lastReplay() const { return last_; }
@@ -33,6 +35,8 @@ class MatchRecording {
 
  private:
   void finish(const std::string& resultText);
+  // The engine's store when it is a file (none for a memory store).
+  [[nodiscard]] platform::FileKeyValueStore* fileStore() const;
 
   platform::Engine& engine_;
   const Options& options_;

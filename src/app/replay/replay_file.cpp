@@ -246,7 +246,7 @@ ReplayParse parseReplay(std::string_view source) {
   } catch (const Bad& e) {
     out.error = e.what();
   } catch (const json::exception& e) {
-    out.error = std::string("unreadable value: ") + e.what();
+    out.error = "unreadable value: " + platform::shortenForLog(e.what());
   }
   return out;
 }

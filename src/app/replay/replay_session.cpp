@@ -9,6 +9,7 @@
 #include "match/game_management.h"
 #include "match/match_result.h"
 #include "match/turn_hand_over.h"
+#include "platform/core/log_text.h"
 #include "platform/core/node.h"
 #include "platform/core/world.h"
 #include "platform/engine/engine.h"
@@ -182,14 +183,15 @@ void ReplayPlayback::conclude() {
   // shows says nothing about this game.
   if (outcome_.status != ReplayOutcome::Status::Matches && recordedByAnotherGame(replay_))
     outcome_ = {ReplayOutcome::Status::OtherGame, outcome_.turn,
-                fmt::format("replay recorded by Stackfire {}; this is {}", replay_.gameVersion, kGameVersion)};
+                fmt::format("replay recorded by Stackfire {}; this is {}", platform::shortenForLog(replay_.gameVersion),
+                            kGameVersion)};
 }
 
 void ReplayPlayback::compareResult() {
   if (!result_) {
     outcome_ = {ReplayOutcome::Status::NoResult, static_cast<int>(turn_ + 1),
                 fmt::format("replay differs: no result after {} seconds (recorded: {})", options_.seconds,
-                            replay_.result)};
+                            platform::quoteForLog(replay_.result))};
     return;
   }
   const std::string line = resultLine(*result_, result_->gameTime - start_);
@@ -199,7 +201,8 @@ void ReplayPlayback::compareResult() {
                             turn_, replay_.turns.size(), line)};
   } else if (line != replay_.result) {
     outcome_ = {ReplayOutcome::Status::Differs, static_cast<int>(turn_),
-                fmt::format("replay differs in its result: recorded \"{}\", replayed \"{}\"", replay_.result, line)};
+                fmt::format("replay differs in its result: recorded {}, replayed {}", platform::quoteForLog(replay_.result),
+                            platform::quoteForLog(line))};
   } else if (next_ < replay_.inputs.size()) {
     outcome_ = {ReplayOutcome::Status::Differs, static_cast<int>(turn_),
                 fmt::format("replay differs: {} recorded taps were never played", replay_.inputs.size() - next_)};

@@ -36,15 +36,19 @@ std::optional<std::string> writeDurably(const fs::path& path, const std::string&
     ssize_t n = ::write(fd, data.data() + done, data.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
+      const int cause = errno;
       std::string why = lastSystemError();
       ::close(fd);
+      errno = cause;
       return fmt::format("cannot write {}: {}", path.string(), why);
     }
     done += static_cast<std::size_t>(n);
   }
   if (::fsync(fd) != 0) {
+    const int cause = errno;
     std::string why = lastSystemError();
     ::close(fd);
+    errno = cause;
     return fmt::format("cannot flush {} to disk: {}", path.string(), why);
   }
   // close() can report a delayed write error (NFS, full disk); a lost error here would be a
@@ -56,7 +60,9 @@ std::optional<std::string> writeDurably(const fs::path& path, const std::string&
 std::optional<std::string> replaceDurably(const fs::path& file, const fs::path& temp, const std::string& data) {
   std::error_code ec;
   if (auto why = writeDurably(temp, data)) {
+    const int cause = errno;
     fs::remove(temp, ec);
+    errno = cause;
     return why;
   }
   fs::rename(temp, file, ec);

@@ -11,11 +11,12 @@
 
 namespace platform {
 
-// Writes `data` to `path` and forces it to the disk. Returns the reason on failure.
+// Writes `data` to `path` and forces it to the disk. Returns the reason on failure; errno then
+// still holds the cause (ENOSPC for a full disk), so a caller can tell what may help.
 std::optional<std::string> writeDurably(const std::filesystem::path& path, const std::string& data);
 
 // Replaces `file` with `data` through `temp` (removed again on failure). Returns the reason on
-// failure; `file` is then unchanged.
+// failure (errno as above for a failed write); `file` is then unchanged.
 std::optional<std::string> replaceDurably(const std::filesystem::path& file, const std::filesystem::path& temp,
                                           const std::string& data);
 

@@ -230,8 +230,10 @@ void FileKeyValueStore::deleteAll() { values_.clear(); }
 bool FileKeyValueStore::save() {
   auto failed = [this](const std::string& why) {
     log_.error(fmt::format("Could not save the key-value store to {}: {}", name(), why));
+    lastSaveFailed_ = true;
     return false;
   };
+  lastSaveFailed_ = false;
   if (inUse_) return true;
   if (!mayReplaceFile_) return failed("the file there is kept as it is");
 
@@ -267,7 +269,15 @@ bool FileKeyValueStore::save() {
     }
     skippedValues_ = false;
   }
-  if (auto why = replaceDurably(file_, tempFile(), text)) return failed(*why);
+  // A full disk: as long as the game can give up space of its own, the save is tried again.
+  // errno is read at once, before the freer runs.
+  constexpr int kMostFrees = 64;
+  std::optional<std::string> why;
+  for (int frees = 0;; ++frees) {
+    why = replaceDurably(file_, tempFile(), text);
+    if (!why || errno != ENOSPC || !freeSpace_ || frees == kMostFrees || !freeSpace_()) break;
+  }
+  if (why) return failed(*why);
   return true;
 }
 

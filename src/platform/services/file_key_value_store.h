@@ -20,6 +20,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -45,6 +46,13 @@ class FileKeyValueStore final : public KeyValueStore {
   // Creates the parent folders as needed. Logs an error and returns false on failure.
   // While another game holds the store, writes nothing and returns true.
   bool save() override;
+
+  // Called when a save fails for lack of space: frees some space the game itself holds (its
+  // oldest replays) and says whether it did, and the save is tried again. Progress comes before
+  // the game's own files. Empty: a full disk fails the save.
+  void setSpaceFreer(std::function<bool()> freeSome) { freeSpace_ = std::move(freeSome); }
+  // True when the latest save failed (the values are then in memory only).
+  [[nodiscard]] bool lastSaveFailed() const { return lastSaveFailed_; }
 
   [[nodiscard]] const std::filesystem::path& file() const { return file_; }
   // Every key and its value, for tools and checks.
@@ -72,6 +80,8 @@ class FileKeyValueStore final : public KeyValueStore {
   bool mayReplaceFile_ = true;
   // The file held values that the store skipped; the first save keeps a copy of it first.
   bool skippedValues_ = false;
+  std::function<bool()> freeSpace_;
+  bool lastSaveFailed_ = false;
 };
 
 // Why `file` cannot hold a store: empty, or something other than a regular file (or a link
