@@ -9,7 +9,9 @@
 #include "platform/services/temp_dir.h"
 
 #include <gtest/gtest.h>
+#ifndef __EMSCRIPTEN__
 #include <sys/mount.h>
+#endif
 
 #include <cerrno>
 #include <cstdlib>
@@ -26,12 +28,18 @@ class FullDiskTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fs::create_directories(disk_);
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser build has no file systems to mount";
+#else
     if (::mount("tmpfs", disk_.c_str(), "tmpfs", 0, "size=64k") != 0)
       GTEST_SKIP() << "cannot mount a 64 KiB tmpfs here (" << std::strerror(errno) << "); needs root or a mount namespace";
     mounted_ = true;
+#endif
   }
   void TearDown() override {
+#ifndef __EMSCRIPTEN__
     if (mounted_) ::umount2(disk_.c_str(), MNT_DETACH);
+#endif
   }
   // Keeps replays of about a page each until the disk takes no more; how many it kept.
   std::size_t fillWithReplays(platform::Log& log) {
