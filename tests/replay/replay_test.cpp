@@ -1,10 +1,12 @@
 // Replays: a recorded match plays again turn for turn, in this process and in a fresh one; a
 // tap moved by one frame, an edited tap and an edited turn are caught where they happen; a
 // changed level table cannot break an old replay; a file an older game recorded says so;
-// damaged files give one line, not a crash.
+// damaged files give one line, not a crash; a store's card levels out of range record a
+// replay that plays back.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -360,6 +362,41 @@ TEST_F(ReplayTest, TextFromAReplayIsPrintedEscapedAndCut) {
   EXPECT_EQ(run.output.find("\nRESULT win level=99"), std::string::npos) << run.output;
   EXPECT_FALSE(run.output.starts_with("RESULT win level=99")) << run.output;
   EXPECT_EQ(run.output.find('\x1b'), std::string::npos) << run.output;
+}
+
+// A store that holds card levels the game never gives (edited, or damaged) still plays a match;
+// its recording keeps the levels that match played with and so plays back.
+TEST_F(ReplayTest, AStoreWithCardLevelsOutOfRangeRecordsAReplayThatPlaysBack) {
+  struct Case {
+    int stored;
+    int recorded;
+  };
+  const Case cases[] = {{-5, 0}, {1001, app::kHighestReplayCardLevel}, {INT_MAX, app::kHighestReplayCardLevel}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    TempDir dir;
+    nlohmann::json store = {{"Coins", 100}};
+    for (int id = game::kFirstCardId; id <= game::kLastCardId; ++id)
+      store["Card" + std::to_string(id) + "_Level"] = c.stored;
+    writeFile(dir / "store.json", store.dump());
+    app::Options o = battleOptions(4, 3);
+    o.memoryStore = false;
+    o.storePath = (dir / "store.json").string();
+    o.recordPath = (dir / "match.json").string();
+    {
+      platform::Engine engine(app::makeEngineConfig(o));
+      app::attachLogSinks(engine, o);
+      scenes::registerGameScenes(engine);
+      ASSERT_EQ(app::runBattleSession(engine, o), 0);
+    }
+    const app::ReplayParse parsed = app::parseReplay(readFile(dir / "match.json"));
+    ASSERT_TRUE(parsed.replay) << parsed.error;
+    for (int id = game::kFirstCardId; id <= game::kLastCardId; ++id)
+      EXPECT_EQ(parsed.replay->cardLevels[id], c.recorded) << "card " << id;
+    const app::ReplayOutcome outcome = replay(*parsed.replay);
+    EXPECT_EQ(outcome.status, app::ReplayOutcome::Status::Matches) << outcome.line;
+    EXPECT_EQ(outcome.line, "replay matches");
+  }
 }
 
 TEST_F(ReplayTest, AGreedyPlayersMatchReplaysWithTheGreedyPlayer) {

@@ -197,7 +197,7 @@ ReplayParse parseReplay(std::string_view source) {
     for (int id = game::kFirstCardId; id <= game::kLastCardId; ++id) {
       const std::string key = std::to_string(id);
       const std::string what = "card level of card " + key;
-      r.cardLevels[id] = static_cast<int>(wholeNumber(member(levels, key.c_str()), what.c_str(), 0, 1000));
+      r.cardLevels[id] = static_cast<int>(wholeNumber(member(levels, key.c_str()), what.c_str(), 0, kHighestReplayCardLevel));
     }
 
     const json& inputs = member(doc, "inputs");

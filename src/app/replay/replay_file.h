@@ -53,6 +53,10 @@ struct ReplayStart {
   platform::Clock::State clock;
 };
 
+// The highest card level a replay keeps. A match shows a card's level only as its stars (none
+// below 1, all of them from the top level up), so a level beyond this plays the same match.
+inline constexpr int kHighestReplayCardLevel = 1000;
+
 struct Replay {
   int formatVersion = kReplayFormatVersion;  // what the file said; written as the current one
   std::string gameVersion = kGameVersion;

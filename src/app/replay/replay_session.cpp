@@ -21,6 +21,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -48,8 +49,11 @@ ReplayRecorder::ReplayRecorder(platform::Engine& engine, const Options& options,
   replay_.frameTime = options.frameTime;
   replay_.autoplay = options.autoplay;
   replay_.player = options.player;
+  // A damaged or edited store may hold any level; the match treats one below 0 as 0 and one
+  // above the highest a replay keeps as that one, so the clamped level is the match played
+  // and the file stays one that plays back.
   for (int id = game::kFirstCardId; id <= game::kLastCardId; ++id)
-    replay_.cardLevels[id] = engine.store().getInt(cardLevelKey(id), 0);
+    replay_.cardLevels[id] = std::clamp(engine.store().getInt(cardLevelKey(id), 0), 0, kHighestReplayCardLevel);
   played_ = game::CardGenerator::PlayerPlayed.subscribe([this](int position, int card) {
     if (!done_) replay_.inputs.push_back({engine_.clock().frameCount(), position, card});
   });
