@@ -2,7 +2,9 @@
 // (SIGKILL) again and again, two times in three just after a file appears in the folder (inside
 // a write), else at a random moment of a keep. After every kill each file under a replay's name
 // must be a whole replay of the library's, and the replays whose keep had returned must be
-// there; the temporary files a kill leaves are cleaned by the library's next keep.
+// there; the temporary files a kill leaves are cleaned by the library's next keep. Not in the
+// browser build, which has neither processes to kill nor inotify.
+#ifndef __EMSCRIPTEN__
 #include "app/replay/replay_library.h"
 #include "platform/core/log.h"
 #include "platform/services/temp_dir.h"
@@ -148,3 +150,5 @@ TEST(ReplayKillTest, EveryReplayKeptBeforeAKillSurvivesItAndNoHalfFileIsEverARep
 }
 
 }  // namespace
+
+#endif  // __EMSCRIPTEN__
