@@ -2,6 +2,7 @@
 // progress, in the store and through the program, on a small tmpfs the test mounts (skipped,
 // with the reason, where it may not mount one); and no replay is kept for a match whose
 // progress was not saved.
+#include "file_fault.h"
 #include "program_run.h"
 #include "app/replay/replay_library.h"
 #include "platform/core/log.h"
@@ -101,18 +102,14 @@ TEST_F(FullDiskTest, AWonMatchOnAFullDiskKeepsItsWin) {
   EXPECT_GT(reopened.getInt("Coins"), 30);
 }
 
-#ifdef STACKFIRE_READ_FAULT_LIBRARY
+#ifdef STACKFIRE_FILE_FAULT_LIBRARY
 // A replay takes space the progress may need: a match whose progress could not be saved (here
 // a store that failed to read, which is never saved over) keeps no replay, and says so.
 TEST(UnsavedProgressTest, AMatchWhoseProgressIsNotSavedKeepsNoReplay) {
   TempDir dir;
   platform::testing::writeFile(dir / "s.json", R"({"Coins": 500, "CurrentLevel": 3})");
-  const char* asan = std::getenv("ASAN_OPTIONS");
-  const std::string environment = "env LD_PRELOAD=" + std::string(STACKFIRE_READ_FAULT_LIBRARY) +
-                                  " STACKFIRE_FAIL_READ=" + (dir / "s.json").string() + " ASAN_OPTIONS=" +
-                                  (asan ? std::string(asan) + ":" : std::string()) + "verify_asan_link_order=0 ";
-  const game::testing::ProgramRun run = game::testing::runStackfire(
-      "--headless --scene battle --autoplay --seed 2 --store " + (dir / "s.json").string(), environment);
+  const game::testing::ProgramRun run = game::testing::runWithFailing(
+      "read", dir / "s.json", "--headless --scene battle --autoplay --seed 2 --store " + (dir / "s.json").string());
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_NE(run.output.find("the match's replay is not kept"), std::string::npos) << run.output;
   platform::Log log;

@@ -2,6 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/log_text.h"
+#include "platform/services/durable_file.h"
 #include "platform/services/whole_file.h"
 
 #include <fcntl.h>
@@ -165,15 +166,11 @@ std::optional<fs::path> ReplayLibrary::keep(const Replay& replay) {
   nlohmann::json doc = nlohmann::json::parse(writeReplay(replay));
   doc[kKeptByField] = kKeptByLibrary;
   const std::string text = doc.dump(1) + "\n";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-      fs::remove(temp, ec);
-      log_.error(fmt::format("Cannot keep the replay in {}.", platform::quoteForLog(folder_.string())));
-      return std::nullopt;
-    }
+  // On the disk before it gets its name: a replay that is there is a whole one.
+  if (const auto why = platform::writeDurably(temp, text)) {
+    fs::remove(temp, ec);
+    log_.error(fmt::format("Cannot keep the replay: {}.", platform::shortenForLog(*why, 2 * platform::kLogQuoteLimit)));
+    return std::nullopt;
   }
   // A hard link never replaces a name that is there (another game may be keeping its
   // replay at the same moment): the next number is tried instead.
