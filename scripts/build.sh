@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Configures and builds into build/ (Release with debug info). Extra arguments go to cmake.
-# STACKFIRE_JOBS caps the compile jobs (several builds sharing one machine).
+# STACKFIRE_JOBS caps the compile jobs (several builds sharing one machine). STACKFIRE_LTO=OFF
+# builds without link-time optimisation: the same behaviour, at -O2, and no whole-program code
+# generation at every link (CI's test build, where those links are most of the build's time).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTACKFIRE_WERROR=$werror "$@" >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTACKFIRE_WERROR=$werror \
+  -DSTACKFIRE_LTO="${STACKFIRE_LTO:-ON}" "$@" >/dev/null
 # Two compile jobs per core at most, and never more than the memory allows (~1.5 GiB a job).
 jobs=${STACKFIRE_JOBS:-$(nproc)}
 mem_jobs=$(( $(awk '/MemAvailable/ {print $2}' /proc/meminfo) / 1500000 ))
