@@ -31,8 +31,11 @@ void startLogFile(const Options& options) {
 void attachLogSinks(platform::Engine& engine, const Options& options) {
   // Lines logged while the engine started (a damaged store, say) are replayed to the sinks.
   if (!options.quiet) {
+    const platform::LogLevel least = options.consoleLevel;
     engine.log().addSink(
-        [](const platform::LogLine& line) { std::fputs((platform::formatLogLine(line) + "\n").c_str(), stdout); },
+        [least](const platform::LogLine& line) {
+          if (line.level >= least) std::fputs((platform::formatLogLine(line) + "\n").c_str(), stdout);
+        },
         true);
   } else {
     // Quiet runs print only result lines, but never hide an error.

@@ -1,10 +1,11 @@
 // What the program refuses before it starts: values that are not numbers, paths that are not
-// what they must be; and that a lost save does not end as a success.
+// what they must be, a store it cannot use; and where a window run's log goes.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "program_run.h"
@@ -13,6 +14,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using platform::testing::readFile;
 using platform::testing::TempDir;
 using platform::testing::writeFile;
 
@@ -84,21 +86,67 @@ TEST(CommandLineTest, AMissingDisplayIsNamed) {
 }
 #endif
 
-TEST(CommandLineTest, AStorePathThatIsNoStoreFileIsRefusedWithExitCodeTwoAndLeftAlone) {
+// A store the game cannot use is said at once, before any game time is spent, and nothing
+// is made or moved for it: not a folder the player mistyped, not a lock, not a copy aside.
+// A window is a player's: the terminal shows where the log is and what went wrong, the whole
+// log goes to the file beside the store (or to --log). Runs under a virtual display when the
+// machine has one (xvfb-run), as a player's desktop would.
+TEST(CommandLineTest, AWindowRunLogsBesideTheStoreAndTheTerminalShowsOnlyWhatAPlayerNeeds) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run on this machine";
+  TempDir dir;
+  struct Case {
+    const char* what;
+    std::string arguments;
+    fs::path logFile;
+  };
+  const Case cases[] = {
+      {"beside the store", "--store " + (dir / "s.json").string(), dir / "s.log"},
+      {"--log", "--store " + (dir / "t.json").string() + " --log " + (dir / "mine.log").string(), dir / "mine.log"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ProgramRun run = stackfire(c.arguments + " --autoplay --seed 3 --frames 240",
+                                     "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=no-such-driver "
+                                     "timeout 120 xvfb-run -a ");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("] INFO "), std::string::npos) << "no game log on the terminal: " << run.output;
+    EXPECT_NE(run.output.find("No audio device"), std::string::npos) << "a warning is what a player needs";
+    const std::string log = readFile(c.logFile);
+    EXPECT_NE(log.find("] INFO "), std::string::npos) << "the whole log is in " << c.logFile;
+    if (std::string(c.what) == "beside the store") {
+      EXPECT_NE(run.output.find("The game's log is in " + c.logFile.string()), std::string::npos) << run.output;
+    } else {
+      EXPECT_FALSE(fs::exists(dir / "t.log")) << "--log is where the log goes";
+    }
+  }
+}
+
+TEST(CommandLineTest, AStorePathTheGameCannotUseIsRefusedWithExitCodeTwoAndLeftAlone) {
   TempDir dir;
   fs::create_directories(dir / "Documents" / "letters");
   ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
-  for (const char* name : {"Documents", "pipe"}) {
-    const fs::path path = dir / name;
+  writeFile(dir / "blocker", "a file where the store's folder should be");
+  const std::pair<fs::path, std::string> cases[] = {
+      {dir / "Documents", "it is a folder"},
+      {dir / "pipe", "not a store file"},
+      {dir / "mistyped" / "sub" / "store.json", "the folder " + (dir / "mistyped" / "sub").string() + " does not exist"},
+      {dir / "blocker" / "store.json", "blocker is not a folder"},
+  };
+  for (const auto& [path, says] : cases) {
+    SCOPED_TRACE(path.string());
     const auto type = fs::symlink_status(path).type();
     const ProgramRun run = stackfire("--headless --scene battle --autoplay --seconds 1 --store " + path.string());
     EXPECT_EQ(run.exitCode, 2) << run.output;
     EXPECT_NE(run.output.find("cannot use the store"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(says), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("RESULT"), std::string::npos) << "refused before the match: " << run.output;
     EXPECT_EQ(fs::symlink_status(path).type(), type);
     EXPECT_FALSE(fs::exists(fs::path(path) += ".corrupt-1"));
     EXPECT_FALSE(fs::exists(fs::path(path) += ".lock"));
   }
   EXPECT_TRUE(fs::exists(dir / "Documents" / "letters"));
+  EXPECT_FALSE(fs::exists(dir / "mistyped")) << "no folder the player did not ask for";
+  EXPECT_EQ(readFile(dir / "blocker"), "a file where the store's folder should be");
 }
 
 TEST(CommandLineTest, AScreenshotThatCannotBeWrittenIsRefusedBeforeTheGameRuns) {
@@ -153,16 +201,6 @@ TEST(CommandLineTest, AnOutputPathThatCannotTakeAFileIsRefusedBeforeTheGameRuns)
   EXPECT_EQ(fs::symlink_status(dir / "pipe").type(), fs::file_type::fifo);
   EXPECT_TRUE(fs::is_empty(dir / "folder"));
   EXPECT_FALSE(fs::exists(dir / "missing"));
-}
-
-TEST(CommandLineTest, ARunWhoseSaveFailsEndsWithAnError) {
-  TempDir dir;
-  writeFile(dir / "blocker", "a file where the store's folder should be");
-  const ProgramRun run = stackfire("--headless --scene battle --autoplay --level 1 --seed 1 --store " +
-                            (dir / "blocker" / "sub" / "store.json").string());
-  EXPECT_NE(run.output.find("RESULT win"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("Could not save the key-value store"), std::string::npos);
-  EXPECT_EQ(run.exitCode, 1);
 }
 
 }  // namespace

@@ -104,16 +104,21 @@ TEST_F(MixerTest, TwoOutputsAtOnceKeepToTheirOwnVoices) {
   EXPECT_TRUE(out_->isPlaying(next));
 }
 
-TEST(DeviceAudioOutputTest, NoDeviceMeansSilenceWithOneNote) {
+// Each test runs in a process of its own (ctest), so this is the process's first try.
+TEST(DeviceAudioOutputTest, NoDeviceMeansSilenceWithOneNoteAProcess) {
   // An audio driver that does not exist stands for a machine without sound.
   const char* old = std::getenv("SDL_AUDIODRIVER");
   const std::string saved = old ? old : "";
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  std::string note;
+  std::string note, second;
   auto out = platform::sdl::makeDeviceAudioOutput(&note);
+  // The next engine of the same run (a replay beside the game) tries again, silently.
+  auto again = platform::sdl::makeDeviceAudioOutput(&second);
   if (old) setenv("SDL_AUDIODRIVER", saved.c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
   ASSERT_TRUE(out);
+  ASSERT_TRUE(again);
   EXPECT_FALSE(note.empty());
+  EXPECT_TRUE(second.empty()) << second;
   EXPECT_EQ(note.find('\n'), std::string::npos);
   EXPECT_NE(out->play(platform::makeClip({"beep", 22050, std::vector<float>(100, 0.1f)}), 1, false), 0)
       << "the silent output still keeps voices";

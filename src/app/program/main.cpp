@@ -22,6 +22,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "stackfire: %s\n", problem->c_str());
     return 2;
   }
+#ifndef __EMSCRIPTEN__
+  // A window is for a player: its log goes to a file, not over their terminal.
+  if (!options.headless && options.screenshot.empty()) app::sendWindowLogBesideStore(options);
+#endif
   app::startLogFile(options);
   if (!options.replayPath.empty()) return options.headless ? app::runReplay(options) : app::openReplayWindow(options);
   if (!options.screenshot.empty()) return app::takeScreenshot(options);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/version.h"
+#include "platform/core/log.h"
 
 #include <cstdint>
 #include <optional>
@@ -55,6 +56,9 @@ struct Options {
   int width = 540;
   int height = 960;
   bool quiet = false;
+  // Log lines below this level go only to the log file, not to the terminal (the window's
+  // log is in a file beside the store; the terminal shows what a player needs).
+  platform::LogLevel consoleLevel = platform::LogLevel::Info;
   bool reportMemory = false;  // a MEMORY line after each match of a headless battle
   bool verbose = false;  // the full log even where a short summary is the default
   // A few readable lines per match in place of the result lines (a match nobody asked for).

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
@@ -51,7 +52,9 @@ std::optional<std::string> screenshotProblem(const fs::path& file) {
     return std::nullopt;
   }
   const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-  if (!fs::is_directory(folder, ec)) return fmt::format("the folder {} does not exist", folder.string());
+  if (!fs::is_directory(folder, ec))
+    return fs::exists(folder, ec) ? fmt::format("{} is not a folder", folder.string())
+                                  : fmt::format("the folder {} does not exist", folder.string());
   if (::access(folder.c_str(), W_OK) != 0) return fmt::format("the folder {}: {}", folder.string(), std::strerror(errno));
   return std::nullopt;
 }
@@ -63,6 +66,12 @@ std::optional<std::string> pathProblem(const Options& options) {
     const fs::path store = storeFile(options);
     if (auto problem = platform::storePathProblem(store))
       return fmt::format("cannot use the store {}: {}", store.string(), *problem);
+    // A store the player named must be usable before the match, not found unusable after it;
+    // and a mistyped folder is the player's to make, not the game's (the game makes only its
+    // own data folder).
+    if (!options.storePath.empty()) {
+      if (auto problem = screenshotProblem(store)) return fmt::format("cannot use the store {}: {}", store.string(), *problem);
+    }
   }
   if (!options.screenshot.empty()) {
     if (auto problem = screenshotProblem(options.screenshot))
@@ -103,6 +112,29 @@ std::filesystem::path notificationsFileFor(const std::filesystem::path& storeFil
   fs::path file = storeFile;
   file.replace_filename(storeFile.stem().string() + ".notifications.json");
   return file;
+}
+
+std::filesystem::path logFileFor(const std::filesystem::path& storeFile) {
+  fs::path file = storeFile;
+  file.replace_filename(storeFile.stem().string() + ".log");
+  return file;
+}
+
+void sendWindowLogBesideStore(Options& options) {
+  if (!options.logPath.empty()) {
+    options.consoleLevel = platform::LogLevel::Warning;
+    return;
+  }
+  if (options.memoryStore) return;  // no store, no place of the game's own for a file
+  const fs::path log = logFileFor(storeFile(options));
+  if (auto problem = screenshotProblem(log)) {
+    std::fprintf(stderr, "stackfire: cannot write the log %s (%s); it goes to the terminal\n", log.c_str(), problem->c_str());
+    return;
+  }
+  options.logPath = log.string();
+  options.consoleLevel = platform::LogLevel::Warning;
+  if (!options.quiet) std::printf("The game's log is in %s\n", log.c_str());
+  std::fflush(stdout);
 }
 
 }  // namespace app

@@ -25,4 +25,13 @@ std::optional<std::string> pathProblem(const Options& options);
 // gets a file of its own and no other file is touched.
 std::filesystem::path notificationsFileFor(const std::filesystem::path& storeFile);
 
+// The window's log beside its store: "store.json" -> "store.log".
+std::filesystem::path logFileFor(const std::filesystem::path& storeFile);
+
+// A window run logs to the file beside its store (or to --log; with a store in memory and no
+// --log, to the terminal as before), and the terminal then shows only warnings and errors.
+// Says once where the file beside the store is.
+// `options` is changed in place; a log file that cannot be written leaves the terminal as it was.
+void sendWindowLogBesideStore(Options& options);
+
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -167,7 +168,10 @@ std::unique_ptr<AudioOutput> makeDeviceAudioOutput(std::string* note) {
   std::string why;
   // Clips made later get their samples on a worker, so a first play never holds a frame.
   if (auto out = MixerAudioOutput::open(&why)) return std::make_unique<PreparingAudioOutput>(std::move(out));
-  if (note) *note = "No audio device (" + why + "); the game plays silently.";
+  // The device is the process's: a run that makes engine after engine (a replay beside the
+  // game, the next match) says it once.
+  static std::atomic<bool> said{false};
+  if (note && !said.exchange(true)) *note = "No audio device (" + why + "); the game plays silently.";
   return makeSilentAudioOutput();
 }
 
