@@ -5,34 +5,24 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "fuzz_support.h"
 #include "match/level_data.h"
-
-namespace {
-
-void require(bool condition) {
-  if (!condition) std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const auto result = game::parseLevelTable(text);
-  for (const auto& problem : result.problems) {
-    require(problem.size() < 1200);
-    for (char c : problem) require(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f);
-  }
+  for (const auto& problem : result.problems) fuzzing::requireOneShortLine(problem, 1200);
   if (!result.data) return 0;
   for (const auto& level : result.data->levels) {
     for (const auto* floors : {&level.PlayerTowerFloor, &level.EnemyTowerFloor}) {
       const auto clean = game::cleanFloorString(*floors);
-      require(clean.size() <= game::kMaxFloorsPerTower);
-      require(game::floorStringProblems(clean).empty());
+      fuzzing::require(clean.size() <= game::kMaxFloorsPerTower);
+      fuzzing::require(game::floorStringProblems(clean).empty());
     }
     for (const auto* cards : {&level.CardNumber1, &level.CardNumber2, &level.CardNumber3, &level.CardNumber4,
                               &level.CardNumber5}) {
       const auto clean = game::cleanCardString(*cards);
-      require(game::cardStringProblems(clean).empty());
+      fuzzing::require(game::cardStringProblems(clean).empty());
     }
   }
   return 0;

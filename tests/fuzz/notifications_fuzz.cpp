@@ -2,17 +2,15 @@
 // every line it logs must be short and printable, a damaged file must be set aside byte for
 // byte, ids must stay positive and distinct through a departure's sends, and what loaded must
 // come back unchanged after a save and a reload.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 
+#include "fuzz_support.h"
 #include "platform/core/log.h"
 #include "platform/services/file_notifications.h"
 
@@ -20,24 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::RecordingNotifications;
-
-void require(bool condition) {
-  if (!condition) std::abort();
-}
-
-std::string readFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-const fs::path& folder() {
-  static const fs::path dir = [] {
-    fs::path d = fs::temp_directory_path() / ("stackfire-fuzz-notifications-" + std::to_string(::getpid()));
-    fs::create_directories(d);
-    return d;
-  }();
-  return dir;
-}
 
 bool same(const RecordingNotifications::Sent& a, const RecordingNotifications::Sent& b) {
   const platform::Notification& x = a.notification;
@@ -52,7 +32,7 @@ bool same(const RecordingNotifications::Sent& a, const RecordingNotifications::S
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  const fs::path file = folder() / "store.notifications.json";
+  const fs::path file = fuzzing::scratchFolder("notifications") / "store.notifications.json";
   fs::path aside = file;
   aside += ".corrupt-1";
   std::error_code ec;
@@ -67,31 +47,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int nextId = 0;
   {
     platform::FileNotifications service(file, log);
-    if (fs::exists(aside)) require(readFile(aside) == bytes);  // set aside whole
+    if (fs::exists(aside)) fuzzing::require(fuzzing::readFile(aside) == bytes);  // set aside whole
     loaded = service.state().sent();
     nextId = service.state().nextId();
-    require(service.flush());
+    fuzzing::require(service.flush());
   }
   for (const auto& line : log.captured()) {
-    require(line.text.size() < 1200);
-    for (char c : line.text) require(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f);
+    fuzzing::requireOneShortLine(line.text, 1200);
   }
 
   platform::FileNotifications reloaded(file, log);
   const auto& again = reloaded.state().sent();
-  require(again.size() == loaded.size());
+  fuzzing::require(again.size() == loaded.size());
   for (const auto& [id, sent] : loaded) {
-    require(id > 0);
+    fuzzing::require(id > 0);
     auto it = again.find(id);
-    require(it != again.end() && same(it->second, sent));
+    fuzzing::require(it != again.end() && same(it->second, sent));
   }
-  require(reloaded.state().nextId() == nextId);
+  fuzzing::require(reloaded.state().nextId() == nextId);
 
   // A departure's sends and a day's deliveries on what was read: no id twice, none below 1.
   reloaded.registerChannel({.id = "fuzz"});
   for (int i = 0; i < 45; ++i) reloaded.send({.title = "r", .fireTimeEpochSeconds = 1000 + i}, "fuzz");
-  require(reloaded.state().sent().size() == loaded.size() + 45);
-  for (const auto& [id, sent] : reloaded.state().sent()) require(id > 0 && sent.notification.id == id);
+  fuzzing::require(reloaded.state().sent().size() == loaded.size() + 45);
+  for (const auto& [id, sent] : reloaded.state().sent()) fuzzing::require(id > 0 && sent.notification.id == id);
   (void)reloaded.deliverDue(1'800'000'000);
   (void)reloaded.deliverDue(253'402'300'799);
   return 0;

@@ -7,29 +7,21 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_support.h"
 #include "app/replay/replay_file.h"
-
-namespace {
-
-void require(bool condition) {
-  if (!condition) std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const app::ReplayParse parsed = app::parseReplay(text);
   if (!parsed.replay) {
-    require(!parsed.error.empty());
-    require(parsed.error.size() < 1200);
-    for (char c : parsed.error) require(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f);
+    fuzzing::require(!parsed.error.empty());
+    fuzzing::requireOneShortLine(parsed.error, 1200);
     return 0;
   }
-  require(parsed.error.empty());
+  fuzzing::require(parsed.error.empty());
   const std::string written = app::writeReplay(*parsed.replay);
   const app::ReplayParse again = app::parseReplay(written);
-  require(again.replay.has_value());
-  require(app::writeReplay(*again.replay) == written);
+  fuzzing::require(again.replay.has_value());
+  fuzzing::require(app::writeReplay(*again.replay) == written);
   return 0;
 }
