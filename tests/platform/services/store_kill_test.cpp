@@ -92,63 +92,73 @@ Kill killDuringASave(SaveLoop saveForever, const fs::path& file, int saves, int 
   return kill;
 }
 
-TEST(StoreKillTest, EveryValueSavedBeforeAKillSurvivesIt) {
+// The round the file holds at the next start, after kill `i`, with that file's own checks:
+// the store parses with no error and every key is of one round; the reminders are never
+// called damaged and are a whole departure's worth of one round.
+int storeRoundAfterKill(const fs::path& file, int i) {
+  Log log;
+  FileKeyValueStore store(file, log);
+  for (const auto& line : log.captured()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+  const int round = store.getInt("round", 0);
+  for (int k = 0; k < kKeys; ++k) EXPECT_EQ(store.getInt("value" + std::to_string(k), -1), round) << "kill " << i;
+  return round;
+}
+
+int notificationsRoundAfterKill(const fs::path& file, int i) {
+  Log log;
+  FileNotifications service(file, log);
+  for (const auto& line : log.captured()) EXPECT_EQ(line.text.find("damaged"), std::string::npos) << line.text;
+  const int round = notificationsRound(service);
+  if (round > 0) {
+    EXPECT_EQ(service.state().sent().size(), static_cast<std::size_t>(kReminders)) << "kill " << i;
+  }
+  return round;
+}
+
+struct SavedFile {
+  const char* name;
+  const char* fileName;
+  SaveLoop saveForever;
+  int (*roundAfterKill)(const fs::path& file, int kill);
+  int kills;
+  unsigned seed;
+};
+
+class StoreKillTest : public ::testing::TestWithParam<SavedFile> {};
+
+TEST_P(StoreKillTest, EverySaveBeforeAKillSurvivesIt) {
+  const SavedFile& saved = GetParam();
   TempDir dir;
-  const fs::path file = dir / "store.json";
-  std::mt19937 random(20261224);
+  const fs::path file = dir / saved.fileName;
+  std::mt19937 random(saved.seed);
   int insideSave = 0;
   int lastRound = 0;
-  constexpr int kKills = 200;
-  for (int i = 0; i < kKills; ++i) {
-    const Kill kill = killDuringASave(saveStoreForever, file, std::uniform_int_distribution(0, 3)(random),
+  for (int i = 0; i < saved.kills; ++i) {
+    const Kill kill = killDuringASave(saved.saveForever, file, std::uniform_int_distribution(0, 3)(random),
                                       std::uniform_int_distribution(0, 3000)(random));
     insideSave += kill.inSave;
 
-    // The next start: the store parses, nothing is set aside, every value is the one of the
-    // last save that completed (the one cut short may have completed too).
-    Log log;
-    FileKeyValueStore store(file, log);
-    for (const auto& line : log.captured()) ASSERT_NE(line.level, LogLevel::Error) << line.text;
-    const int round = store.getInt("round", 0);
-    const int saved = std::max(kill.lastSaved, lastRound);  // a game killed early saved nothing new
-    ASSERT_GE(round, saved) << "a save was lost at kill " << i;
-    ASSERT_LE(round, saved + 1) << "kill " << i;
-    for (int k = 0; k < kKeys; ++k) ASSERT_EQ(store.getInt("value" + std::to_string(k), -1), round) << "kill " << i;
+    // The next start: every value is the one of the last save that completed (the one cut
+    // short may have completed too), never a mix of two.
+    const int round = saved.roundAfterKill(file, i);
+    if (::testing::Test::HasFailure()) FAIL() << "at kill " << i;
+    const int last = std::max(kill.lastSaved, lastRound);  // a game killed early saved nothing new
+    ASSERT_GE(round, last) << "a save was lost, or mixed with another, at kill " << i;
+    ASSERT_LE(round, last + 1) << "kill " << i;
     lastRound = round;
   }
   EXPECT_FALSE(fs::exists(fs::path(file) += ".corrupt-1"));
-  std::printf("kills: %d, inside a save: %d, rounds saved: %d\n", kKills, insideSave, lastRound);
-  EXPECT_GT(insideSave, kKills / 2) << "the kills must land in saves";
+  std::printf("kills: %d, inside a save: %d, rounds saved: %d\n", saved.kills, insideSave, lastRound);
+  EXPECT_GT(insideSave, saved.kills / 2) << "the kills must land in saves";
 }
 
-TEST(StoreKillTest, EveryNotificationSavedBeforeAKillSurvivesIt) {
-  TempDir dir;
-  const fs::path file = dir / "store.notifications.json";
-  std::mt19937 random(20261225);
-  int insideSave = 0;
-  int lastRound = 0;
-  constexpr int kKills = 100;
-  for (int i = 0; i < kKills; ++i) {
-    const Kill kill = killDuringASave(saveNotificationsForever, file, std::uniform_int_distribution(0, 3)(random),
-                                      std::uniform_int_distribution(0, 3000)(random));
-    insideSave += kill.inSave;
-
-    Log log;
-    FileNotifications service(file, log);
-    for (const auto& line : log.captured()) ASSERT_EQ(line.text.find("damaged"), std::string::npos) << line.text;
-    const int round = notificationsRound(service);
-    const int saved = std::max(kill.lastSaved, lastRound);
-    ASSERT_GE(round, saved) << "a save was lost, or mixed with another, at kill " << i;
-    ASSERT_LE(round, saved + 1) << "kill " << i;
-    if (round > 0) {
-      ASSERT_EQ(service.state().sent().size(), static_cast<std::size_t>(kReminders)) << "kill " << i;
-    }
-    lastRound = round;
-  }
-  EXPECT_FALSE(fs::exists(fs::path(file) += ".corrupt-1"));
-  std::printf("kills: %d, inside a save: %d, rounds saved: %d\n", kKills, insideSave, lastRound);
-  EXPECT_GT(insideSave, kKills / 2) << "the kills must land in saves";
-}
+INSTANTIATE_TEST_SUITE_P(Files, StoreKillTest,
+                         ::testing::Values(SavedFile{"Store", "store.json", saveStoreForever, storeRoundAfterKill, 200,
+                                                     20261224},
+                                           SavedFile{"Notifications", "store.notifications.json",
+                                                     saveNotificationsForever, notificationsRoundAfterKill, 100,
+                                                     20261225}),
+                         [](const ::testing::TestParamInfo<SavedFile>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace platform
