@@ -58,7 +58,9 @@ function(stackfire_web_page target)
   set_target_properties(${target} PROPERTIES SUFFIX ".html")
   target_link_options(${target} PRIVATE
     --shell-file ${web}/shell.html
-    --pre-js ${web}/pre.js
+    # SHELL: keeps the second --pre-js (CMake drops repeated options otherwise).
+    "SHELL:--pre-js ${web}/store_owner.js"
+    "SHELL:--pre-js ${web}/pre.js"
     -lidbfs.js
     -sMINIFY_HTML=0
     # SDL's audio needs these JavaScript helpers (names with '$', kept out of the shell).
@@ -69,7 +71,7 @@ function(stackfire_web_page target)
     "SHELL:--preload-file ${regular}@${STACKFIRE_WEB_FONTS}/DejaVuSans.ttf"
     "SHELL:--preload-file ${bold}@${STACKFIRE_WEB_FONTS}/DejaVuSans-Bold.ttf")
   add_dependencies(${target} stackfire_web_fonts)
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/shell.html ${web}/pre.js
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/shell.html ${web}/store_owner.js ${web}/pre.js
     ${STACKFIRE_WEB_FONT_FILES})
 endfunction()
 

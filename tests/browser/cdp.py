@@ -1,5 +1,6 @@
-"""A small client for the browser's DevTools protocol: starts headless Chromium, opens a page,
-evaluates script, sends touches and mouse clicks, reads the console and takes screenshots."""
+"""A small client for the browser's DevTools protocol: starts headless Chromium, opens pages
+(tabs), evaluates script, sends touches and mouse clicks, reads the console and takes
+screenshots."""
 
 import base64
 import json
@@ -13,49 +14,25 @@ import urllib.request
 import websocket  # Debian's python3-websocket
 
 
-class Browser:
-    def __init__(self, width=390, height=844, scale=2.0, extra_args=()):
-        self.profile = tempfile.mkdtemp(prefix="stackfire-chromium-")
-        exe = os.environ.get("CHROMIUM", shutil.which("chromium") or shutil.which("chromium-browser"))
-        if not exe:
-            raise RuntimeError("no chromium on PATH (set CHROMIUM)")
-        port_file = os.path.join(self.profile, "DevToolsActivePort")
-        self.proc = subprocess.Popen(
-            [exe, "--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
-             "--remote-debugging-port=0", f"--user-data-dir={self.profile}",
-             f"--window-size={width},{height}", "--enable-unsafe-swiftshader",
-             "--autoplay-policy=no-user-gesture-required", *extra_args, "about:blank"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        deadline = time.time() + 30
-        while not os.path.exists(port_file) or len(open(port_file).read().split()) < 2:
-            if time.time() > deadline or self.proc.poll() is not None:
-                raise RuntimeError("chromium did not start")
-            time.sleep(0.05)
-        port = int(open(port_file).read().split()[0])
-        targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list"))
-        page = next(t for t in targets if t["type"] == "page")
-        self.ws = websocket.create_connection(page["webSocketDebuggerUrl"], timeout=60,
-                                              suppress_origin=True)
+class Tab:
+    """One page of the browser, driven over its own DevTools connection."""
+
+    def __init__(self, ws_url, width, height, scale, profile):
+        self.ws = websocket.create_connection(ws_url, timeout=60, suppress_origin=True)
         self.next_id = 0
         self.console = []
         self.exceptions = []
         self.width, self.height, self.scale = width, height, scale
+        self.profile = profile
         self.call("Runtime.enable")
         self.call("Page.enable")
         self.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
                   deviceScaleFactor=scale, mobile=True)
         self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
 
-    def close(self):
-        try:
-            self.ws.close()
-        finally:
-            self.proc.terminate()
-            try:
-                self.proc.wait(10)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-            shutil.rmtree(self.profile, ignore_errors=True)
+    def run_before_each_load(self, script):
+        """Runs `script` in the page before any of its own scripts, on every load from now on."""
+        self.call("Page.addScriptToEvaluateOnNewDocument", source=script)
 
     def _note(self, msg):
         method = msg.get("method")
@@ -126,3 +103,53 @@ class Browser:
         data = self.call("Page.captureScreenshot", format="png")["data"]
         with open(path, "wb") as f:
             f.write(base64.b64decode(data))
+
+
+class Browser(Tab):
+    """Headless Chromium with its first page; new_tab() opens more pages of the same profile
+    (so they share its storage, as tabs do)."""
+
+    def __init__(self, width=390, height=844, scale=2.0, extra_args=()):
+        profile = tempfile.mkdtemp(prefix="stackfire-chromium-")
+        exe = os.environ.get("CHROMIUM", shutil.which("chromium") or shutil.which("chromium-browser"))
+        if not exe:
+            raise RuntimeError("no chromium on PATH (set CHROMIUM)")
+        port_file = os.path.join(profile, "DevToolsActivePort")
+        self.proc = subprocess.Popen(
+            [exe, "--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
+             "--remote-debugging-port=0", f"--user-data-dir={profile}",
+             f"--window-size={width},{height}", "--enable-unsafe-swiftshader",
+             "--autoplay-policy=no-user-gesture-required", *extra_args, "about:blank"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.time() + 30
+        while not os.path.exists(port_file) or len(open(port_file).read().split()) < 2:
+            if time.time() > deadline or self.proc.poll() is not None:
+                raise RuntimeError("chromium did not start")
+            time.sleep(0.05)
+        self.port = int(open(port_file).read().split()[0])
+        targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/list"))
+        page = next(t for t in targets if t["type"] == "page")
+        super().__init__(page["webSocketDebuggerUrl"], width, height, scale, profile)
+
+    def new_tab(self):
+        request = urllib.request.Request(f"http://127.0.0.1:{self.port}/json/new?about:blank", method="PUT")
+        target = json.load(urllib.request.urlopen(request))
+        tab = Tab(target["webSocketDebuggerUrl"], self.width, self.height, self.scale, self.profile)
+        tab.target_id = target["id"]
+        return tab
+
+    def close_tab(self, tab):
+        """Closes the tab as a player would: the page gets its pagehide and unload."""
+        tab.ws.close()
+        urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/close/{tab.target_id}").read()
+
+    def close(self):
+        try:
+            self.ws.close()
+        finally:
+            self.proc.terminate()
+            try:
+                self.proc.wait(10)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+            shutil.rmtree(self.profile, ignore_errors=True)

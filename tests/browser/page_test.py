@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """The browser build in headless Chromium, served from 127.0.0.1: the page loads and draws the
 home screen, a tap on Play starts the battle, a tap on a card in the player's turn plays it,
-an autoplayed match's "Watch replay" plays it again and comes back to the result screen, and
-the saved level and coins survive a reload.
+an autoplayed match's "Watch replay" plays it again and comes back to the result screen, the
+saved level and coins survive a reload, and a second tab of the game neither saves nor spoils
+the first tab's progress (with the browser's lock service, and without it, as on a page served
+from a LAN address).
 
     python3 tests/browser/page_test.py build-web/game [--figures FILE] [--screenshots DIR]
 
@@ -15,6 +17,7 @@ import functools
 import http.server
 import json
 import os
+import subprocess
 import sys
 import threading
 import time
@@ -95,6 +98,9 @@ def check(condition, message):
 
 def play_through(page, args):
     b = page.b
+    # The page's vibrations, counted (headless Chromium has no vibration motor to ask).
+    b.run_before_each_load(
+        "navigator.vibrate = function (p) { (window.vibrated = window.vibrated || []).push(p); return true; };")
     load_ms = page.open()
     check(not b.exceptions, f"page loads without script errors (first frame at {load_ms} ms)")
 
@@ -171,6 +177,8 @@ def run_autoplayed_match(page, args):
         if store and "Coins" in store:
             break
         b.pump(0.25)
+    vibrated = b.evaluate("(window.vibrated || []).length")
+    check(vibrated > 0, f"the match vibrated the phone {vibrated} times (weapons firing)")
     return b.evaluate("Module.frameMs.slice()")
 
 
@@ -208,6 +216,89 @@ def watch_replay(page, args):
     check(not b.exceptions, "no script errors around the replay")
 
 
+def second_tab_keeps_off(args, base, without_lock_service):
+    """Tab A opens the game, tab B opens it too and must say it does not save; A wins a match
+    (coins and a replay saved), A closes, B is hidden and closed (each of which copies a saving
+    tab's folder back). A third tab then finds A's progress and replay, not B's stale copy."""
+    how = "without the lock service" if without_lock_service else "with the lock service"
+    browser = Browser()
+    tabs = []
+    try:
+
+        def open_tab(query=""):
+            tab = browser.new_tab()
+            if without_lock_service:
+                # What a page on a LAN address meets: no navigator.locks (not a secure origin).
+                tab.run_before_each_load("delete Navigator.prototype.locks;")
+            tab.call("Page.bringToFront")
+            page = Page(tab, base)
+            page.open(query)
+            tabs.append(tab)
+            return page
+
+        first = open_tab()
+        first.wait_buttons("PlayBtn", 20, f"tab A's home screen ({how})")
+        second = open_tab()
+        second.wait_buttons("PlayBtn", 20, f"tab B's home screen ({how})")
+        said = any("open in another tab" in line for line in second.b.console)
+        check(said, f"{how}: the second tab says it does not save")
+        shown = second.b.evaluate("!!document.getElementById('store-notice')")
+        check(shown, f"{how}: ... and shows it on the page")
+        check(not any("open in another tab" in line for line in first.b.console), f"{how}: the first tab saves")
+
+        first.b.call("Page.bringToFront")
+        mark = len(first.b.console)
+        first.open("?scene=battle&autoplay=1&level=1&seed=3&speed=4")
+        first.b.wait_for_console("Enemy Total Health", timeout=240, start=mark)
+        # The result is saved a moment after the result screen, then copied to IndexedDB.
+        end = time.time() + 20
+        while time.time() < end and not first.replays():
+            first.b.pump(0.25)
+        # Whatever copy the save started, one more that ends after it: A's folder is in IndexedDB.
+        first.b.pump(1.0)
+        copied = len(first.b.console)
+        first.b.evaluate("Module.persist()")
+        first.b.wait_for_console("Progress saved to browser storage", timeout=30, start=copied)
+        won = first.store()
+        kept = first.replays()
+        check(won and won.get("Coins") and kept, f"{how}: tab A saved {won} and replays {kept}")
+        if args.native and not without_lock_service:
+            replay_natively(first, kept[-1], args.native, "a match played in the page at ?speed=4")
+        browser.close_tab(first.b)
+
+        # B is hidden (a saving tab copies back then) and closed.
+        second.b.call("Page.bringToFront")
+        second.b.evaluate("Module.persist(); document.dispatchEvent(new Event('visibilitychange'))")
+        second.b.pump(1.0)
+        browser.close_tab(second.b)
+
+        third = open_tab()
+        third.wait_buttons("PlayBtn", 20, f"tab C's home screen ({how})")
+        check(third.store() == won, f"{how}: the progress of tab A is kept: {third.store()}")
+        check(third.replays() == kept, f"{how}: and its replays: {third.replays()}")
+        check(not any(tab.exceptions for tab in tabs), f"{how}: no script errors")
+    except Exception:
+        for i, tab in enumerate(tabs):
+            print(f"--- tab {i} console (last 20 lines) ---")
+            print("\n".join(tab.console[-20:]))
+        raise
+    finally:
+        browser.close()
+
+
+def replay_natively(page, name, native, what):
+    """The page's recording, checked by the native program: the two builds play the same match."""
+    text = page.b.evaluate(f"FS.readFile('{REPLAYS}/{name}', {{encoding: 'utf8'}})")
+    path = os.path.join(page.b.profile, name)
+    with open(path, "w") as f:
+        f.write(text)
+    run = subprocess.run([native, "--headless", "--quiet", "--replay", path], capture_output=True, text=True,
+                         timeout=300)
+    lines = (run.stdout + run.stderr).strip().splitlines()
+    check(run.returncode == 0 and "replay matches" in lines,
+          f"{what} replays natively: {lines[-1] if lines else run.returncode}")
+
+
 def percentile(values, p):
     ordered = sorted(values)
     return ordered[min(len(ordered) - 1, int(round(p / 100 * (len(ordered) - 1))))]
@@ -218,6 +309,8 @@ def main():
     parser.add_argument("page_dir")
     parser.add_argument("--figures")
     parser.add_argument("--screenshots")
+    parser.add_argument("--native", default="build/stackfire" if os.path.exists("build/stackfire") else None,
+                        help="the native program that checks the page's recordings (default build/stackfire)")
     args = parser.parse_args()
     if args.screenshots:
         os.makedirs(args.screenshots, exist_ok=True)
@@ -232,6 +325,10 @@ def main():
         raise
     finally:
         browser.close()
+    try:
+        for without in (False, True):
+            second_tab_keeps_off(args, base, without)
+    finally:
         server.shutdown()
     if args.figures and frames:
         wasm = os.path.getsize(os.path.join(args.page_dir, "stackfire.wasm"))

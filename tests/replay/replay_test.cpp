@@ -48,13 +48,15 @@ app::Options battleOptions(int level, uint64_t seed) {
   return o;
 }
 
-// Plays one autoplay match in this process and returns its replay.
-app::Replay record(const fs::path& file, int level, uint64_t seed) {
+// Plays one autoplay match in this process and returns its replay. `speed` is a headless
+// run's --speed: the time scale of its steps.
+app::Replay record(const fs::path& file, int level, uint64_t seed, double speed = 1) {
   app::Options o = battleOptions(level, seed);
   o.recordPath = file.string();
   {
     platform::Engine engine(app::makeEngineConfig(o));
     app::attachLogSinks(engine, o);
+    engine.clock().setTimeScale(speed);
     scenes::registerGameScenes(engine);
     EXPECT_EQ(app::runBattleSession(engine, o), 0);
   }
@@ -115,6 +117,19 @@ TEST_F(ReplayTest, AFreshProcessReplaysTheFileAndAProgramRecordingReplaysHere) {
   const auto parsed = app::parseReplay(readFile(file));
   ASSERT_TRUE(parsed.replay) << parsed.error;
   EXPECT_EQ(replay(*parsed.replay).status, app::ReplayOutcome::Status::Matches);
+}
+
+// A headless match at --speed steps by the frame time times the speed: what it records is
+// that step, so its replay plays the same match.
+TEST(ReplaySpeedTest, AMatchRecordedAtAnySpeedReplays) {
+  TempDir dir;
+  for (const double speed : {0.5, 4.0}) {
+    SCOPED_TRACE(speed);
+    const app::Replay r = record(dir / "match.json", 1, 3, speed);
+    EXPECT_DOUBLE_EQ(r.frameTime, app::Options{}.frameTime * speed);
+    const app::ReplayOutcome outcome = replay(r);
+    EXPECT_EQ(outcome.status, app::ReplayOutcome::Status::Matches) << outcome.line;
+  }
 }
 
 // Watching in the window: the recording's own frames, as many as real time at the speed

@@ -1,5 +1,7 @@
 #include "app/program/options.h"
 
+#include "app/replay/replay_file.h"
+
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include <cstdint>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -190,6 +193,13 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
     }
   } catch (const CLI::ParseError& e) {
     return cli.exit(e);
+  }
+  // A headless run steps by the frame time times the speed, and its replay records that step.
+  if (!out.recordPath.empty() && out.headless && out.frameTime * out.speed > kLongestReplayFrameTime) {
+    std::fprintf(stderr, "stackfire: --record: a frame time of %g s at --speed %g steps %g s a frame; a replay steps "
+                         "at most 0.1 s (lower --speed or --frame-time)\n", out.frameTime, out.speed,
+                 out.frameTime * out.speed);
+    return 2;
   }
   if (openedOption->count() > 0) out.openedFromNotification = opened;
   out.seedGiven = seed->count() > 0;

@@ -161,8 +161,8 @@ ReplayParse parseReplay(std::string_view source) {
       throw Bad("\"seed\" is not a whole number from 0 up");
     r.seed = seed.get<uint64_t>();
     const json& frameTime = member(doc, "frameTime");
-    if (!frameTime.is_number() || !std::isfinite(frameTime.get<double>()) || frameTime.get<double>() < 0.001 ||
-        frameTime.get<double>() > 0.1)
+    if (!frameTime.is_number() || !std::isfinite(frameTime.get<double>()) ||
+        frameTime.get<double>() < kShortestReplayFrameTime || frameTime.get<double>() > kLongestReplayFrameTime)
       throw Bad("\"frameTime\" is not a number from 0.001 to 0.1");
     r.frameTime = frameTime.get<double>();
     const json& autoplay = member(doc, "autoplay");

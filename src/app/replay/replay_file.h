@@ -23,6 +23,9 @@ namespace app {
 // its playback says which game recorded it. Every file is written as the current version.
 inline constexpr int kReplayFormatVersion = 3;
 inline constexpr const char* kGameVersion = kVersion;
+// The frame times a replay file may hold, in seconds.
+inline constexpr double kShortestReplayFrameTime = 0.001;
+inline constexpr double kLongestReplayFrameTime = 0.1;
 
 // A player's tap on a card: the frame it lands in, the card's board position (its index in
 // the set as laid out) and the id that position held.

@@ -46,7 +46,9 @@ ReplayRecorder::ReplayRecorder(platform::Engine& engine, const Options& options,
     replay_.start = ReplayStart{random, clock};
   replay_.level = game::GameManagement::GetCurrentLevel();
   replay_.seed = options.seed;
-  replay_.frameTime = options.frameTime;
+  // The step the match really took: a headless run at --speed steps by the frame time times
+  // the speed, and a replay steps by what is recorded at a time scale of one.
+  replay_.frameTime = options.frameTime * engine.clock().timeScale();
   replay_.autoplay = options.autoplay;
   replay_.player = options.player;
   // A damaged or edited store may hold any level; the match treats one below 0 as 0 and one

@@ -68,7 +68,9 @@ namespace {
 // Everything the window, the screenshot and the headless run share once the engine exists.
 [[maybe_unused]] bool prepareEngine(platform::Engine& engine, const Options& options) {
   attachLogSinks(engine, options);
-  engine.clock().setTimeScale(options.speed);
+  // The page's pacer runs --speed times as many fixed frames (as the desktop window's does); a
+  // screenshot, which has no pacer, takes --speed as its time scale, as a headless run does.
+  if (!options.screenshot.empty()) engine.clock().setTimeScale(options.speed);
   scenes::registerGameScenes(engine);
   game::GameManagement::AutoPlayPlayer = options.autoplay;
   // A player sees the first battle's hints; an autoplayed match has nobody to read them.

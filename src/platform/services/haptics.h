@@ -21,13 +21,20 @@ class Haptics {
   virtual void play(HapticKind kind) = 0;
 };
 
-// Headless back end: plays nothing and remembers what it was asked (the latest
-// kHistoryKept plays at least), for tests.
+// Remembers what it was asked (the latest kHistoryKept plays at least), for tests, and hands
+// each play to the device's vibration where there is one (the page's); headless it plays
+// nothing.
 class RecordingHaptics final : public Haptics {
  public:
+  using Device = void (*)(HapticKind kind);
+  explicit RecordingHaptics(Device device = nullptr) : device_(device) {}
+
   void initialize() override { ++initializeCount_; }
   void release() override { ++releaseCount_; }
-  void play(HapticKind kind) override { appendBounded(played_, kind); }
+  void play(HapticKind kind) override {
+    appendBounded(played_, kind);
+    if (device_) device_(kind);
+  }
 
   // The kinds played, oldest first.
   [[nodiscard]] const std::vector<HapticKind>& played() const { return played_; }
@@ -36,6 +43,7 @@ class RecordingHaptics final : public Haptics {
   void clear() { played_.clear(); }
 
  private:
+  Device device_;
   std::vector<HapticKind> played_;
   int initializeCount_ = 0;
   int releaseCount_ = 0;

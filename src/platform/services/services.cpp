@@ -1,5 +1,6 @@
 #include "platform/services/services.h"
 
+#include "platform/services/browser_vibration.h"
 #include "platform/services/file_key_value_store.h"
 #include "platform/services/memory_key_value_store.h"
 
@@ -29,7 +30,7 @@ Services Services::headless(const ServicesConfig& config, Log& log) {
     s.store = std::move(store);
   }
   s.resources = std::make_unique<TextResources>(config.assetsDir);
-  s.haptics = keep<Haptics>(std::make_unique<RecordingHaptics>(), s.recordingHaptics);
+  s.haptics = keep<Haptics>(std::make_unique<RecordingHaptics>(browserVibration()), s.recordingHaptics);
   if (config.analyticsFile.empty()) {
     s.levelAnalytics = keep<LevelAnalytics>(std::make_unique<RecordingLevelAnalytics>(), s.recordingLevelAnalytics);
     s.eventAnalytics = keep<EventAnalytics>(std::make_unique<RecordingEventAnalytics>(), s.recordingEventAnalytics);

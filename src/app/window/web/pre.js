@@ -33,19 +33,12 @@
       console.error('Browser storage unavailable (' + e + '); progress lasts until the page closes');
       return;
     }
-    // One tab at a time saves: a second tab of the game plays on what it read and keeps its
-    // progress in memory (the store asks for Module.storeLockHeld), as a second desktop game
-    // does. Browsers without the lock service (or pages not served from a secure origin) play
-    // as if no other tab were open.
-    if (navigator.locks && navigator.locks.request) {
-      addRunDependency('store-lock');
-      navigator.locks.request('stackfire-store', { ifAvailable: true }, function (lock) {
-        Module.storeLockHeld = !!lock;
-        removeRunDependency('store-lock');
-        // Held for the page's life.
-        return lock ? new Promise(function () {}) : undefined;
-      });
-    }
+    // One tab at a time saves (store_owner.js).
+    addRunDependency('store-lock');
+    stackfireStoreOwner.decide(function (held) {
+      Module.storeLockHeld = held;
+      removeRunDependency('store-lock');
+    });
     addRunDependency('stored-files');
     FS.syncfs(true, function (err) {
       if (err) console.error('Reading browser storage failed: ' + err + '; starting from what is there');
@@ -57,12 +50,23 @@
   // Copies the stored folder to IndexedDB, one copy at a time; a failed copy is retried.
   let busy = false;
   let again = false;
+  // A tab that does not keep the store never copies back: its folder is a stale copy.
   Module.persist = function () {
+    if (Module.storeLockHeld === false) return;
     if (busy) {
       again = true;
       return;
     }
     busy = true;
+    stackfireStoreOwner.confirm(function (held) {
+      if (!held) {
+        busy = false;
+        return;
+      }
+      copyBack();
+    });
+  };
+  function copyBack() {
     FS.syncfs(false, function (err) {
       busy = false;
       if (err) {
@@ -77,7 +81,7 @@
         Module.persist();
       }
     });
-  };
+  }
 
   // Browsers start sound only after a gesture; a touch start does not count as one in every
   // browser, and the mouse event after a touch is suppressed: resume on the events that count.
