@@ -13,19 +13,20 @@ void MatchReferee::onCreate() { Instance = ref<MatchReferee>(); }
 
 void MatchReferee::towerEmptied(bool enemyTower) {
   ++(enemyTower ? winReports : lossReports);
-  decide(enemyTower);
+  decide(enemyTower, enemyTower ? MatchEnd::EnemyTowerDestroyed : MatchEnd::PlayerTowerFell);
 }
 
 void MatchReferee::cardsRanOut(float playerTotal, float enemyTotal) {
   const bool playerWon = !(enemyTotal > playerTotal);
   ++(playerWon ? winReports : lossReports);
-  decide(playerWon);
+  decide(playerWon, MatchEnd::CardsPlayed);
 }
 
-void MatchReferee::decide(bool playerWon) {
+void MatchReferee::decide(bool playerWon, MatchEnd end) {
   if (decision_) return;
   MatchDecision decision;
   decision.playerWon = playerWon;
+  decision.end = end;
   decision.level = GameManagement::GetCurrentLevel();
   if (playerWon) decision.coins = engine().random().range(10, 49);
   // Decided before anything below runs: whatever that sets off and reports back meets a
@@ -51,6 +52,7 @@ void MatchReferee::reportResult(const MatchDecision& decision) {
   result.playerHealth = CardGenerator::PlayerTotalHealth();
   result.enemyHealth = CardGenerator::EnemyTotalHealth();
   result.gameTime = engine().clock().time();
+  result.end = decision.end;
   MatchResults::Last = result;
   // The statistics are complete before anyone hears of the result.
   MatchStatsRecorder::finish(result, decision.coins);

@@ -8,6 +8,7 @@
 // nothing, so there is never a second screen, payment or replay.
 #pragma once
 
+#include "match/match_result.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
 #include "platform/core/ref.h"
@@ -21,6 +22,7 @@ struct MatchDecision {
   bool playerWon = false;
   int coins = 0;  // paid for a win, 0 for a loss
   int level = 0;  // the saved level number of the match
+  MatchEnd end = MatchEnd::EnemyTowerDestroyed;
 };
 
 class MatchReferee : public platform::Component {
@@ -34,8 +36,8 @@ class MatchReferee : public platform::Component {
 
   // A tower has no floor left: the enemy's means a win, the player's a loss.
   void towerEmptied(bool enemyTower);
-  // No card is left to play and both towers stand: the greater total health wins, a tie
-  // goes to the player.
+  // No card is left to play and both towers stand: the greater total health wins; equal
+  // totals (and anything but a greater enemy total) go to the player.
   void cardsRanOut(float playerTotal, float enemyTotal);
 
   [[nodiscard]] bool decided() const { return decision_.has_value(); }
@@ -47,7 +49,7 @@ class MatchReferee : public platform::Component {
   int lossReports = 0;
 
  private:
-  void decide(bool playerWon);
+  void decide(bool playerWon, MatchEnd end);
   // The turn timer and everything the board still has running end with the match.
   void stopMatch();
   void reportResult(const MatchDecision& decision);

@@ -10,6 +10,10 @@
 
 namespace game {
 
+// What ended a match. A tower without floors ends it at once; otherwise it runs until no
+// card is left, and the towers' totals decide.
+enum class MatchEnd { EnemyTowerDestroyed, PlayerTowerFell, CardsPlayed };
+
 struct MatchResult {
   bool playerWon = false;
   int level = 0;             // the saved level number of the match (the true number)
@@ -17,6 +21,7 @@ struct MatchResult {
   float enemyHealth = 0;
   int coins = 0;             // won with the match (0 for a loss)
   double gameTime = 0;       // seconds of game time since the engine started
+  MatchEnd end = MatchEnd::EnemyTowerDestroyed;
 };
 
 class MatchResults {

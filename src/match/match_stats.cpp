@@ -22,8 +22,18 @@ nlohmann::json sideJson(const SideStats& side) {
     cards[std::to_string(id)] = {{"plays", t.plays}, {"damage", rounded(t.damage)}};
   }
   return {{"health", rounded(side.health)},     {"floorsDestroyed", side.floorsDestroyed},
-          {"healed", rounded(side.healed)},     {"damage", rounded(side.damageDealt())},
+          {"healed", rounded(side.healed)},     {"built", rounded(side.built)},
+          {"turnsTimedOut", side.turnsTimedOut}, {"damage", rounded(side.damageDealt())},
           {"cardsPlayed", side.cardsPlayed()}, {"cards", std::move(cards)}};
+}
+
+const char* endName(MatchEnd end) {
+  switch (end) {
+    case MatchEnd::EnemyTowerDestroyed: return "enemyTowerDestroyed";
+    case MatchEnd::PlayerTowerFell: return "playerTowerFell";
+    case MatchEnd::CardsPlayed: return "cardsPlayed";
+  }
+  return "?";
 }
 
 }  // namespace
@@ -45,6 +55,7 @@ nlohmann::json statisticsJson(const MatchStatistics& stats) {
   for (const HealthSample& s : stats.health) health.push_back({rounded(s.time), rounded(s.player), rounded(s.enemy)});
   return {{"level", stats.level},
           {"result", stats.finished ? (stats.playerWon ? "win" : "loss") : "none"},
+          {"end", stats.finished ? endName(stats.end) : "none"},
           {"time", rounded(stats.seconds)},
           {"coins", stats.coins},
           {"player", sideJson(stats.player)},
@@ -86,6 +97,16 @@ void MatchStatsRecorder::floorDestroyed(bool floorIsEnemy) {
   ++(floorIsEnemy ? tally().current.player : tally().current.enemy).floorsDestroyed;
 }
 
+void MatchStatsRecorder::floorBuilt(bool isEnemy, float health) {
+  if (tally().current.finished || !std::isfinite(health) || health <= 0) return;
+  (isEnemy ? tally().current.enemy : tally().current.player).built += static_cast<double>(health);
+}
+
+void MatchStatsRecorder::turnTimedOut(bool isEnemy) {
+  if (tally().current.finished) return;
+  ++(isEnemy ? tally().current.enemy : tally().current.player).turnsTimedOut;
+}
+
 bool MatchStatsRecorder::sampleDue(double gameTime) {
   if (tally().current.finished) return false;
   // Until the first card only the towers' build moves the totals: the line starts there.
@@ -113,6 +134,7 @@ void MatchStatsRecorder::finish(const MatchResult& result, int coins) {
   if (tally().current.finished) return;
   tally().current.finished = true;
   tally().current.playerWon = result.playerWon;
+  tally().current.end = result.end;
   tally().current.level = result.level;
   tally().current.seconds = static_cast<float>(result.gameTime - tally().startTime);
   tally().current.coins = coins;

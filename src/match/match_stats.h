@@ -1,6 +1,7 @@
 // What a match did, counted while it plays: how much damage each card dealt, per side; the
-// floors each side destroyed and the health it gave back to its own; both towers' health
-// over the match; and, once a result screen opens, the result and the coins. The result
+// floors each side destroyed, the health it gave back to its own and the health its added
+// floors brought, the turns it lost to the timer; both towers' health over the match; and,
+// once a result screen opens, the result, what ended the match and the coins. The result
 // screens, the headless session (--stats) and the balance lab read it.
 //
 // Damage is what the floors lost, as their health sliders show it (a hit that lands while
@@ -13,6 +14,7 @@
 // match's counts stay in MatchStatsRecorder::Last until the next result.
 #pragma once
 
+#include "match/match_result.h"
 #include "platform/core/event.h"
 #include "platform/core/statics.h"
 
@@ -24,8 +26,6 @@
 #include <vector>
 
 namespace game {
-
-struct MatchResult;
 
 inline constexpr int kHighestCardId = 13;
 
@@ -39,6 +39,8 @@ struct SideStats {
   std::array<CardTally, kHighestCardId + 1> cards{};
   int floorsDestroyed = 0;  // floors of the other tower that this side destroyed
   double healed = 0;        // health given back to this side's own floors
+  double built = 0;         // full health of the floors this side's cards added to its tower
+  int turnsTimedOut = 0;    // turns this side lost to the turn timer, no card played
   float health = 0;         // this tower's total health when the result screen opened
 
   [[nodiscard]] double damageDealt() const;
@@ -56,6 +58,7 @@ struct MatchStatistics {
   int level = 0;
   bool finished = false;  // a result screen has opened
   bool playerWon = false;
+  MatchEnd end = MatchEnd::EnemyTowerDestroyed;  // meaningful once finished
   float seconds = 0;  // match time when the result screen opened
   int coins = 0;      // won with the match (0 for a loss)
   SideStats player;
@@ -68,10 +71,10 @@ struct MatchStatistics {
   [[nodiscard]] const SideStats& side(bool isEnemy) const { return isEnemy ? enemy : player; }
 };
 
-// The statistics as a JSON object: level, result, time, coins, each side's health, floors
-// destroyed, healed, damage and per-card plays and damage (by card id; cards neither played
-// nor credited left out), and the health samples as [time, player, enemy]. Numbers are
-// rounded to two decimals.
+// The statistics as a JSON object: level, result, what ended it, time, coins, each side's
+// health, floors destroyed, healed, built, turns timed out, damage and per-card plays and
+// damage (by card id; cards neither played nor credited left out), and the health samples
+// as [time, player, enemy]. Numbers are rounded to two decimals.
 [[nodiscard]] nlohmann::json statisticsJson(const MatchStatistics& stats);
 
 class MatchStatsRecorder {
@@ -87,6 +90,11 @@ class MatchStatsRecorder {
   static void floorHealthChanged(bool floorIsEnemy, float before, float after);
   // A floor left its tower.
   static void floorDestroyed(bool floorIsEnemy);
+  // A side's card added a floor of `health` to its own tower (the tower's first build is
+  // not counted: it is the level's, not a card's).
+  static void floorBuilt(bool isEnemy, float health);
+  // A side's turn ran out on the timer before it played a card.
+  static void turnTimedOut(bool isEnemy);
   // Takes a health sample when one is due, from the first card played on (the interval
   // doubles when the list is full, so any length of match fits). Cheap to call every frame.
   static void sampleHealth(double gameTime, float playerHealth, float enemyHealth);

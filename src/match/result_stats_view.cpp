@@ -1,5 +1,7 @@
 #include "match/result_stats_view.h"
 
+#include "match/health_amount.h"
+#include "match/match_end_reason.h"
 #include "match/match_stats.h"
 #include "platform/core/node.h"
 #include "platform/core/world.h"
@@ -15,13 +17,6 @@
 namespace game {
 
 namespace {
-
-// Whole numbers as they are; anything else with one decimal, so that a loss by 269.6 to
-// 270 does not read as a tie.
-std::string amount(double v) {
-  const double r = std::round(v * 10.0) / 10.0;
-  return r == std::round(r) ? fmt::format("{:.0f}", r) : fmt::format("{:.1f}", r);
-}
 
 void setText(const platform::Ref<platform::UiText>& ref, const std::string& value) {
   if (auto* t = ref.get()) t->setText(value);
@@ -43,18 +38,24 @@ std::string ResultStatsView::cardName(int id) const {
 }
 
 void ResultStatsView::Show(const MatchStatistics& stats) {
+  setText(Reason, matchEndReason(stats));
   showSide(stats.player, 0);
   showSide(stats.enemy, 1);
+  // Both sides' totals read with the decimals that tell them apart, as the reason line has them.
+  const auto [player, enemy] = comparedHealthAmounts(stats.player.health, stats.enemy.health);
+  setText(Health[0], fmt::format("Your tower: {}", player));
+  setText(Health[1], fmt::format("Enemy tower: {}", enemy));
   setText(Coins, fmt::format("+{}", stats.coins));
   drawGraph(stats);
 }
 
 void ResultStatsView::showSide(const SideStats& side, int column) {
   const auto c = static_cast<std::size_t>(column);
-  setText(Health[c], fmt::format("{}: {}", column == 0 ? "Your tower" : "Enemy tower", amount(side.health)));
   setText(Floors[c], fmt::format("{} destroyed {} floor{}", column == 0 ? "You" : "Enemy", side.floorsDestroyed,
                                  side.floorsDestroyed == 1 ? "" : "s"));
-  setText(DamageTotal[c], fmt::format("Damage dealt: {}", amount(side.damageDealt())));
+  setText(Built[c], fmt::format("+{}", healthAmount(side.built)));
+  setText(TimedOut[c], fmt::format("{}", side.turnsTimedOut));
+  setText(DamageTotal[c], fmt::format("Damage dealt: {}", healthAmount(side.damageDealt())));
 
   // The cards that dealt damage, the strongest first; the health given back after them.
   struct Row {
@@ -71,10 +72,10 @@ void ResultStatsView::showSide(const SideStats& side, int column) {
   };
   std::vector<Row> rows;
   for (const auto& [id, tally] : dealt)
-    rows.push_back({fmt::format("{} x{}: {}", cardName(id), tally->plays, amount(tally->damage)), iconOf(id)});
+    rows.push_back({fmt::format("{} x{}: {}", cardName(id), tally->plays, healthAmount(tally->damage)), iconOf(id)});
   if (side.healed > 0) {
     const int heals = side.cards[static_cast<std::size_t>(kHighestCardId)].plays;
-    rows.push_back({fmt::format("{} x{}: +{} health", cardName(kHighestCardId), heals, amount(side.healed)),
+    rows.push_back({fmt::format("{} x{}: +{} health", cardName(kHighestCardId), heals, healthAmount(side.healed)),
                     iconOf(kHighestCardId)});
   }
 
@@ -87,7 +88,7 @@ void ResultStatsView::showSide(const SideStats& side, int column) {
     for (std::size_t i = shown; i < dealt.size(); ++i) rest += dealt[i].second->damage;
     const std::size_t hidden = rows.size() - shown;
     rows.resize(shown);
-    rows.push_back({fmt::format("{} more: {}", hidden, amount(rest)), std::string()});
+    rows.push_back({fmt::format("{} more: {}", hidden, healthAmount(rest)), std::string()});
   }
   for (std::size_t i = 0; i < texts.size(); ++i) setText(texts[i], i < rows.size() ? rows[i].text : std::string());
   for (std::size_t i = 0; i < icons.size(); ++i) {

@@ -1,6 +1,7 @@
-// The match's statistics on a result screen: both towers' remaining health, the floors each
-// side destroyed, the coins, what each card dealt per side (the strongest first) and a graph
-// of both towers' health over the match. One view per screen; it sits on a node that is
+// The match's statistics on a result screen: why the match ended, both towers' remaining
+// health, the floors each side destroyed, the health each side's added floors brought and the
+// turns it lost to the timer, the coins, what each card dealt per side (the strongest first)
+// and a graph of both towers' health over the match. One view per screen; it sits on a node that is
 // always active (the screens start hidden) and fills its screen's elements when the result
 // of its kind is raised. The scene builds the elements and sets the fields.
 #pragma once
@@ -29,9 +30,12 @@ class ResultStatsView : public platform::Component {
  public:
   bool forWin = true;  // fills on a win, or on a loss
 
+  platform::Ref<platform::UiText> Reason;  // the line that says why the match ended
   // One column a side: [0] the player's, [1] the enemy's.
   std::array<platform::Ref<platform::UiText>, 2> Health;
   std::array<platform::Ref<platform::UiText>, 2> Floors;
+  std::array<platform::Ref<platform::UiText>, 2> Built;     // health the side's added floors brought
+  std::array<platform::Ref<platform::UiText>, 2> TimedOut;  // turns the side lost to the timer
   std::array<platform::Ref<platform::UiText>, 2> DamageTotal;
   // Rows of one card each, top down; rows beyond the cards played stay empty.
   std::array<std::vector<platform::Ref<platform::UiText>>, 2> DamageRows;

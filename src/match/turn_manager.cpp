@@ -2,6 +2,7 @@
 
 #include "match/card_generator.h"
 #include "match/game_management.h"
+#include "match/match_stats.h"
 #include "match/turn_hand_over.h"
 #include "platform/core/countdown.h"
 #include "platform/core/node.h"
@@ -79,6 +80,9 @@ void TurnManager::TimeUp() {
     notice_ = startRoutine(HideTimeUpNotice());
   }
   StopTurnTimer();
+  // The flag still names the side whose turn ran out: only a played card or the next turn
+  // changes it.
+  MatchStatsRecorder::turnTimedOut(!GameManagement::UserTurn);
   TurnHandOver::passTurn(!GameManagement::UserTurn, HandOverKind::TimeUp);
 }
 

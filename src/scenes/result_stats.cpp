@@ -17,13 +17,21 @@ namespace scenes {
 
 namespace {
 
+constexpr float kReasonY = 594;  // under the title, over the coins
+constexpr float kReasonSize = 36;  // 12 sp
 constexpr float kColumnX = 220;  // the player's column at -x, the enemy's at +x
 constexpr float kColumnWidth = 420;
-constexpr float kHealthY = 470;
-constexpr float kFloorsY = 425;
-constexpr float kGraphCaptionY = 388;
-constexpr float kGraphY = 285;
-const platform::Vec2 kGraphSize{800, 160};
+constexpr float kHealthY = 462;
+constexpr float kFloorsY = 424;
+// The rows of one figure a side: its name in the middle, each side's value at its outer edge.
+constexpr float kBuiltY = 392;
+constexpr float kTimedOutY = 360;
+constexpr float kFigureRowHeight = 34;
+constexpr float kFigureX = 340;
+constexpr float kFigureWidth = 180;
+constexpr float kGraphCaptionY = 330;
+constexpr float kGraphY = 258;
+const platform::Vec2 kGraphSize{800, 90};
 constexpr float kDamageTotalY = 172;
 constexpr float kFirstRowY = 134;
 constexpr float kRowGap = 36;
@@ -54,6 +62,12 @@ game::ResultStatsView& addResultStats(platform::World& world, platform::Node& ca
   view.forWin = forWin;
   const platform::Color sideColor[2] = {palette::kPlayerLight, palette::kEnemyLight};
 
+  view.Reason = label(world, screen, "EndReason", kReasonSize, {0, kReasonY}, {840, 46}, palette::kText).node()
+                    .getRef<platform::UiText>();
+  label(world, screen, "BuiltCaption", 26, {0, kBuiltY}, {480, kFigureRowHeight}, palette::kText)
+      .setText("Health added by building");
+  label(world, screen, "TimedOutCaption", 26, {0, kTimedOutY}, {480, kFigureRowHeight}, palette::kText)
+      .setText("Turns lost to the timer");
   if (withCoins) {
     ui::image(world, screen, "Coin", "ui/coin", palette::kGold, {-90, kStatsCoinsY}, {80, 80});
     view.Coins = label(world, screen, "CoinsWon", 72, {60, kStatsCoinsY}, {260, 100}, palette::kText).node()
@@ -67,6 +81,15 @@ game::ResultStatsView& addResultStats(platform::World& world, platform::Node& ca
                          .node().getRef<platform::UiText>();
     view.Floors[s] = label(world, screen, prefix + "Floors", 26, {x, kFloorsY}, {kColumnWidth, 40}, palette::kText)
                          .node().getRef<platform::UiText>();
+    // Each value hugs its side's outer edge, clear of the caption in the middle.
+    const float figureX = side == 0 ? -kFigureX : kFigureX;
+    const auto figureAlign = side == 0 ? platform::Alignment::MiddleLeft : platform::Alignment::MiddleRight;
+    view.Built[s] = label(world, screen, prefix + "Built", 28, {figureX, kBuiltY}, {kFigureWidth, kFigureRowHeight},
+                          sideColor[side], figureAlign)
+                        .node().getRef<platform::UiText>();
+    view.TimedOut[s] = label(world, screen, prefix + "TimedOut", 28, {figureX, kTimedOutY},
+                             {kFigureWidth, kFigureRowHeight}, sideColor[side], figureAlign)
+                           .node().getRef<platform::UiText>();
     view.DamageTotal[s] =
         label(world, screen, prefix + "Damage", 30, {x, kDamageTotalY}, {kColumnWidth, 42}, sideColor[side])
             .node().getRef<platform::UiText>();

@@ -1,6 +1,7 @@
-// The statistics part of the win and loss dialogs: both towers' health and the floors each
-// side destroyed, a graph of both towers' health over the match, and what each side's cards
-// dealt. match/result_stats_view.h fills it when the result is raised.
+// The statistics part of the win and loss dialogs: the line that says why the match ended,
+// both towers' health, the floors each side destroyed, the health each side built and the
+// turns it lost to the timer, a graph of both towers' health over the match, and what each
+// side's cards dealt. match/result_stats_view.h fills it when the result is raised.
 #pragma once
 
 namespace platform {
@@ -15,7 +16,7 @@ class ResultStatsView;
 namespace scenes {
 
 // Dialog rows (reference pixels of the screen, y up) that the screens place around.
-inline constexpr float kStatsCoinsY = 545;
+inline constexpr float kStatsCoinsY = 527;
 inline constexpr float kStatsButtonsY = -100;
 inline constexpr float kStatsReplayY = -222;
 

@@ -1,11 +1,13 @@
 #include "scenes/tower_content.h"
 
+#include "match/tower_totals.h"
 #include "platform/core/node.h"
 #include "platform/core/world.h"
 #include "platform/draw/particle_effect.h"
 #include "platform/draw/sprite.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_text.h"
 #include "scenes/battle_layout.h"
 #include "scenes/feedback_content.h"
 #include "scenes/floor_templates.h"
@@ -14,6 +16,7 @@
 #include "scenes/tower_parts.h"
 #include "scenes/tuning/towers.h"
 #include "scenes/tuning/units.h"
+#include "scenes/ui_parts.h"
 #include "strikes/air_strike_manager.h"
 #include "strikes/enemy_strike_manager.h"
 #include "towers/widgets.h"
@@ -144,6 +147,20 @@ platform::Ref<game::CombinedHealthBar> addHealthBar(platform::World& world, Node
   bar.smoothSpeed = tt::kBarSmoothSpeed;
   bar.playerIconOffsetX = tt::kAvatarOffsetX;
   bar.enemyIconOffsetX = tt::kAvatarOffsetX;
+
+  // On a backing of the bar's own panel: the side colours alone are lost against the sky.
+  auto total = [&](const std::string& name, float side, platform::Color color) {
+    platform::UiImage& back = ui::image(world, frame, name, "ui/panel", palette::kPanel,
+                                        {side * tt::kTotalCentre.x, tt::kTotalCentre.y}, tt::kTotalSize);
+    back.setRaycastTarget(false);
+    platform::UiText& t = ui::text(world, back.node(), "Value", "", tt::kTotalFontSize, {0, 0}, tt::kTotalSize);
+    t.setColor(color);
+    t.setRaycastTarget(false);
+    return t.ref<platform::UiText>();
+  };
+  auto& totals = frame.add<game::TowerTotals>();
+  totals.playerTotal = total("PlayerTotalHealth", -1, palette::kPlayerLight);
+  totals.enemyTotal = total("EnemyTotalHealth", 1, palette::kEnemyLight);
   return bar.ref<game::CombinedHealthBar>();
 }
 

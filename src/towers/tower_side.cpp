@@ -100,6 +100,7 @@ void TowerSide::AddSingleFloor(int boxNumberToCompare) {
   CommonDetailsBox* box = tower_floors::createFloor(world(), TotalFloor[static_cast<size_t>(boxNumberToCompare - 1)],
                                                     at, side_.euler, side_.floorTag, side_.isEnemy, engine().log());
   if (!box) return;
+  MatchStatsRecorder::floorBuilt(side_.isEnemy, static_cast<float>(box->TotalHealth));
   Node& floor = box->node();
   floor.setLocalScale(Vec3(0));
   floors_.push_back(box->ref<CommonDetailsBox>());

@@ -3,7 +3,11 @@
 #include "match/game_level.h"
 #include "match/game_management.h"
 #include "match/match_result.h"
+#include "match/match_stats.h"
+#include "match/result_stats_view.h"
 #include "platform/ui/ui_slider.h"
+#include "platform/ui/ui_text.h"
+#include "scenes/result_stats.h"
 #include "towers/common_details_box.h"
 #include "towers/enemy_tower_generator.h"
 #include "towers/tower_generator.h"
@@ -74,6 +78,71 @@ INSTANTIATE_TEST_SUITE_P(Totals, EndOfMatchTotalsTest,
                          ::testing::Values(TotalsCase{{60, 60}, {120}, true},    // a tie goes to the player
                                            TotalsCase{{100}, {70, 50}, false},
                                            TotalsCase{{200.5f}, {200}, true}));
+
+// Every way a match ends, through the path the match takes to it, and the line the result
+// screen that opens gives as the reason. The totals are what the towers hold.
+struct EndCase {
+  const char* name;
+  std::vector<float> player, enemy;
+  enum class Path { TurnOpensForPlayer, TurnOpensForEnemy, NoCardLeft } path;
+  bool playerWins;
+  MatchEnd end;
+  const char* reason;
+};
+
+class MatchEndReasonTest : public MatchResultTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(MatchEndReasonTest, TheResultScreenSaysWhyTheMatchEnded) {
+  const EndCase& c = GetParam();
+  load(c.player, c.enemy);
+  // The screens' statistics as the battle builds them, on the bare screens of the board scene.
+  platform::Node& canvas = *world().find("Canvas");
+  auto& winView = scenes::addResultStats(world(), canvas, *ui().WinCanvas.get(), true, false);
+  auto& lossView = scenes::addResultStats(world(), canvas, *ui().LossCanvas.get(), false, true);
+  runFor(0.05);
+  switch (c.path) {
+    case EndCase::Path::TurnOpensForPlayer: board().checkeTurn(true); break;
+    case EndCase::Path::TurnOpensForEnemy: board().checkeTurn(false); break;
+    case EndCase::Path::NoCardLeft:
+      board().checkwinlosscondition();
+      runFor(1.1);
+      break;
+  }
+  ASSERT_TRUE(MatchStatsRecorder::Last);
+  EXPECT_EQ(MatchStatsRecorder::Last->end, c.end);
+  EXPECT_EQ(MatchResults::Last->end, c.end);
+  EXPECT_EQ(winOpen(), c.playerWins);
+  EXPECT_EQ(lossOpen(), !c.playerWins);
+  ResultStatsView& shown = c.playerWins ? winView : lossView;
+  ResultStatsView& other = c.playerWins ? lossView : winView;
+  EXPECT_EQ(shown.Reason->text(), c.reason);
+  EXPECT_EQ(other.Reason->text(), "") << "the other screen stays as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, MatchEndReasonTest,
+    ::testing::Values(
+        EndCase{"EnemyTowerEmpty", {50}, {}, EndCase::Path::TurnOpensForEnemy, true, MatchEnd::EnemyTowerDestroyed,
+                "Enemy tower destroyed"},
+        EndCase{"PlayerTowerEmpty", {}, {20}, EndCase::Path::TurnOpensForPlayer, false, MatchEnd::PlayerTowerFell,
+                "Your tower fell"},
+        // Both empty at once: the player's tower is looked at first.
+        EndCase{"BothEmpty", {}, {}, EndCase::Path::TurnOpensForEnemy, false, MatchEnd::PlayerTowerFell,
+                "Your tower fell"},
+        EndCase{"CardsOutPlayerAhead", {300, 85}, {265}, EndCase::Path::NoCardLeft, true, MatchEnd::CardsPlayed,
+                "All cards played: 385 against 265"},
+        EndCase{"CardsOutEnemyAhead", {100}, {70, 50}, EndCase::Path::NoCardLeft, false, MatchEnd::CardsPlayed,
+                "All cards played: 100 against 120"},
+        EndCase{"CardsOutTie", {60, 60}, {120}, EndCase::Path::NoCardLeft, true, MatchEnd::CardsPlayed,
+                "All cards played: 120 against 120, a tie goes to you"},
+        EndCase{"CardsOutHalfAhead", {200.5f}, {200}, EndCase::Path::NoCardLeft, true, MatchEnd::CardsPlayed,
+                "All cards played: 200.5 against 200"},
+        // One decimal would show a tie that is not one.
+        EndCase{"CardsOutNearTie", {270.04f}, {270.01f}, EndCase::Path::NoCardLeft, true, MatchEnd::CardsPlayed,
+                "All cards played: 270.04 against 270.01"},
+        EndCase{"CardsOutNearTieLost", {269.98f}, {270.01f}, EndCase::Path::NoCardLeft, false, MatchEnd::CardsPlayed,
+                "All cards played: 269.98 against 270.01"}),
+    [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MatchResultTest, TheCheckDoesNothingWhileCardsRemain) {
   load({100}, {300});

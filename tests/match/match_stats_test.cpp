@@ -5,31 +5,38 @@
 #include "../game_fixture.h"
 
 #include "match/match_stats.h"
+#include "match/match_tower.h"
 #include "towers/common_details_box.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <limits>
 #include <unordered_map>
 
 namespace game::testing {
 namespace {
 
-// Every floor either tower ever held: its full health and the last health it was seen with.
+// Every floor either tower ever held: its full health, the last health it was seen with and
+// whether it came after the first card (a card built it, not the level).
 struct FloorWatch {
   struct Seen {
     platform::Ref<CommonDetailsBox> box;
     bool isEnemy = false;
     float total = 0;
     float last = 0;
+    bool afterFirstCard = false;
   };
   std::unordered_map<platform::NodeId, Seen> floors;
+  bool cardPlayed = false;
 
   void scan() {
     auto add = [this](const TowerSide::FloorList& list, bool isEnemy) {
       for (const auto& ref : list)
         if (auto* box = ref.get())
-          floors.try_emplace(box->node().id(), Seen{ref, isEnemy, static_cast<float>(box->TotalHealth), 0});
+          floors.try_emplace(box->node().id(),
+                             Seen{ref, isEnemy, static_cast<float>(box->TotalHealth), 0, cardPlayed});
     };
     if (auto* p = TowerGenerator::Instance.get()) add(p->OwnFloor, false);
     if (auto* e = EnemyTowerGenerator::Instance.get()) add(e->EnemyFloor, true);
@@ -43,6 +50,13 @@ struct FloorWatch {
     for (const auto& [id, seen] : floors)
       if (seen.isEnemy == isEnemy) loss += seen.total - seen.last;
     return loss;
+  }
+  // Full health of the floors that appeared once the cards were being played.
+  [[nodiscard]] double built(bool isEnemy) const {
+    double health = 0;
+    for (const auto& [id, seen] : floors)
+      if (seen.isEnemy == isEnemy && seen.afterFirstCard) health += seen.total;
+    return health;
   }
   [[nodiscard]] int gone(bool isEnemy) const {
     int n = 0;
@@ -70,6 +84,11 @@ class SeededMatchStatsTest : public GameFixture, public ::testing::WithParamInte
 TEST_P(SeededMatchStatsTest, TheDamageCreditedAddsUpToWhatTheFloorsLost) {
   GameManagement::AutoPlayPlayer = true;
   FloorWatch watch;
+  // The towers as the level built them are seen before the first card takes effect.
+  const platform::Connection firstCard = MatchTower::CardApplied.subscribe([&](int, bool, bool) {
+    if (!watch.cardPlayed) watch.scan();
+    watch.cardPlayed = true;
+  });
   int goneAtResult[2] = {-1, -1};
   // Taken at the moment the result is raised, when the statistics are complete.
   const platform::Connection atResult = MatchResults::Finished.subscribe([&](const MatchResult&) {
@@ -97,6 +116,8 @@ TEST_P(SeededMatchStatsTest, TheDamageCreditedAddsUpToWhatTheFloorsLost) {
     EXPECT_NEAR(side.damageDealt() - other.healed, watch.netLoss(!enemySide), 0.05);
     EXPECT_GT(side.damageDealt(), 0) << "both sides fire in these matches";
     EXPECT_EQ(side.floorsDestroyed, goneAtResult[enemySide ? 0 : 1]);
+    EXPECT_DOUBLE_EQ(side.built, watch.built(enemySide));
+    EXPECT_EQ(side.turnsTimedOut, 0) << "automatic players never let the timer run out";
     EXPECT_EQ(side.cards[0].damage, 0) << "no damage before the side's first card";
     for (int id = 1; id <= kHighestCardId; ++id) {
       const CardTally& card = side.cards[static_cast<std::size_t>(id)];
@@ -104,6 +125,22 @@ TEST_P(SeededMatchStatsTest, TheDamageCreditedAddsUpToWhatTheFloorsLost) {
         EXPECT_GT(card.plays, 0) << "card " << id << " dealt damage without being played";
       }
     }
+  }
+  // How it ended, from what the match shows of it: the board logs the totals it compares
+  // when no card is left; otherwise a tower stands empty.
+  const auto& lines = log().captured();
+  const bool cardsOut = std::any_of(lines.begin(), lines.end(),
+                                    [](const platform::LogLine& l) { return l.text.starts_with("Player Total Health: "); });
+  const MatchEnd expectedEnd = cardsOut                   ? MatchEnd::CardsPlayed
+                               : MatchResults::Last->playerWon ? MatchEnd::EnemyTowerDestroyed
+                                                             : MatchEnd::PlayerTowerFell;
+  EXPECT_EQ(stats.end, expectedEnd);
+  if (cardsOut) {
+    // The totals kept are the ones compared.
+    EXPECT_TRUE(logged(fmt::format("Player Total Health: {}", stats.player.health)));
+    EXPECT_TRUE(logged(fmt::format("Enemy Total Health: {}", stats.enemy.health)));
+  } else {
+    EXPECT_TRUE(MatchTower::of(stats.playerWon)->hasNoFloor());
   }
   EXPECT_FLOAT_EQ(stats.player.health, MatchResults::Last->playerHealth);
   EXPECT_FLOAT_EQ(stats.enemy.health, MatchResults::Last->enemyHealth);
@@ -122,9 +159,33 @@ TEST_P(SeededMatchStatsTest, TheDamageCreditedAddsUpToWhatTheFloorsLost) {
 }
 
 // Level 5 has boxes and two ground units; levels 25 and 33 play nearly every card, heals
-// and shock waves included.
+// and shock waves included. 5 and 25 end with no card left, 33 with the enemy's tower
+// destroyed, 26 with the player's.
 INSTANTIATE_TEST_SUITE_P(Levels, SeededMatchStatsTest,
-                         ::testing::Values(SeededMatch{5, 5}, SeededMatch{25, 25}, SeededMatch{33, 33}));
+                         ::testing::Values(SeededMatch{5, 5}, SeededMatch{25, 25}, SeededMatch{33, 33},
+                                           SeededMatch{26, 26}));
+
+// A player who never plays loses every turn to the timer: each "Time's up!" is counted once,
+// for the side whose turn it was.
+class TimedOutTurnsTest : public GameFixture {
+ protected:
+  TimedOutTurnsTest() : GameFixture(7) {}
+};
+
+TEST_F(TimedOutTurnsTest, EveryTurnTheTimerEndsIsCountedForTheSideThatLostIt) {
+  GameManagement::AutoPlayPlayer = false;
+  loadBattle(6);
+  // The arrow, then several of the player's 20-second turns with the enemy's between them.
+  runFor(120);
+  const MatchStatistics& stats = MatchStatsRecorder::current();
+  const int timeUps = loggedCount("Time's up!");
+  EXPECT_GE(timeUps, 3);
+  EXPECT_EQ(stats.player.turnsTimedOut, timeUps);
+  EXPECT_EQ(stats.player.turnsTimedOut, TurnHandOver::counts().of(HandOverKind::TimeUp));
+  EXPECT_EQ(stats.player.cardsPlayed(), 0);
+  EXPECT_EQ(stats.enemy.turnsTimedOut, 0);
+  EXPECT_GT(stats.enemy.cardsPlayed(), 0);
+}
 
 // The recorder's rules, fed directly.
 class MatchStatsRecorderTest : public ::testing::Test {
@@ -154,6 +215,9 @@ TEST_F(MatchStatsRecorderTest, ALossIsCreditedToTheOtherSidesLastCardAndAGainIsA
   MatchStatsRecorder::floorHealthChanged(true, 60, 20);
   MatchStatsRecorder::floorHealthChanged(false, 38, 68);  // healed
   MatchStatsRecorder::floorDestroyed(true);
+  MatchStatsRecorder::floorBuilt(true, 120);
+  MatchStatsRecorder::floorBuilt(true, 45.5f);
+  MatchStatsRecorder::turnTimedOut(false);
 
   EXPECT_EQ(now().player.cards[0].damage, 10);
   EXPECT_EQ(now().player.cards[3].damage, 30);
@@ -165,6 +229,10 @@ TEST_F(MatchStatsRecorderTest, ALossIsCreditedToTheOtherSidesLastCardAndAGainIsA
   EXPECT_EQ(now().player.floorsDestroyed, 1);
   EXPECT_EQ(now().enemy.floorsDestroyed, 0);
   EXPECT_EQ(now().player.damageDealt(), 80);
+  EXPECT_EQ(now().enemy.built, 165.5);
+  EXPECT_EQ(now().player.built, 0);
+  EXPECT_EQ(now().player.turnsTimedOut, 1);
+  EXPECT_EQ(now().enemy.turnsTimedOut, 0);
 }
 
 TEST_F(MatchStatsRecorderTest, NothingCountsAfterTheResultAndTheResultIsKept) {
@@ -174,6 +242,8 @@ TEST_F(MatchStatsRecorderTest, NothingCountsAfterTheResultAndTheResultIsKept) {
   MatchStatsRecorder::cardPlayed(false, 2);
   MatchStatsRecorder::floorHealthChanged(true, 40, 10);
   MatchStatsRecorder::floorDestroyed(true);
+  MatchStatsRecorder::floorBuilt(false, 100);
+  MatchStatsRecorder::turnTimedOut(false);
   MatchStatsRecorder::finish(result(false, 90), 0);
 
   ASSERT_TRUE(MatchStatsRecorder::Last);
@@ -184,6 +254,8 @@ TEST_F(MatchStatsRecorderTest, NothingCountsAfterTheResultAndTheResultIsKept) {
   EXPECT_EQ(s.player.damageDealt(), 50);
   EXPECT_EQ(s.player.cardsPlayed(), 1);
   EXPECT_EQ(s.player.floorsDestroyed, 0);
+  EXPECT_EQ(s.player.built, 0);
+  EXPECT_EQ(s.player.turnsTimedOut, 0);
   EXPECT_EQ(s.health.size(), 1u) << "the closing sample";
 }
 
@@ -191,9 +263,11 @@ TEST_F(MatchStatsRecorderTest, InvalidCardsAndValuesAreIgnored) {
   for (int id : {0, -1, 14, 1000}) MatchStatsRecorder::cardPlayed(false, id);
   MatchStatsRecorder::floorHealthChanged(true, 50, std::numeric_limits<float>::quiet_NaN());
   MatchStatsRecorder::floorHealthChanged(true, std::numeric_limits<float>::infinity(), 0);
+  for (float health : {0.0f, -5.0f, std::numeric_limits<float>::quiet_NaN()}) MatchStatsRecorder::floorBuilt(false, health);
   EXPECT_EQ(now().player.cardsPlayed(), 0);
   EXPECT_EQ(now().player.damageDealt(), 0);
   EXPECT_EQ(now().enemy.healed, 0);
+  EXPECT_EQ(now().player.built, 0);
 }
 
 TEST_F(MatchStatsRecorderTest, HealthSamplesStartWithTheFirstCardAndStayBoundedOverAnyLength) {

@@ -10,6 +10,7 @@
 #include "platform/ui/ui_text.h"
 #include "scenes/result_stats.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game::testing {
@@ -50,6 +51,21 @@ TEST_F(ResultStatsViewTest, TheResultScreenOfASeededMatchShowsItsStatistics) {
   EXPECT_EQ(textOf(shown->Health[1]), fmt::format("Enemy tower: {:.0f}", stats.enemy.health));
   EXPECT_EQ(textOf(shown->Floors[1]), fmt::format("Enemy destroyed {} floors", stats.enemy.floorsDestroyed));
   EXPECT_EQ(textOf(other->Health[0]), "") << "the other screen stays as it was";
+  // Why it ended, and what each side built and lost to the timer, as the match recorded it.
+  const auto& lines = log().captured();
+  const bool cardsOut = std::any_of(lines.begin(), lines.end(),
+                                    [](const platform::LogLine& l) { return l.text.starts_with("Player Total Health: "); });
+  const std::string reason = cardsOut
+                                 ? fmt::format("All cards played: {:.0f} against {:.0f}", stats.player.health,
+                                               stats.enemy.health)
+                                 : (stats.playerWon ? "Enemy tower destroyed" : "Your tower fell");
+  EXPECT_EQ(textOf(shown->Reason), reason);
+  for (int side = 0; side < 2; ++side) {
+    const SideStats& s = stats.side(side == 1);
+    EXPECT_EQ(textOf(shown->Built[side]), fmt::format("+{:.0f}", s.built)) << side;
+    EXPECT_EQ(textOf(shown->TimedOut[side]), std::to_string(s.turnsTimedOut)) << side;
+  }
+  EXPECT_GT(stats.player.built + stats.enemy.built, 0) << "a match where a card adds a floor";
   // The strongest card comes first.
   int strongest = 0;
   for (int id = 1; id <= kHighestCardId; ++id)

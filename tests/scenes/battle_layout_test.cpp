@@ -1,7 +1,7 @@
 // The battle at the window shapes the game supports: after the towers are built and the
 // first turn has opened, every drawn part of every floor and both heroes lies on screen,
-// under none of the HUD's elements and not under the card board (below the towers on a
-// portrait window, beside them on a landscape one).
+// under none of the HUD's elements (the towers' totals among them) and not under the card
+// board (below the towers on a portrait window, beside them on a landscape one).
 #include "game_fixture.h"
 
 #include "platform/core/node.h"
@@ -70,8 +70,18 @@ TEST_P(BattleLayoutTest, TowersAndHeroesShowWholeBetweenTheHudAndTheBoard) {
   runFor(0.5);
 
   std::vector<std::pair<std::string, ScreenBox>> covers;
-  for (const char* name : {"CombinedHealthBar", "LevelSet", "PauseBtn", "TurnBanner", "TimerText", "CardPanel"})
+  for (const char* name : {"CombinedHealthBar", "PlayerTotalHealth", "EnemyTotalHealth", "LevelSet", "PauseBtn",
+                           "TurnBanner", "TimerText", "CardPanel"})
     covers.push_back({name, uiBox(name)});
+  // The towers' totals are on the screen, each on its own side of it.
+  const ScreenBox playerTotal = uiBox("PlayerTotalHealth");
+  const ScreenBox enemyTotal = uiBox("EnemyTotalHealth");
+  EXPECT_LT(playerTotal.max.x, enemyTotal.min.x);
+  for (const ScreenBox& box : {playerTotal, enemyTotal}) {
+    EXPECT_GE(box.min.x, 0);
+    EXPECT_LE(box.max.x, shape.screen.x);
+    EXPECT_GE(box.min.y, 0);
+  }
 
   // Everything drawn of a floor (its box and parts) and of a hero figure.
   std::vector<std::pair<std::string, ScreenBox>> parts;

@@ -29,5 +29,10 @@ inline constexpr platform::Vec2 kAvatarSize{96, 96};
 // both covering it.
 inline constexpr float kAvatarOffsetX = -52;
 inline constexpr float kBarSmoothSpeed = 2;
+// Each tower's total under its end of the bar (from the bar's centre), between the avatars'
+// lowest reach and the turn banner; 42 reference pixels are 14 sp.
+inline constexpr platform::Vec2 kTotalCentre{290, -72};
+inline constexpr platform::Vec2 kTotalSize{170, 50};
+inline constexpr float kTotalFontSize = 42;
 
 }  // namespace scenes::tuning::towers
