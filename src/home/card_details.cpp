@@ -32,13 +32,10 @@ void CardDetails::UpdatePriceStars() {
   auto* list = UpgradeScript::instance.get();
   const int v = list ? list->GetCardUpgradeVal(CardNum) : 0;
   SetStar(v);
-  const auto& prices = UpgradeScript::CardUpgradationPrices;
-  const bool max = v >= static_cast<int>(prices.size());
+  const bool max = v >= UpgradeScript::maxCounter;
   if (auto* b = CardBtn.get()) b->setInteractable(!max);
-  auto* label = UpdgradeValueText.get();
-  if (!label) return;
-  // A damaged store may hold a negative counter: it shows the first price.
-  label->setText(max ? std::string("MAX") : std::to_string(prices[v < 0 ? 0 : v]) + "$");
+  // Training takes no coins: a price here would read as one.
+  if (auto* label = UpdgradeValueText.get()) label->setText(max ? "MAX" : "FREE");
 }
 
 void CardDetails::SetStar(int num) {

@@ -1,5 +1,5 @@
-// One entry of the upgrade counter list: a picture, stars for its counter and the price of
-// the next step with a "$" sign. Tapping it selects it in the list.
+// One entry of the training counter list: a picture, stars for its counter and "FREE" (the
+// next step costs nothing), or "MAX" at the top. Tapping it selects it in the list.
 #pragma once
 
 #include "platform/core/component.h"

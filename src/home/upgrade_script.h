@@ -1,6 +1,7 @@
-// The upgrade counter list: one entry per picture, each with its own counter in the store
-// ("card_" + index + "_upgrade"), shown as stars and a "$" price. Raising a counter costs no
-// coins, and nothing else in the game reads it.
+// The training counter list: one entry per picture, each with its own counter in the store
+// ("card_" + index + "_upgrade"), shown as stars and the word "FREE" (or "MAX" at the top).
+// Raising a counter costs no coins, and nothing else in the game reads it, so the menu calls
+// it a free counter rather than showing a price.
 #pragma once
 
 #include "platform/core/statics.h"
@@ -8,7 +9,6 @@
 #include "platform/core/ref.h"
 #include "platform/core/template.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -19,7 +19,7 @@ class CardDetails;
 class UpgradeScript : public platform::Component {
  public:
   static inline const platform::StaticRef<UpgradeScript> instance;
-  static constexpr std::array<int, 5> CardUpgradationPrices{200, 400, 600, 800, 1000};  // by counter
+  static constexpr int maxCounter = 5;  // "MAX" from here on
 
   platform::Template entryTemplate;  // carries a CardDetails on its root
   platform::NodeRef AllCardsParent;

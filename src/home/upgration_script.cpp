@@ -8,6 +8,9 @@
 #include "platform/engine/engine.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -43,6 +46,9 @@ void UpgrationScript::onStart() {
     b->addTapHandler([self] {
       if (auto* list = self.get()) list->UpgradeCard();
     });
+    b->addRefusedTapHandler([self] {
+      if (auto* list = self.get()) list->ExplainShut();
+    });
   }
 }
 
@@ -54,19 +60,22 @@ void UpgrationScript::InitializeCardLevels() {
 }
 
 void UpgrationScript::OnCardSelected(CardUpGradeScript& clickedCard) {
-  const auto price = clickedCard.labelPrice();
-  if (!price) return;  // "MAX": nothing left to buy
-  if (auto* b = UpgradeCardBtn.get()) b->setInteractable(*price < GameManagement::GetCurrentCoins());
+  // A card at the top level is selected too: the shut button and the answer line say so,
+  // where a tap that changed nothing would leave the player guessing.
+  if (!clickedCard.labelPrice() && !clickedCard.labelIsMax()) return;
   if (auto* previous = currentlySelectedCard.get(); previous && previous != &clickedCard) previous->DeSelectImg();
   currentlySelectedCard = clickedCard.ref<CardUpGradeScript>();
   cardUpGradeScript = currentlySelectedCard;
   clickedCard.SelectImg();
+  followSelection();
+  say(upgradeAnswer());
 }
 
 void UpgrationScript::UpgradeCard() {
   auto* card = currentlySelectedCard.get();
   if (!card) {
     engine().log().info("plase Select Card");
+    say(upgradeAnswer());
     return;
   }
   if (auto* audio = AudioManager::instance.get()) audio->OnUpgradeBtn();
@@ -74,13 +83,45 @@ void UpgrationScript::UpgradeCard() {
   if (card->labelIsMax() || !price) return;
   if (GameManagement::GetCurrentCoins() < *price) {
     engine().log().warning("Not enough coins to perform this operation.");
+    say(upgradeAnswer());
     return;
   }
   // The level and its price are one purchase: the payment saves both at once.
   const int cardNumber = card->CardNumber;
   GameManagement::MinusCoins(*price, [this, cardNumber] { UpgradeCardLevel(cardNumber); });
-  if (const auto next = card->labelPrice(); next && !card->labelIsMax())
-    if (auto* b = UpgradeCardBtn.get()) b->setInteractable(*next < GameManagement::GetCurrentCoins());
+  followSelection();
+  const int level = engine().store().getInt(cardLevelKey(cardNumber), 1);
+  say(fmt::format("Card {} is level {} now: {} stars on it in battle.", cardNumber, level, level));
+}
+
+void UpgrationScript::followSelection() {
+  auto* b = UpgradeCardBtn.get();
+  const auto* card = currentlySelectedCard.get();
+  if (!b || !card) return;
+  const auto price = card->labelPrice();
+  b->setInteractable(price && !card->labelIsMax() && *price < GameManagement::GetCurrentCoins());
+}
+
+void UpgrationScript::say(const std::string& line) {
+  if (auto* answer = Answer.get()) answer->setText(line);
+}
+
+std::string UpgrationScript::upgradeAnswer() const {
+  const auto* card = currentlySelectedCard.get();
+  if (!card) return "Tap a card to choose it, then UPGRADE.";
+  const auto price = card->labelPrice();
+  if (card->labelIsMax() || !price)
+    return fmt::format("Card {} is at the top level: {} stars.", card->CardNumber, maxLevel);
+  // The button opens only while the balance is more than the price.
+  const int coins = GameManagement::GetCurrentCoins();
+  if (*price >= coins)
+    return fmt::format("Card {} needs more than {} coins: {} more to go.", card->CardNumber, *price, *price - coins + 1);
+  return fmt::format("{} coins: one more star on card {}.", *price, card->CardNumber);
+}
+
+void UpgrationScript::ExplainShut() {
+  say(upgradeAnswer());
+  if (auto* audio = AudioManager::instance.get()) audio->PlayAnyAudio(refusedClip);
 }
 
 void UpgrationScript::UpgradeCardLevel(int cardIndex) {

@@ -63,8 +63,12 @@ void CardPlayCue::onFrame(float dt) {
     }
     if (d->node().activeSelf() != dim) d->node().setActive(dim);
     if (dim) {
+      // A covered card answers a tap as plainly as one out of turn: under its darker shade
+      // the swing of its number would hardly show, so the shade lifts to the lighter one
+      // while it shakes.
       const auto* button = card ? card->CardBtn.get() : nullptr;
-      d->setAlpha(button && !button->interactable() ? coveredAlpha : waitingAlpha);
+      const bool covered = button && !button->interactable();
+      d->setAlpha(covered && shakeLeft_ <= 0 ? coveredAlpha : waitingAlpha);
     }
   }
   if (shakeLeft_ <= 0) return;

@@ -20,8 +20,9 @@ namespace scenes {
 
 namespace {
 platform::Ref<platform::UiButton> toggle(platform::World& world, platform::Node& parent, const char* name,
-                                         const char* icon, platform::Vec2 at, platform::NodeRef& offMark) {
-  return ui::settingsToggle(world, parent, name, icon, at, offMark).node().getRef<platform::UiButton>();
+                                         const char* icon, const char* caption, platform::Vec2 at,
+                                         platform::NodeRef& offMark) {
+  return ui::settingsToggle(world, parent, name, icon, caption, at, offMark).node().getRef<platform::UiButton>();
 }
 }  // namespace
 
@@ -65,11 +66,11 @@ void buildHomeScene(platform::World& world) {
   hover.homeui = homeRef;
   home.homescreenimghover = hero.node().getRef<game::HomeScreenImgHover>();
 
-  platform::UiButton& play = ui::button(world, canvas, "PlayBtn", "PLAY", palette::kHealthGood, {0, -330}, {520, 200});
+  platform::UiButton& play = ui::button(world, canvas, "PlayBtn", "PLAY", palette::kHealthGood, {0, -280}, {520, 200});
   play.node().setLocalScale({0.6f, 0.6f, 0.6f});
   home.PlayBtn = play.node().getRef<platform::UiButton>();
   platform::UiButton& upgrade =
-      ui::button(world, canvas, "CardUpgrade", "UPGRADE", palette::kGold, {0, -530}, {520, 224});
+      ui::button(world, canvas, "CardUpgrade", "UPGRADE", palette::kGold, {0, -450}, {520, 224});
   upgrade.node().setLocalScale({0.45f, 0.45f, 0.45f});
   home.CardUpgrade = upgrade.node().getRef<platform::UiButton>();
   const auto upgradeRef = home.CardUpgrade;
@@ -79,13 +80,16 @@ void buildHomeScene(platform::World& world) {
   });
 
   // The settings: a button folds the panel with the toggles open and shut. Six toggles of
-  // 150 a row, 20 apart, nearly as wide as the canvas.
+  // 150 a row, 20 apart, nearly as wide as the canvas, each with its word below it; the panel
+  // sits between the settings button and the upgrade button, which stays in sight.
   platform::UiImage& settings =
-      ui::image(world, canvas, "SettingsPanel", "ui/panel", palette::kPanel, {0, -700}, {1040, 200});
-  home.SoundBtn = toggle(world, settings.node(), "SoundBtn", "ui/icon-sound", {-425, 0}, home.SoundOff);
-  home.MusicBtn = toggle(world, settings.node(), "MusicBtn", "ui/icon-music", {-255, 0}, home.MusicOff);
-  home.HapticBtn = toggle(world, settings.node(), "HapticBtn", "ui/icon-vibration", {-85, 0}, home.HapticOff);
-  addStoredToggles(world, settings.node(), {85, 0}, {255, 0}, {425, 0});
+      ui::image(world, canvas, "SettingsPanel", "ui/panel", palette::kPanel, {0, -662}, {1040, 276});
+  const float row = 50;
+  home.SoundBtn = toggle(world, settings.node(), "SoundBtn", "ui/icon-sound", "Sound", {-425, row}, home.SoundOff);
+  home.MusicBtn = toggle(world, settings.node(), "MusicBtn", "ui/icon-music", "Music", {-255, row}, home.MusicOff);
+  home.HapticBtn =
+      toggle(world, settings.node(), "HapticBtn", "ui/icon-vibration", "Vibrate", {-85, row}, home.HapticOff);
+  addStoredToggles(world, settings.node(), {85, row}, {255, row}, {425, row});
   settings.node().setActive(false);
   platform::UiButton& fold =
       ui::button(world, canvas, "SettingsBtn", "SETTINGS", palette::kMetalDark, {0, -872}, {420, 144});

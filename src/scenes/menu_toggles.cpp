@@ -9,15 +9,15 @@
 namespace scenes {
 
 void addMenuToggles(platform::World& world, platform::Node& menu, float y) {
+  // The buttons sit a little above the row's middle, so their words below stay on the menu.
   platform::Node& row = ui::rectNode(world, menu, "MenuSettings", {0, y}, {700, 160});
   auto& toggles = row.add<game::SettingsToggles>();
-  toggles.soundButton =
-      ui::settingsToggle(world, row, "MenuSoundBtn", "ui/icon-sound", {-220, 0}, toggles.soundOff).node().getRef<platform::UiButton>();
-  toggles.musicButton =
-      ui::settingsToggle(world, row, "MenuMusicBtn", "ui/icon-music", {0, 0}, toggles.musicOff).node().getRef<platform::UiButton>();
-  toggles.hapticButton = ui::settingsToggle(world, row, "MenuHapticBtn", "ui/icon-vibration", {220, 0}, toggles.hapticOff)
-                             .node()
-                             .getRef<platform::UiButton>();
+  const auto toggle = [&](const char* name, const char* icon, const char* caption, float x, platform::NodeRef& off) {
+    return ui::settingsToggle(world, row, name, icon, caption, {x, 25}, off).node().getRef<platform::UiButton>();
+  };
+  toggles.soundButton = toggle("MenuSoundBtn", "ui/icon-sound", "Sound", -220, toggles.soundOff);
+  toggles.musicButton = toggle("MenuMusicBtn", "ui/icon-music", "Music", 0, toggles.musicOff);
+  toggles.hapticButton = toggle("MenuHapticBtn", "ui/icon-vibration", "Vibrate", 220, toggles.hapticOff);
 }
 
 }  // namespace scenes

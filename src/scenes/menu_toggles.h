@@ -1,5 +1,6 @@
 // The sound, music and vibration toggles of the battle menu: the home screen's settings,
-// in a row at height `y` of the menu.
+// with their words, in a row at height `y` of the menu: the buttons' centres 25 above it,
+// their words reaching 100 below it.
 #pragma once
 
 namespace platform {

@@ -8,19 +8,21 @@
 namespace scenes {
 
 const std::vector<game::AbstractMobileNotification::NotificationDataJson>& reminderNotifications() {
+  // A reminder promises only what the game does: levels are stars that change nothing in
+  // battle, and nothing happens in the game while the player is away.
   static const std::vector<game::AbstractMobileNotification::NotificationDataJson> reminders = {
-      {.title = "Your tower is waiting",
+      {.title = "Your next battle is ready",
        .text = "The enemy tower is still standing. Come back and knock it down floor by floor!",
        .smallIcon = "icon_small",
        .largeIcon = "icon_large",
        .data = "reminder_battle"},
-      {.title = "Coins to spend",
-       .text = "Your coins can buy a stronger card. Upgrade it and bring the fire to your next battle.",
+      {.title = "Stars for your cards",
+       .text = "Coins you win buy card levels: each level is a gold star on the card in battle.",
        .smallIcon = "icon_small",
        .largeIcon = "icon_large",
        .data = "reminder_upgrade"},
-      {.title = "The enemy is rebuilding",
-       .text = "While you are away they stack new boxes. Strike before their tower grows back!",
+      {.title = "Ready for a rematch?",
+       .text = "Stack your boxes, pick your cards and bring the enemy tower down.",
        .smallIcon = "icon_small",
        .largeIcon = "icon_large",
        .data = "reminder_rematch"},

@@ -18,10 +18,10 @@ namespace {
 
 // One settings toggle that shows and flips a stored value: `onValue` while the toggle is on.
 game::StoredToggle& storedToggle(platform::World& world, platform::Node& panel, const std::string& name,
-                                 const std::string& icon, platform::Vec2 at, const std::string& key, int onValue,
+                                 const std::string& icon, const std::string& caption, platform::Vec2 at, const std::string& key, int onValue,
                                  int offValue, int defaultValue) {
   platform::NodeRef offMark;
-  platform::UiButton& button = ui::settingsToggle(world, panel, name, icon, at, offMark);
+  platform::UiButton& button = ui::settingsToggle(world, panel, name, icon, caption, at, offMark);
   auto& toggle = button.node().add<game::StoredToggle>();
   toggle.button = button.node().getRef<platform::UiButton>();
   toggle.offMark = offMark;
@@ -37,11 +37,11 @@ game::StoredToggle& storedToggle(platform::World& world, platform::Node& panel, 
 void addStoredToggles(platform::World& world, platform::Node& panel, platform::Vec2 hintsAt, platform::Vec2 paletteAt,
                       platform::Vec2 replaysAt) {
   // The flag not set: the hints are still to come.
-  storedToggle(world, panel, "HintsBtn", "ui/icon-hints", hintsAt, game::FirstMatchHints::HintsShownKey, 0, 1, 0);
-  storedToggle(world, panel, "PaletteBtn", "ui/icon-palette", paletteAt, palette::kColourBlindKey, 1, 0, 0)
+  storedToggle(world, panel, "HintsBtn", "ui/icon-hints", "Battle\nhints", hintsAt, game::FirstMatchHints::HintsShownKey, 0, 1, 0);
+  storedToggle(world, panel, "PaletteBtn", "ui/icon-palette", "Colour\nblind", paletteAt, palette::kColourBlindKey, 1, 0, 0)
       .reloadScene = game::kHomeScene;
   // Matches are kept unless the player says otherwise.
-  storedToggle(world, panel, "KeepReplaysBtn", "ui/icon-replay", replaysAt, game::UIManager::KeepReplaysKey, 1, 0, 1);
+  storedToggle(world, panel, "KeepReplaysBtn", "ui/icon-replay", "Keep\nreplays", replaysAt, game::UIManager::KeepReplaysKey, 1, 0, 1);
 }
 
 }  // namespace scenes

@@ -1,6 +1,7 @@
-// The home settings' toggles for what no manager owns: the first battle's hints (on: they
-// show in the next battle) and the colour-blind palette (on: blue and orange sides; the
-// home screen is built again in the new colours).
+// The home settings' toggles for what no manager owns, each with its word: the first battle's
+// hints ("Battle hints", on: they show in the next battle), the colour-blind palette ("Colour
+// blind", on: blue and orange sides; the home screen is built again in the new colours) and
+// the replay library ("Keep replays", on: every match is kept).
 #pragma once
 
 #include "platform/core/math.h"

@@ -83,13 +83,21 @@ platform::UiButton& button(platform::World& world, platform::Node& parent, const
 }
 
 platform::UiButton& settingsToggle(platform::World& world, platform::Node& parent, const std::string& name,
-                                   const std::string& icon, platform::Vec2 position, platform::NodeRef& offMark) {
+                                   const std::string& icon, const std::string& caption, platform::Vec2 position,
+                                   platform::NodeRef& offMark) {
   platform::UiButton& b = button(world, parent, name, "", palette::kPanelLight, position, {150, 150});
   image(world, b.node(), "Icon", icon, palette::kText, {0, 0}, {100, 100}).setRaycastTarget(false);
   platform::UiImage& off = image(world, b.node(), "Off", "ui/off-slash", palette::kHealthLow, {0, 0}, {130, 130});
   off.setRaycastTarget(false);
   off.node().setActive(false);
   offMark = off.node().ref();
+  // The word under the icon belongs to the toggle: a child of its button, it catches taps for
+  // it, so a player who reads "Music" may tap the word as well as the icon.
+  const float lines = static_cast<float>(1 + std::count(caption.begin(), caption.end(), '\n'));
+  const float height = lines * kToggleCaptionLine;
+  platform::UiText& word = text(world, b.node(), "Caption", caption, kToggleCaptionSize,
+                                {0, -75 - kToggleCaptionGap - height / 2}, {kToggleCaptionWidth, height});
+  word.setRaycastTarget(true);
   return b;
 }
 

@@ -33,9 +33,18 @@ platform::UiButton& button(platform::World& world, platform::Node& parent, const
                            const std::string& caption, platform::Color color, platform::Vec2 position,
                            platform::Vec2 size = {360, 144});
 
-// A settings toggle: a square button with its icon and an "off" mark (a red slash, shown
-// while the setting is off), which `offMark` receives.
+// A settings toggle: a square button of 150 with its icon, an "off" mark (a red slash, shown
+// while the setting is off), which `offMark` receives, and below it `caption` (lines split at
+// '\n'), the word that says what the toggle sets, in a rectangle "Caption" of
+// kToggleCaptionWidth by kToggleCaptionLine a line, kToggleCaptionGap under the button.
+// 36 reference pixels are 12 sp on the reference phone (3 pixels a dp), the least a label is
+// read at.
+inline constexpr float kToggleCaptionSize = 36;
+inline constexpr float kToggleCaptionLine = 46;
+inline constexpr float kToggleCaptionWidth = 170;
+inline constexpr float kToggleCaptionGap = 4;
 platform::UiButton& settingsToggle(platform::World& world, platform::Node& parent, const std::string& name,
-                                   const std::string& icon, platform::Vec2 position, platform::NodeRef& offMark);
+                                   const std::string& icon, const std::string& caption, platform::Vec2 position,
+                                   platform::NodeRef& offMark);
 
 }  // namespace scenes::ui

@@ -3,6 +3,7 @@
 #include "home/card_details.h"
 #include "home/card_up_grade_script.h"
 #include "home/upgrade_script.h"
+#include "home/shut_button_look.h"
 #include "home/upgration_script.h"
 #include "platform/core/node.h"
 #include "platform/core/world.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
 #include "scenes/card_face.h"
+#include "scenes/feedback_content.h"
 #include "scenes/palette.h"
 #include "scenes/ui_parts.h"
 
@@ -122,35 +124,57 @@ UpgradeMenu addUpgradeMenu(platform::World& world, platform::Node& canvas) {
   dim.setSprite("ui/overlay");
   dim.setColor(palette::kOutline.withAlpha(0.75f));
   ui::image(world, menu, "Frame", "ui/panel", palette::kPanel, {0, -20}, {1040, 1700});
-  ui::text(world, menu, "Title", "UPGRADE CARDS", 80, {0, 740}, {900, 110});
+  ui::text(world, menu, "Title", "UPGRADE CARDS", 72, {0, 768}, {900, 90});
+  // What a level is, before anyone pays for one: the rule that levels change nothing in
+  // battle is the game's, so the menu says it.
+  ui::text(world, menu, "LevelNote", "Each level is a gold star on the card in battle.\nThe card plays the same at every level.",
+           36, {0, 670}, {1000, 92});
 
   // The card-level list: entries appear when the menu first starts.
-  platform::Node& cards = grid(world, menu, "Cards", {0, 300}, {1000, 790}, kCardCell, 5);
+  platform::Node& cards = grid(world, menu, "Cards", {0, 220}, {1000, 790}, kCardCell, 5);
   auto& list = menu.add<game::UpgrationScript>();
   list.sprites.push_back(cardFaceSprite(0));  // entry 0 is not listed
   for (int id = 1; id <= kCards; ++id) list.sprites.push_back(cardFaceSprite(id));
   list.SetTarget = cards.ref();
   list.entryTemplate = cardEntryTemplate();
-  platform::UiButton& upgrade = ui::button(world, menu, "UpgradeCardBtn", "UPGRADE", palette::kHealthGood, {0, -170}, {460, 144});
-  upgrade.node().findChild("Label")->get<platform::UiRect>()->setAnchors({0.18f, 0}, {1, 1});
-  ui::image(world, upgrade.node(), "Arrow", "home/upgrade-arrow", palette::kText, {-165, 4}, {70, 70}).setRaycastTarget(false);
+  list.refusedClip = soundClip("refused");
+  platform::UiButton& upgrade = ui::button(world, menu, "UpgradeCardBtn", "UPGRADE", palette::kHealthGood, {0, -250}, {460, 144});
+  platform::UiText& caption = *upgrade.node().findChild("Label")->get<platform::UiText>();
+  caption.node().get<platform::UiRect>()->setAnchors({0.18f, 0}, {1, 1});
+  platform::UiImage& arrow =
+      ui::image(world, upgrade.node(), "Arrow", "home/upgrade-arrow", palette::kText, {-165, 4}, {70, 70});
+  arrow.setRaycastTarget(false);
   list.UpgradeCardBtn = upgrade.node().getRef<platform::UiButton>();
+  // Shut, the button turns grey and its caption fades; the tint alone would only dim the green.
+  upgrade.setDisabledColor(platform::kWhite);
+  auto& look = upgrade.node().add<game::ShutButtonLook>();
+  look.button = list.UpgradeCardBtn;
+  look.picture = upgrade.node().getRef<platform::UiImage>();
+  look.openColor = palette::kHealthGood;
+  look.shutColor = palette::kMetal.withAlpha(0.5f);
+  look.captions.push_back(caption.node().getRef<platform::UiText>());
+  look.marks.push_back(arrow.node().getRef<platform::UiImage>());
+  platform::UiText& answer = ui::text(world, menu, "UpgradeAnswer", "Tap a card to choose it, then UPGRADE.", 36,
+                                      {0, -350}, {1000, 50});
+  answer.setColor(palette::kGold);
+  list.Answer = answer.node().getRef<platform::UiText>();
 
-  // The training counters of the six weapon boxes, free of charge.
-  ui::text(world, menu, "TrainingTitle", "TRAINING", 56, {0, -300}, {700, 80});
-  platform::Node& training = grid(world, menu, "Training", {0, -450}, {1000, 210}, kTrainingCell, 6);
+  // The training counters of the six weapon boxes: free, and nothing in battle reads them.
+  ui::text(world, menu, "TrainingTitle", "TRAINING", 48, {0, -410}, {700, 60});
+  ui::text(world, menu, "TrainingNote", "Free counters: no coins, no change in battle.", 32, {0, -462}, {1000, 44});
+  platform::Node& training = grid(world, menu, "Training", {0, -600}, {1000, 210}, kTrainingCell, 6);
   auto& counters = menu.add<game::UpgradeScript>();
   counters.AllCardsParent = training.ref();
   counters.entryTemplate = trainingEntryTemplate();
   for (const char* box : {"box/mortar", "box/missile", "box/laser", "box/twinlaser", "box/gear", "box/flame"})
     counters.CardSprties.emplace_back(box);
-  platform::UiButton& train = ui::button(world, menu, "TrainBtn", "TRAIN", palette::kPlayer, {0, -640}, {320, 144});
+  platform::UiButton& train = ui::button(world, menu, "TrainBtn", "TRAIN", palette::kPlayer, {-200, -790}, {320, 144});
   const auto countersRef = menu.getRef<game::UpgradeScript>();
   train.addTapHandler([countersRef] {
     if (auto* c = countersRef.get()) c->OnUpgradeBtnClick();
   });
 
-  out.backHome = ui::button(world, menu, "BackHome", "BACK", palette::kMetalDark, {0, -790}, {360, 144})
+  out.backHome = ui::button(world, menu, "BackHome", "BACK", palette::kMetalDark, {200, -790}, {320, 144})
                      .node()
                      .getRef<platform::UiButton>();
   menu.setActive(false);

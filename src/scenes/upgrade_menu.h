@@ -1,6 +1,7 @@
-// The home screen's upgrade menu: the card-level list (one entry per card id 1 to 13 with
-// its face, stars and next price, and the upgrade button) and, below it, the free training
-// counters of the six weapon boxes. Hidden until the upgrade button opens it.
+// The home screen's upgrade menu: what a level is (a star on the card in battle, nothing
+// more), the card-level list (one entry per card id 1 to 13 with its face, stars and next
+// price, the upgrade button and the line that answers its taps) and, below it, the free
+// training counters of the six weapon boxes. Hidden until the upgrade button opens it.
 #pragma once
 
 #include "platform/core/ref.h"

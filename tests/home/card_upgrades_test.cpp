@@ -2,14 +2,17 @@
 
 #include "home/card_details.h"
 #include "home/card_up_grade_script.h"
+#include "home/shut_button_look.h"
 #include "home/upgrade_script.h"
 #include "home/upgration_script.h"
 #include "match/card_script.h"
 #include "platform/core/node.h"
 #include "platform/core/world.h"
+#include "platform/audio/recording_audio_output.h"
 #include "platform/draw/image_library.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/ui_input.h"
 #include "platform/ui/ui_text.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +37,14 @@ class CardUpgradeTest : public GameFixture {
   std::string price(int cardId) { return entry(cardId).Coins->text(); }
   bool select(int cardId) { return entry(cardId).node().get<platform::UiButton>()->press(); }
   platform::UiButton& upgradeButton() { return *list().UpgradeCardBtn; }
+  std::string answer() { return list().Answer->text(); }
+  // A tap on the upgrade button where the player sees it, through the input queue.
+  void tapUpgrade() {
+    const platform::Vec3 at = upgradeButton().node().position();
+    engine().input().queueCanvasTap({at.x, at.y});
+    runFor(1.0 / 60.0);
+  }
+  int refusedSounds() { return platform::asRecording(engine().audio())->count("refused"); }
   int level(int cardId) { return store().getInt(cardLevelKey(cardId), 0); }
   void firstRunWith(int coins) {
     store().setInt("FirstTimePlaying", 1);
@@ -117,8 +128,8 @@ TEST_F(CardUpgradeTest, AnUpgradeWithoutSelectionAsksForOne) {
   EXPECT_EQ(store().getInt("Coins"), 1000);
 }
 
-// Level 5 shows "MAX"; pressing again changes nothing and the entry can no longer be
-// selected, even after another card was.
+// Level 5 shows "MAX"; the button shuts with it and nothing more can be bought. An entry at
+// the top level is still selected when tapped, so that the shut button can say why.
 TEST_F(CardUpgradeTest, TheTopLevelIsFinal) {
   firstRunWith(5000);
   store().setInt(cardLevelKey(2), 4);
@@ -129,15 +140,93 @@ TEST_F(CardUpgradeTest, TheTopLevelIsFinal) {
   EXPECT_EQ(price(2), "MAX");
   EXPECT_EQ(entry(2).shownStars(), 5);
   EXPECT_EQ(store().getInt("Coins"), 4000);
-  upgradeButton().press();
+  EXPECT_FALSE(upgradeButton().interactable()) << "nothing left to buy";
+  EXPECT_FALSE(upgradeButton().press());
+  list().UpgradeCard();
   EXPECT_EQ(level(2), 5);
   EXPECT_EQ(store().getInt("Coins"), 4000);
   select(1);
+  EXPECT_TRUE(upgradeButton().interactable());
   select(2);
-  EXPECT_EQ(list().currentlySelectedCard.get(), &entry(1));
-  EXPECT_EQ(list().cardUpGradeScript.get(), &entry(1));
-  EXPECT_TRUE(entry(1).SelectedImg->activeSelf());
-  EXPECT_FALSE(entry(2).SelectedImg->activeSelf());
+  EXPECT_EQ(list().currentlySelectedCard.get(), &entry(2));
+  EXPECT_EQ(list().cardUpGradeScript.get(), &entry(2));
+  EXPECT_TRUE(entry(2).SelectedImg->activeSelf());
+  EXPECT_FALSE(entry(1).SelectedImg->activeSelf());
+  EXPECT_FALSE(upgradeButton().interactable());
+}
+
+// The answer line: what a selection buys, what a purchase gave, and, for a tap on the shut
+// button, why it is shut, with the refused sound. The balance must be more than the price,
+// so a balance equal to it is one coin short.
+struct AnswerCase {
+  const char* name;
+  int coins;
+  int storedLevel;  // of card 4
+  bool selectFirst;
+  const char* afterTap;
+};
+
+class UpgradeAnswerTest : public CardUpgradeTest, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(UpgradeAnswerTest, ATapOnTheShutButtonSaysWhy) {
+  const AnswerCase& c = GetParam();
+  firstRunWith(c.coins);
+  store().setInt(cardLevelKey(4), c.storedLevel);
+  openMenu();
+  if (c.selectFirst) {
+    ASSERT_TRUE(select(4));
+    ASSERT_FALSE(upgradeButton().interactable());
+  }
+  const int sounds = refusedSounds();
+  tapUpgrade();
+  EXPECT_EQ(answer(), c.afterTap);
+  EXPECT_EQ(refusedSounds(), sounds + (c.selectFirst ? 1 : 0)) << "the shut button answers with the refused sound";
+  EXPECT_EQ(level(4), c.storedLevel);
+  EXPECT_EQ(store().getInt("Coins"), c.coins);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, UpgradeAnswerTest,
+    ::testing::Values(AnswerCase{"NoCardChosen", 1000, 1, false, "Tap a card to choose it, then UPGRADE."},
+                      AnswerCase{"ShortOfCoins", 450, 2, true, "Card 4 needs more than 600 coins: 151 more to go."},
+                      AnswerCase{"BalanceEqualToThePrice", 400, 1, true, "Card 4 needs more than 400 coins: 1 more to go."},
+                      AnswerCase{"TopLevel", 5000, 5, true, "Card 4 is at the top level: 5 stars."}),
+    [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CardUpgradeTest, TheAnswerLineSaysWhatALevelBuys) {
+  openMenu();
+  ASSERT_TRUE(select(3));
+  EXPECT_EQ(answer(), "400 coins: one more star on card 3.");
+  tapUpgrade();
+  EXPECT_EQ(level(3), 2);
+  EXPECT_EQ(answer(), "Card 3 is level 2 now: 2 stars on it in battle.");
+  EXPECT_EQ(refusedSounds(), 0);
+  tapUpgrade();  // 600 left for a price of 600: shut
+  EXPECT_EQ(answer(), "Card 3 needs more than 600 coins: 1 more to go.");
+  EXPECT_EQ(refusedSounds(), 1);
+}
+
+// Shut, the button is grey with its caption faded; open, it is its own colour again.
+TEST_F(CardUpgradeTest, AShutUpgradeButtonLooksShut) {
+  firstRunWith(500);
+  openMenu();
+  const auto* look = upgradeButton().node().get<ShutButtonLook>();
+  ASSERT_NE(look, nullptr);
+  const auto* picture = upgradeButton().node().get<platform::UiImage>();
+  const auto* caption = upgradeButton().node().findChild("Label")->get<platform::UiText>();
+  const auto shows = [&](bool shut) {
+    runFor(0.05);
+    EXPECT_EQ(look->showsShut(), shut);
+    EXPECT_EQ(picture->color(), shut ? look->shutColor : look->openColor);
+    EXPECT_FLOAT_EQ(caption->color().a, shut ? look->shutAlpha : 1.0f);
+    if (shut) EXPECT_EQ(upgradeButton().tint(), platform::kWhite) << "the button's own tint leaves the grey as it is";
+  };
+  shows(false);
+  select(1);  // 400 < 500
+  shows(false);
+  upgradeButton().press();  // 100 left
+  shows(true);
+  EXPECT_NE(look->shutColor, look->openColor);
 }
 
 // The menu shuts again and keeps its entries; a second list in the scene steps aside.
@@ -184,8 +273,8 @@ TEST_F(CardUpgradeTest, TheBattleShowsTheBoughtLevelsAsStars) {
   EXPECT_EQ(starsOfCard(1), 3);
 }
 
-// The training counters: stars for counter + 1, a "$" price, "MAX" from 5 on; raising a
-// counter costs nothing.
+// The training counters: stars for counter + 1, "FREE" (no price: it takes no coins), "MAX"
+// from 5 on; raising a counter costs nothing.
 class TrainingCountersTest : public CardUpgradeTest {
  protected:
   UpgradeScript& counters() { return *UpgradeScript::instance; }
@@ -208,7 +297,7 @@ TEST_F(TrainingCountersTest, ShowStarsAndPricesAndStopAtMax) {
     const char* text;
     bool selectable;
   };
-  for (const Row& r : {Row{0, 1, "200$", true}, Row{1, 5, "1000$", true}, Row{2, 5, "MAX", false}}) {
+  for (const Row& r : {Row{0, 1, "FREE", true}, Row{1, 5, "FREE", true}, Row{2, 5, "MAX", false}}) {
     EXPECT_EQ(stars(r.index), r.stars) << "entry " << r.index;
     EXPECT_EQ(counter(r.index).UpdgradeValueText->text(), r.text) << "entry " << r.index;
     EXPECT_EQ(counter(r.index).CardBtn->press(), r.selectable) << "entry " << r.index;

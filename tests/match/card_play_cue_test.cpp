@@ -67,12 +67,13 @@ struct RefusedCase {
   const char* name;
   bool playersTurn;
   int card;
+  bool covered;
 };
 
 TEST_F(CardPlayCueTest, ATapThatCannotPlayShakesAndSoundsAndChangesNothing) {
   const RefusedCase cases[] = {
-      {"a covered card in the player's turn", true, 1},
-      {"a free card in the enemy's turn", false, 0},
+      {"a covered card in the player's turn", true, 1, true},
+      {"a free card in the enemy's turn", false, 0, false},
   };
   for (const RefusedCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -91,10 +92,16 @@ TEST_F(CardPlayCueTest, ATapThatCannotPlayShakesAndSoundsAndChangesNothing) {
     EXPECT_TRUE(cue(cards[c.card]).shaking());
     runFor(0.03);
     EXPECT_NE(number->anchoredPosition().x, 0) << "the number swings";
+    // The same answer whatever the reason: a covered card's darker shade lifts to the
+    // lighter one while it shakes, so the swing shows as plainly.
+    EXPECT_TRUE(dimmed(cards[c.card]));
+    EXPECT_FLOAT_EQ(dimAlpha(cards[c.card]), cue(cards[c.card]).waitingAlpha);
     EXPECT_EQ(cards[c.card]->position(), cardAt) << "while the card itself, with its trigger area, stays put";
     runFor(0.4);
     EXPECT_FALSE(cue(cards[c.card]).shaking());
     EXPECT_EQ(number->anchoredPosition().x, 0) << "and comes back to rest";
+    const CardPlayCue& shade = cue(cards[c.card]);
+    EXPECT_FLOAT_EQ(dimAlpha(cards[c.card]), c.covered ? shade.coveredAlpha : shade.waitingAlpha) << "under its own shade";
   }
 }
 
