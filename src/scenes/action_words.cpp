@@ -26,9 +26,10 @@ std::string actionWords(int cardId, bool isEnemy, bool addsFloor) {
   return (isEnemy ? "Enemy's " : "Your ") + thing + " fires";
 }
 
-float actionCaptionSize(const std::string& words) {
+float actionCaptionSize(const std::string& words, float bannerWidth) {
   const auto length = static_cast<float>(words.size());
-  return length <= kCharactersAtFullSize ? kActionCaptionSize : kActionCaptionSize * kCharactersAtFullSize / length;
+  const float room = kCharactersAtFullSize * bannerWidth / kBannerWidth;
+  return length <= room ? kActionCaptionSize : kActionCaptionSize * room / length;
 }
 
 }  // namespace scenes

@@ -11,7 +11,10 @@ inline constexpr float kActionCaptionSize = 40;  // the caption's font size for 
 // Empty for a card id that does nothing.
 std::string actionWords(int cardId, bool isEnemy, bool addsFloor);
 
-// kActionCaptionSize, or smaller for words too long to fit between the banner's emblems at it.
-float actionCaptionSize(const std::string& words);
+inline constexpr float kBannerWidth = 620;  // the portrait banner, which the room below was measured on
+
+// kActionCaptionSize, or smaller for words too long to fit between the banner's emblems at it;
+// a wider banner (landscape) holds more characters at full size.
+float actionCaptionSize(const std::string& words, float bannerWidth = kBannerWidth);
 
 }  // namespace scenes

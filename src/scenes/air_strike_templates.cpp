@@ -20,6 +20,7 @@
 #include "strikes/drone_script.h"
 #include "strikes/heal_drone.h"
 #include "strikes/missile.h"
+#include "strikes/missile_draw_order.h"
 #include "weapons/drone_bomb_damage.h"
 
 #include <string>
@@ -34,6 +35,7 @@ using platform::Vec3;
 namespace {
 
 constexpr int kAirOrder = 7;  // in front of the towers and ground units
+constexpr int kBehindFloorsOrder = -1;  // behind every floor part (0 and up), before the ground strip (-50)
 
 platform::Sprite& picture(Node& node, const std::string& image, platform::Color color, Vec2 size, int order = kAirOrder) {
   auto& sprite = node.add<platform::Sprite>();
@@ -123,7 +125,12 @@ platform::Template attackDroneTemplate(bool isEnemy) {
 
 platform::Template missileTemplate() {
   return {"Missile", [](Node& root) {
-            picture(root, "projectile/missile", palette::kMetal, {0.5f, 0.16f});
+            auto& sprite = picture(root, "projectile/missile", palette::kMetal, {0.5f, 0.16f});
+            // Behind its own tower on the way out, in front of the one it strikes.
+            auto& layering = root.add<game::MissileDrawOrder>();
+            layering.sprite = sprite.ref<platform::Sprite>();
+            layering.behindOrder = kBehindFloorsOrder;
+            layering.frontOrder = kAirOrder;
             // A trigger area without a body: it follows the missile's tween.
             root.add<platform::BoxCollider>(Vec2{0.45f, 0.14f}, true).setFilter(game::contact::kShotFilter);
             auto& m = root.add<game::Missile>();

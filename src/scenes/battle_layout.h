@@ -32,13 +32,30 @@ inline constexpr float kFramedHeroRoom = 1.4f;  // the hero (1.05 units) and a m
 inline constexpr platform::Vec2 kCanvasSize{1080, 1920};
 inline constexpr platform::Vec2 kCardPanelCentre{0, -630};
 inline constexpr platform::Vec2 kCardPanelSize{1000, 640};
+// A window from 1.2 times as wide as tall on is laid out in landscape, on a canvas of the
+// reference turned (the window's short side is 1080 reference pixels, 3 a dp, as in portrait
+// from 9:16 on): the board stands at the right edge with the turn banner and the timer above
+// it, the towers beside it under the health bar, the level label and pause button top left.
+inline constexpr float kLandscapeFrom = 1.2f;
+inline constexpr platform::Vec2 kLandscapeCanvasSize{1920, 1080};
 // On a landscape window the board's centre, from the middle of the right edge: clear of
-// the edge and centred in the height below the HUD.
-inline constexpr platform::Vec2 kLandscapeCardPanelCentre{-530, -215};
-// The spinning arrow's dial, and where it goes on a landscape window (above the board).
+// the edge and the bottom, below the banner and the timer.
+inline constexpr platform::Vec2 kLandscapeCardPanelCentre{-520, -200};
+// The right-hand column over the board, from the canvas's top right corner: its middle, the
+// banner (as wide as the board, so its captions keep their size) and the timer below it.
+inline constexpr float kLandscapeColumnX = -520;
+inline constexpr platform::Vec2 kLandscapeBannerSize{1000, 120};
+inline constexpr float kLandscapeBannerY = -90;
+inline constexpr float kLandscapeTimerY = -215;
+inline constexpr float kLandscapeBoardHintY = -330;
+// The middle of the towers' part of a landscape canvas, from the canvas's middle.
+inline constexpr float kLandscapeWorldX = -520;
+// The spinning arrow's dial, and where it goes on a landscape window (over the board, which
+// it shields while it spins), from the middle of the right edge.
 inline constexpr platform::Vec2 kDialCentre{0, 150};
-inline constexpr platform::Vec2 kLandscapeDialCentre{-530, 320};
+inline constexpr platform::Vec2 kLandscapeDialCentre{-520, -170};
 inline constexpr platform::Vec2 kHealthBarCentre{0, 860};
 inline constexpr platform::Vec2 kTurnBannerCentre{0, 700};
+inline constexpr platform::Vec2 kTurnBannerSize{620, 120};
 
 }  // namespace scenes::layout

@@ -15,6 +15,7 @@
 #include "scenes/match_canvas.h"
 #include "scenes/palette.h"
 #include "scenes/screen_edges.h"
+#include "scenes/landscape_battle.h"
 #include "scenes/tower_content.h"
 #include "towers/tower_camera_framing.h"
 #include "platform/draw/camera.h"
@@ -31,6 +32,7 @@ void buildBattleScene(platform::World& world) {
 
   platform::Node& canvas = world.createNode("BattleCanvas");
   canvas.add<platform::Canvas>();
+  turnWithTheWindow(canvas);
 
   const TowerContent towers = addTowers(world, canvas);
   const MatchHud hud = addMatchHud(world, canvas);
@@ -47,15 +49,16 @@ void buildBattleScene(platform::World& world) {
   // the whole height beside it.
   besideInLandscape(canvas, layout::kCardPanelCentre, layout::kLandscapeCardPanelCentre,
                     {"CardPanel", "CardWave", "FirstMatchHints/BoardHint1", "FirstMatchHints/BoardHint2", "FirstMatchHints/BoardHint3"});
-  // The spinning arrow and its hint go above the board, off the towers.
+  // The spinning arrow and its hint go over the board, which is shielded while it spins.
   besideInLandscape(canvas, layout::kDialCentre, layout::kLandscapeDialCentre,
                     {"ArrowDial/DialFace", "ArrowDial/Arrow", "FirstMatchHints/ArrowHint"});
+  arrangeBattleHudInLandscape(canvas);
 
   auto& framing = cameraRig.add<game::TowerCameraFraming>();
   if (platform::Node* cam = cameraRig.findChild("Main Camera")) framing.camera = cam->getRef<platform::Camera>();
   framing.cameraOffset = layout::kCameraPosition;
-  // The timer is the HUD's lowest element.
-  if (platform::Node* timer = canvas.findChild("TimerText")) framing.hudEdge = timer->getRef<platform::UiRect>();
+  for (const char* name : {"LevelSet", "PauseBtn", "CombinedHealthBar", "TurnBanner", "TimerText"})
+    if (platform::Node* hud = canvas.findChild(name)) framing.hudEdges.push_back(hud->getRef<platform::UiRect>());
   if (platform::Node* panel = canvas.findChild("CardPanel")) framing.boardEdge = panel->getRef<platform::UiRect>();
   framing.halfWidth = layout::kFramedHalfWidth;
   framing.groundDepth = layout::kFramedGroundDepth;

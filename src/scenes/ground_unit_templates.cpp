@@ -32,9 +32,14 @@ constexpr float kGround = -tu::kUnitRootHeight;
 
 platform::Ref<platform::ParticleEffect> ref(platform::ParticleEffect& e) { return e.ref<platform::ParticleEffect>(); }
 
+// The health bar rides under the wheels, on the soil. Above the unit it would lie across the
+// tower's second floor whenever the unit stands beside a tower and read as that floor's bar;
+// below the ground line there is no floor to cross.
+constexpr float kBarBelowGround = 1.0f;
+
 // Hull, effects, health bar and sounds that every unit has; fills the shared fields.
-void commonParts(platform::Node& root, game::GroundUnit& unit, const char* shotClip, float barY, float barWidth) {
-  unit.healthSlider = unitparts::healthBar(root, {0, barY}, barWidth, unit.maxHealth);
+void commonParts(platform::Node& root, game::GroundUnit& unit, const char* shotClip, float barWidth) {
+  unit.healthSlider = unitparts::healthBar(root, {0, kGround - kBarBelowGround}, barWidth, unit.maxHealth);
   auto& explosion = effect(root, "Explosion", {0, 0, -0.3f}, Fx::Explosion, palette::kFire);
   explosion.settings.playOnAwake = false;  // played by the unit when it dies
   explosion.settings.burstCount = 60;
@@ -76,7 +81,7 @@ platform::Template robotTemplate(bool isEnemy) {
             muzzle.setLocalPosition({5.2f, 0, 0});
             robot.firePoint = muzzle.ref();
 
-            commonParts(root, robot, "blaster", 6.2f, 7);
+            commonParts(root, robot, "blaster", 7);
             robot.DamageParticle = ref(effect(root, "DamageParticle", {0, 0, -0.2f}, Fx::Impact, palette::kFire));
           }};
 }
@@ -110,7 +115,7 @@ platform::Template teslaCoilTemplate(bool isEnemy) {
             auto& flash = effect(head, "MuzzleFire", {1.2f, 0, -0.05f}, Fx::MuzzleFlash, palette::kElectric);
             coil.MuzzleFire = ref(flash);
 
-            commonParts(root, coil, "zap", 7.4f, 8);
+            commonParts(root, coil, "zap", 8);
             // Sparks crackle round the coil while it drives.
             auto& sparks = effect(root, "MovementParticle", {0, 2.8f, -0.1f}, Fx::Charge, palette::kElectric);
             coil.MovementParticle = ref(sparks);
@@ -142,7 +147,7 @@ platform::Template laserTankTemplate(bool isEnemy) {
             muzzle.setLocalPosition({6.6f, 0, 0});
             tank.firePoint = muzzle.ref();
 
-            commonParts(root, tank, "laser", 4.6f, 9);
+            commonParts(root, tank, "laser", 9);
             // Dust thrown up behind the tracks while it drives.
             auto& dust = effect(root, "MovementParticle", {-6, kGround + 0.6f, -0.1f}, Fx::Trail, palette::kMetal);
             dust.settings.playOnAwake = true;

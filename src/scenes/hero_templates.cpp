@@ -15,6 +15,7 @@
 #include "scenes/unit_parts.h"
 #include "scenes/unit_templates.h"
 #include "units/cyber_archer.h"
+#include "units/hero_figure_footing.h"
 #include "units/plasma_wizard.h"
 
 #include <fmt/format.h>
@@ -33,6 +34,7 @@ int channel(float c) { return static_cast<int>(c * 255.0f + 0.5f); }
 constexpr float kFigureHeight = 1.1f;
 // The standing point lies 1.3 above the top floor's centre; the floor's top is 0.47 above it.
 constexpr float kFeetBelowStandingPoint = 0.83f;
+constexpr float kFloorTopAboveCentre = 0.47f;
 
 void figure(platform::Node& root, game::DefendingHero& hero, const std::string& image, platform::Color side, float scale) {
   root.setLocalScale(Vec3(0));  // grows in from nothing
@@ -45,6 +47,7 @@ void figure(platform::Node& root, game::DefendingHero& hero, const std::string& 
   skeleton.sortingOrder = 6;
   skeleton.setAnimation("animation", true);
   hero.SkeletonAnimation = skeleton.ref<platform::SkeletonAnimation>();
+  n.add<game::HeroFigureFooting>().floorTopAbove = kFloorTopAboveCentre;
 
   // The reach, ahead of the hero towards the other tower (local +x; the enemy's hero is
   // turned half about the vertical axis, so its reach mirrors with it).

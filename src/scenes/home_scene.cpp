@@ -11,7 +11,9 @@
 #include "platform/ui/ui_text.h"
 #include "scenes/feedback_content.h"
 #include "scenes/notification_content.h"
+#include "scenes/landscape_home.h"
 #include "scenes/palette.h"
+#include "scenes/screen_edges.h"
 #include "scenes/stored_toggles.h"
 #include "scenes/ui_parts.h"
 #include "scenes/upgrade_menu.h"
@@ -33,6 +35,7 @@ void buildHomeScene(platform::World& world) {
 
   platform::Node& canvas = world.createNode("HomeCanvas");
   canvas.add<platform::Canvas>();
+  turnWithTheWindow(canvas);
   platform::Node& back = ui::fullNode(world, canvas, "Background");
   back.add<platform::UiImage>().setSprite("sky");
   back.get<platform::UiImage>()->setRaycastTarget(false);
@@ -109,6 +112,8 @@ void buildHomeScene(platform::World& world) {
   platform::UiText& coins = ui::text(world, canvas, "CoinsSet", "0", 60, {400, 900}, {220, 90});
   coins.setColor(palette::kGold);
   home.CoinsSet = coins.node().getRef<platform::UiText>();
+
+  arrangeHomeInLandscape(canvas);
 
   // Drawn last: the fade to black before the battle. It lets taps through while clear.
   platform::Node& black = ui::fullNode(world, canvas, "BlackImg");

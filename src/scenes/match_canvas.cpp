@@ -39,15 +39,25 @@ MatchHud addMatchHud(platform::World& world, platform::Node& canvas) {
   hud.turnManager = timer.node().getRef<game::TurnManager>();
 
   platform::UiImage& banner =
-      ui::image(world, canvas, "TurnBanner", palette::sidePicture("ui/banner-player"), palette::kText, layout::kTurnBannerCentre, {620, 120});
+      ui::image(world, canvas, "TurnBanner", palette::sidePicture("ui/banner-player"), palette::kText, layout::kTurnBannerCentre, layout::kTurnBannerSize);
   banner.setRaycastTarget(false);
+  // Stretched with the banner, which is wider on a landscape window.
   platform::UiText& caption = ui::text(world, banner.node(), "TurnName", "", 60, {0, 0}, {600, 100});
+  if (auto* captionRect = caption.node().get<platform::UiRect>()) {
+    captionRect->setAnchors({0, 0}, {1, 1});
+    captionRect->setSizeDelta(platform::Vec2{600, 100} - layout::kTurnBannerSize);
+    captionRect->setAnchoredPosition({0, 0});
+  }
   // On a node of its own: the banner stays hidden until the first turn, and a hidden
   // node's components do not listen yet.
   auto& words = world.createNode("ActionCaption", &canvas).add<game::ActionCaption>();
   words.caption = caption.node().getRef<platform::UiText>();
   words.describe = actionWords;
-  words.actionFontSize = actionCaptionSize;
+  const auto bannerRect = banner.node().getRef<platform::UiRect>();
+  words.actionFontSize = [bannerRect](const std::string& said) {
+    const auto* rect = bannerRect.get();
+    return actionCaptionSize(said, rect ? rect->size().x : layout::kTurnBannerSize.x);
+  };
   banner.node().setActive(false);
   hud.bannerImage = banner.node().getRef<platform::UiImage>();
   hud.bannerCaption = caption.node().getRef<platform::UiText>();

@@ -7,6 +7,7 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_layer.h"
 #include "platform/ui/ui_text.h"
+#include "scenes/landscape_results.h"
 #include "scenes/menu_toggles.h"
 #include "scenes/palette.h"
 #include "scenes/result_stats.h"
@@ -89,6 +90,7 @@ ResultScreens addResultScreens(platform::World& world, platform::Node& canvas) {
   out.pauseHome = ui::button(world, pause, "PauseHomeBtn", "HOME", palette::kMetalDark, {0, -50}).node()
                       .getRef<platform::UiButton>();
   addMenuToggles(world, pause, -250);
+  arrangeMenuInLandscape(pause);
   pause.setActive(false);
   out.pause = pause.ref();
 
@@ -106,6 +108,7 @@ ResultScreens addResultScreens(platform::World& world, platform::Node& canvas) {
   // reference height, whatever the window's shape.
   const float dialogBottom = kDialogCentre.y - kDialogSize.y * 0.5f;
   out.unlock = addUnlockPanel(world, win, {0, dialogBottom - 30 - kUnlockPanelSize.y * 0.5f}).ref();
+  arrangeResultInLandscape(win, out.unlock.get());
   win.setActive(false);
   out.win = win.ref();
 
@@ -116,6 +119,7 @@ ResultScreens addResultScreens(platform::World& world, platform::Node& canvas) {
   out.lossRestart = lossRow.left;
   out.lossHome = lossRow.right;
   out.lossReplay = lossRow.replay;
+  arrangeResultInLandscape(loss, nullptr);
   loss.setActive(false);
   out.loss = loss.ref();
   return out;

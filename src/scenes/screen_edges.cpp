@@ -4,6 +4,8 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/orientation_anchors.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_text.h"
+#include "scenes/battle_layout.h"
 
 namespace scenes {
 
@@ -55,9 +57,34 @@ void besideInLandscape(platform::Node& canvas, platform::Vec2 from, platform::Ve
     auto& anchors = node->add<platform::OrientationAnchors>();
     // From this width over height on, the board at the side leaves the towers more room
     // than below them.
-    anchors.landscapeFrom = 1.2f;
+    anchors.landscapeFrom = layout::kLandscapeFrom;
     anchors.portrait = {rect->anchorMin(), rect->anchorMax(), rect->anchoredPosition()};
     anchors.landscape = {{1, 0.5f}, {1, 0.5f}, referencePoint(*rect, reference) - from + to};
+  }
+}
+
+void placeInLandscape(platform::Node& root, std::initializer_list<LandscapePlace> places) {
+  for (const LandscapePlace& place : places) {
+    platform::Node* node = root.findChild(place.name);
+    auto* rect = node ? node->get<platform::UiRect>() : nullptr;
+    if (!rect) continue;
+    auto* anchors = node->get<platform::OrientationAnchors>();
+    if (!anchors) {
+      anchors = &node->add<platform::OrientationAnchors>();
+      anchors->landscapeFrom = layout::kLandscapeFrom;
+      anchors->portrait = {rect->anchorMin(), rect->anchorMax(), rect->anchoredPosition()};
+    }
+    auto* text = node->get<platform::UiText>();
+    if (place.size) anchors->portrait.sizeDelta = rect->sizeDelta();
+    if (place.fontSize && text) anchors->portrait.fontSize = text->fontSize();
+    anchors->landscape = {place.anchor, place.anchor, place.at, place.size, place.fontSize};
+  }
+}
+
+void turnWithTheWindow(platform::Node& canvas) {
+  if (auto* c = canvas.get<platform::Canvas>()) {
+    c->landscapeReferenceSize = layout::kLandscapeCanvasSize;
+    c->landscapeFrom = layout::kLandscapeFrom;
   }
 }
 

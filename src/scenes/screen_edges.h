@@ -7,6 +7,7 @@
 #include "platform/core/math.h"
 
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 namespace platform {
@@ -27,5 +28,24 @@ void pinToEdge(platform::Node& canvas, ScreenEdge edge, std::initializer_list<st
 // canvas's right edge; on a portrait one they go back. Uses platform::OrientationAnchors.
 void besideInLandscape(platform::Node& canvas, platform::Vec2 from, platform::Vec2 to,
                        std::initializer_list<std::string_view> names);
+
+// Where a node goes on a landscape canvas: anchored at `anchor` of its parent (0..1 each
+// way), `at` from there, with its size and the font size of its text where given.
+struct LandscapePlace {
+  std::string_view name;  // a path below the node the places are given for
+  platform::Vec2 anchor{0.5f, 0.5f};
+  platform::Vec2 at{0, 0};
+  std::optional<platform::Vec2> size;
+  std::optional<float> fontSize;
+};
+
+// Each named node (below `root`) that has a UiRect takes its place on a landscape canvas and
+// goes back to the one it has now on a portrait one (platform::OrientationAnchors; it replaces
+// the landscape placement besideInLandscape gave). A missing name is skipped.
+void placeInLandscape(platform::Node& root, std::initializer_list<LandscapePlace> places);
+
+// The landscape reference of the game's screen canvases: the portrait one turned, so a
+// landscape window shows the interface at the size a portrait one does.
+void turnWithTheWindow(platform::Node& canvas);
 
 }  // namespace scenes

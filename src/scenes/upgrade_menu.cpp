@@ -15,6 +15,8 @@
 #include "scenes/card_face.h"
 #include "scenes/feedback_content.h"
 #include "scenes/palette.h"
+#include "scenes/landscape_home.h"
+#include "scenes/screen_edges.h"
 #include "scenes/ui_parts.h"
 
 #include <fmt/format.h>
@@ -27,6 +29,7 @@ constexpr int kCards = 13;
 constexpr int kStars = 5;
 const platform::Vec2 kCardCell{180, 250};
 const platform::Vec2 kTrainingCell{150, 210};
+constexpr float kLandscapePriceSize = 36;  // 12 sp at 3 reference pixels a dp
 
 // A row of star slots, always shown, with the gold stars over them that the entry shows.
 std::vector<platform::NodeRef> starRow(platform::World& world, platform::Node& parent, float y, float size) {
@@ -77,6 +80,7 @@ platform::Template cardEntryTemplate() {
             platform::UiText& price = ui::text(world, root, "Price", "0", 32, {14, -108}, {110, 40});
             price.setColor(palette::kGold);
             entry.Coins = price.node().getRef<platform::UiText>();
+            placeInLandscape(root, {{"Price", {0.5f, 0.5f}, {14, -108}, platform::Vec2{130, 44}, kLandscapePriceSize}});
             const auto self = root.getRef<game::CardUpGradeScript>();
             root.get<platform::UiButton>()->addTapHandler([self] {
               if (auto* e = self.get()) e->OnCardClick();
@@ -99,17 +103,19 @@ platform::Template trainingEntryTemplate() {
             platform::UiText& price = ui::text(world, root, "Price", "", 28, {0, -78}, {130, 36});
             price.setColor(palette::kGold);
             entry.UpdgradeValueText = price.node().getRef<platform::UiText>();
+            placeInLandscape(root, {{"Price", {0.5f, 0.5f}, {0, -80}, platform::Vec2{146, 44}, kLandscapePriceSize}});
           }};
 }
 
 platform::Node& grid(platform::World& world, platform::Node& parent, const char* name, platform::Vec2 at, platform::Vec2 size,
-                     platform::Vec2 cell, int columns) {
+                     platform::Vec2 cell) {
   platform::Node& n = ui::rectNode(world, parent, name, at, size);
   auto& layout = n.add<platform::GridLayout>();
   layout.cellSize = cell;
   layout.spacing = {14, 16};
-  layout.constraint = platform::GridLayout::Constraint::FixedColumnCount;
-  layout.constraintCount = columns;
+  // As many columns as the rect holds: five cards and six boxes a row on the portrait menu,
+  // fewer in the landscape one's narrower column.
+  layout.constraint = platform::GridLayout::Constraint::Flexible;
   layout.childAlignment = platform::Alignment::UpperCenter;
   return n;
 }
@@ -131,7 +137,7 @@ UpgradeMenu addUpgradeMenu(platform::World& world, platform::Node& canvas) {
            36, {0, 670}, {1000, 92});
 
   // The card-level list: entries appear when the menu first starts.
-  platform::Node& cards = grid(world, menu, "Cards", {0, 220}, {1000, 790}, kCardCell, 5);
+  platform::Node& cards = grid(world, menu, "Cards", {0, 220}, {1000, 790}, kCardCell);
   auto& list = menu.add<game::UpgrationScript>();
   list.sprites.push_back(cardFaceSprite(0));  // entry 0 is not listed
   for (int id = 1; id <= kCards; ++id) list.sprites.push_back(cardFaceSprite(id));
@@ -162,7 +168,7 @@ UpgradeMenu addUpgradeMenu(platform::World& world, platform::Node& canvas) {
   // The training counters of the six weapon boxes: free, and nothing in battle reads them.
   ui::text(world, menu, "TrainingTitle", "TRAINING", 48, {0, -410}, {700, 60});
   ui::text(world, menu, "TrainingNote", "Free counters: no coins, no change in battle.", 32, {0, -462}, {1000, 44});
-  platform::Node& training = grid(world, menu, "Training", {0, -600}, {1000, 210}, kTrainingCell, 6);
+  platform::Node& training = grid(world, menu, "Training", {0, -600}, {1000, 210}, kTrainingCell);
   auto& counters = menu.add<game::UpgradeScript>();
   counters.AllCardsParent = training.ref();
   counters.entryTemplate = trainingEntryTemplate();
@@ -177,6 +183,7 @@ UpgradeMenu addUpgradeMenu(platform::World& world, platform::Node& canvas) {
   out.backHome = ui::button(world, menu, "BackHome", "BACK", palette::kMetalDark, {200, -790}, {320, 144})
                      .node()
                      .getRef<platform::UiButton>();
+  arrangeUpgradeMenuInLandscape(menu);
   menu.setActive(false);
   out.menu = menu.ref();
   return out;

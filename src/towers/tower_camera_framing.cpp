@@ -40,8 +40,11 @@ struct WindowBox {
 };
 WindowBox windowBox(const platform::UiRect& rect, platform::Vec2 screen) {
   WindowBox box;
+  // Through the rect's own canvas: a landscape window fits it by another reference.
+  const platform::Canvas* canvas = platform::rootCanvasOf(rect.node());
+  const platform::Vec2 reference = canvas ? canvas->referenceFor(screen) : platform::kReferenceSize;
   for (const auto& c : rect.worldCorners()) {
-    const platform::Vec2 p = platform::canvasToScreen({c.x, c.y}, screen);
+    const platform::Vec2 p = platform::canvasToScreen({c.x, c.y}, screen, reference);
     box.min = glm::min(box.min, p);
     box.max = glm::max(box.max, p);
   }
@@ -68,13 +71,21 @@ FramingBand TowerCameraFraming::currentBand() const {
   band.bottom = band.screen.y;
   band.left = 0;
   band.right = band.screen.x;
-  if (auto* hud = hudEdge.get(); hud && hud->node().activeInHierarchy()) band.top = windowBox(*hud, band.screen).max.y;
   if (auto* board = boardEdge.get(); board && board->node().activeInHierarchy()) {
     const WindowBox box = windowBox(*board, band.screen);
-    if (box.min.x > band.screen.x * 0.5f)
+    // Below the towers its top lies in the window's lower half; beside them (a landscape
+    // window) it reaches up into the upper half.
+    if (box.min.x > band.screen.x * 0.5f || box.min.y < band.screen.y * 0.5f)
       band.right = box.min.x;
     else
       band.bottom = box.min.y;
+  }
+  for (const auto& edge : hudEdges) {
+    const auto* hud = edge.get();
+    if (!hud || !hud->node().activeInHierarchy()) continue;
+    const WindowBox box = windowBox(*hud, band.screen);
+    const bool overWorld = box.min.x < band.right - 1 && box.max.x > band.left + 1;
+    if (overWorld) band.top = std::max(band.top, box.max.y);
   }
   return band;
 }
@@ -110,7 +121,7 @@ TowerCameraFraming::Inputs TowerCameraFraming::currentInputs() const {
   const platform::Camera* cam = camera.get();
   in.fieldOfView = cam ? cam->fieldOfView : 70.0f;
   in.tallest = tallestTower();
-  in.hud = edge(hudEdge.get());
+  for (const auto& hud : hudEdges) in.hud.push_back(edge(hud.get()));
   in.board = edge(boardEdge.get());
   return in;
 }

@@ -13,6 +13,7 @@
 #include "platform/core/ref.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace platform {
 class Camera;
@@ -47,9 +48,11 @@ platform::Vec3 framedCameraPosition(const FramingBand& band, const FramingRegion
 class TowerCameraFraming : public platform::Component {
  public:
   platform::Ref<platform::Camera> camera;    // a child of this node
-  platform::Ref<platform::UiRect> hudEdge;   // the lowest element of the HUD
+  // The HUD's elements: the band starts below the lowest of those that lie over the world's
+  // columns (on a landscape window some of them stand above the board instead).
+  std::vector<platform::Ref<platform::UiRect>> hudEdges;
   // The card board's panel: below the towers, or beside them when its left edge lies right
-  // of the window's middle (a landscape window).
+  // of the window's middle or its top in the window's upper half (a landscape window).
   platform::Ref<platform::UiRect> boardEdge;
   platform::Vec3 cameraOffset{0, 0, 0};      // the camera's local position at rest
 
@@ -81,7 +84,7 @@ class TowerCameraFraming : public platform::Component {
     platform::Vec2 screen{0, 0};
     float fieldOfView = 0;
     int tallest = 0;
-    EdgeKey hud;
+    std::vector<EdgeKey> hud;
     EdgeKey board;
     bool operator==(const Inputs&) const = default;
   };

@@ -154,7 +154,8 @@ TEST_P(WinScreenLayoutTest, ThePanelSitsBesideTheDialog) {
 INSTANTIATE_TEST_SUITE_P(WindowShapes, WinScreenLayoutTest,
                          ::testing::Values(platform::Vec2{1080, 1920}, platform::Vec2{540, 960},   // 9:16
                                            platform::Vec2{1080, 2520}, platform::Vec2{720, 1680},  // 9:21
-                                           platform::Vec2{1920, 1080}, platform::Vec2{2520, 1080}));
+                                           platform::Vec2{1920, 1080}, platform::Vec2{2520, 1080},  // landscape
+                                           platform::Vec2{960, 540}, platform::Vec2{844, 390}));
 
 }  // namespace
 }  // namespace game::testing

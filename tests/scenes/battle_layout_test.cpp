@@ -45,8 +45,11 @@ class BattleLayoutTest : public GameFixture, public ::testing::WithParamInterfac
     EXPECT_NE(node, nullptr) << name;
     ScreenBox box;
     if (!node) return box;
+    // Through the node's own canvas, which fits a landscape window by its landscape reference.
+    const platform::Canvas* canvas = platform::rootCanvasOf(*node);
+    const platform::Vec2 reference = canvas ? canvas->referenceFor(screen()) : platform::kReferenceSize;
     for (const auto& c : node->get<platform::UiRect>()->worldCorners())
-      box.add(platform::canvasToScreen({c.x, c.y}, screen()));
+      box.add(platform::canvasToScreen({c.x, c.y}, screen(), reference));
     return box;
   }
   ScreenBox worldBox(const platform::Node& node, const std::vector<platform::Vec3>& localCorners) {
@@ -130,6 +133,8 @@ INSTANTIATE_TEST_SUITE_P(WindowShapes, BattleLayoutTest,
                                                               Shape{"portrait_9x19_5", {1080, 2340}},
                                                               Shape{"portrait_9x21", {720, 1680}},
                                                               Shape{"landscape_16x9", {1920, 1080}},
+                                                              Shape{"landscape_960x540", {960, 540}},
+                                                              Shape{"landscape_phone_844x390", {844, 390}},
                                                               Shape{"landscape_4x3", {1440, 1080}}),
                                             ::testing::Values(1, 25, 40)),
                          caseName);

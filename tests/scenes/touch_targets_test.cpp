@@ -1,14 +1,18 @@
-// Every button a thumb can reach is at least 48 dp in both directions on a 6-inch phone:
-// the reference canvas is 1080 pixels wide, an extra-extra-high density screen (3 pixels a
-// dp), so 48 dp are 144 reference pixels. Each screen of both scenes is opened in turn and
-// every button that takes taps is measured as it is drawn, scale included.
+// Every button a thumb can reach is at least 48 dp in both directions, and lies whole on the
+// window, at every window shape the game supports, portrait and landscape. A window is read
+// as a phone whose short side is 360 dp (the reference canvas's 1080 pixels at 3 a dp), so a
+// dp is the short side over 360 window pixels. Each screen of both scenes is opened in turn
+// and every button that takes taps is measured as it is drawn, scale included; on a landscape
+// window every text shown is held to 12 sp the same way.
 #include "game_fixture.h"
 
 #include "match/match_referee.h"
 #include "platform/core/node.h"
 #include "platform/core/world.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_text.h"
 
 #include <gtest/gtest.h>
 
@@ -20,25 +24,75 @@
 namespace game::testing {
 namespace {
 
-constexpr float kThumbPixels = 144;  // 48 dp at 3 pixels a dp
+constexpr float kThumbDp = 48;
+constexpr float kTextSp = 12;
+constexpr float kShortSideDp = 360;
 
-class TouchTargetTest : public GameFixture {
+struct Window {
+  const char* name;
+  platform::Vec2 size;
+};
+
+class TouchTargetTest : public GameFixture, public ::testing::WithParamInterface<Window> {
  protected:
-  // Measures every button that takes taps now; returns how many there were.
+  void SetUp() override {
+    GameFixture::SetUp();
+    engine().setScreenSize(GetParam().size);
+  }
+  bool landscape() const { return GetParam().size.x > GetParam().size.y; }
+  // Window pixels a dp, and dp a canvas unit of the canvas `node` is drawn on.
+  float dpPerUnit(const platform::Node& node) const {
+    const platform::Canvas* canvas = platform::rootCanvasOf(node);
+    const platform::Vec2 w = GetParam().size;
+    return (canvas ? canvas->scale() : 1.0f) * kShortSideDp / std::min(w.x, w.y);
+  }
+  // The rect lies whole on its canvas, that is on the window.
+  void expectOnWindow(const platform::UiRect& rect, const std::string& what) {
+    const platform::Canvas* canvas = platform::rootCanvasOf(rect.node());
+    ASSERT_NE(canvas, nullptr) << what;
+    const platform::Rect window = canvas->rect();
+    for (const auto& c : rect.worldCorners())
+      EXPECT_TRUE(window.contains({c.x - 0.5f * glm::sign(c.x), c.y - 0.5f * glm::sign(c.y)}))
+          << what << " reaches out of the window at (" << c.x << ", " << c.y << ")";
+  }
+  void expectThumbSized(const platform::UiRect& rect, const std::string& what) {
+    const auto c = rect.worldCorners();
+    const float k = dpPerUnit(rect.node());
+    const float width = glm::length(platform::Vec2(c[1] - c[0])) * k;
+    const float height = glm::length(platform::Vec2(c[3] - c[0])) * k;
+    EXPECT_GE(width, kThumbDp) << what << " is " << width << " dp wide";
+    EXPECT_GE(height, kThumbDp) << what << " is " << height << " dp tall";
+  }
+  // Measures every button that takes taps now (and, on a landscape window, every text
+  // shown); returns how many buttons there were.
   int checkButtons(const std::string& screen) {
     int measured = 0;
     for (platform::UiButton* button : world().findComponents<platform::UiButton>()) {
       if (!button->acceptsTaps()) continue;
       const auto* rect = button->node().get<platform::UiRect>();
       if (!rect) continue;
-      const auto c = rect->worldCorners();
-      const float width = glm::length(platform::Vec2(c[1] - c[0]));
-      const float height = glm::length(platform::Vec2(c[3] - c[0]));
-      EXPECT_GE(width, kThumbPixels) << screen << ": " << button->node().name() << " is " << width << " wide";
-      EXPECT_GE(height, kThumbPixels) << screen << ": " << button->node().name() << " is " << height << " tall";
+      expectThumbSized(*rect, screen + ": " + button->node().name());
+      expectOnWindow(*rect, screen + ": " + button->node().name());
       ++measured;
     }
+    if (landscape()) checkTexts(screen);
     return measured;
+  }
+  void checkTexts(const std::string& screen) {
+    for (platform::UiText* text : world().findComponents<platform::UiText>()) {
+      const platform::Node& node = text->node();
+      if (!node.activeInHierarchy() || text->text().empty() || text->color().a <= 0) continue;
+      const auto* rect = node.get<platform::UiRect>();
+      if (!rect || !platform::rootCanvasOf(node) || platform::rootCanvasOf(node)->worldSpace) continue;
+      const auto c = rect->worldCorners();
+      const float scale = glm::length(platform::Vec3(node.worldMatrix()[1]));
+      // Drawn at its font size, or smaller to fit a rect lower than that.
+      const float height = std::min(text->fontSize(), glm::length(platform::Vec2(c[3] - c[0])) / std::max(scale, 1e-6f));
+      const float sp = height * scale * dpPerUnit(node);
+      const std::string what = screen + ": text \"" + text->text() + "\" (" + node.name() + ")";
+      EXPECT_GE(sp, kTextSp) << what << " is " << sp << " sp";
+      expectOnWindow(*rect, what);
+    }
   }
   // The button is on screen and takes taps (checkButtons measured it).
   void expectTappable(const char* name) {
@@ -53,7 +107,7 @@ class TouchTargetTest : public GameFixture {
   }
 };
 
-TEST_F(TouchTargetTest, HomeScreenButtonsFitAThumb) {
+TEST_P(TouchTargetTest, HomeScreenButtonsFitAThumb) {
   loadHome();
   runFor(4);  // the hero has grown in and brought in the play and upgrade buttons
   EXPECT_GE(checkButtons("home"), 4);
@@ -67,7 +121,7 @@ TEST_F(TouchTargetTest, HomeScreenButtonsFitAThumb) {
 
 // Level 20 lays out three rows of cards, the smallest the board makes them. The window
 // offers "Watch replay" on the result screens, the third button of their row.
-TEST_F(TouchTargetTest, BattleButtonsAndCardsFitAThumb) {
+TEST_P(TouchTargetTest, BattleButtonsAndCardsFitAThumb) {
   UIManager::ReplayOffered = true;
   loadBattle(20);
   const platform::Node* banner = world().find("BattleCanvas")->findChild("TurnBanner");
@@ -78,9 +132,8 @@ TEST_F(TouchTargetTest, BattleButtonsAndCardsFitAThumb) {
   EXPECT_GE(checkButtons("player's turn"), 4);
   for (const auto& card : cards) {
     // Covered cards take no taps but are the same size; measure them all.
-    const auto c = card->node().get<platform::UiRect>()->worldCorners();
-    EXPECT_GE(glm::length(platform::Vec2(c[1] - c[0])), kThumbPixels) << card->node().name();
-    EXPECT_GE(glm::length(platform::Vec2(c[3] - c[0])), kThumbPixels) << card->node().name();
+    expectThumbSized(*card->node().get<platform::UiRect>(), card->node().name());
+    expectOnWindow(*card->node().get<platform::UiRect>(), card->node().name());
   }
   press("PauseBtn");
   runFor(1);
@@ -93,7 +146,7 @@ TEST_F(TouchTargetTest, BattleButtonsAndCardsFitAThumb) {
   expectTappable("LossReplayBtn");
 }
 
-TEST_F(TouchTargetTest, WinScreenButtonsFitAThumb) {
+TEST_P(TouchTargetTest, WinScreenButtonsFitAThumb) {
   UIManager::ReplayOffered = true;
   loadBattle(1);
   runFor(0.5);
@@ -102,6 +155,15 @@ TEST_F(TouchTargetTest, WinScreenButtonsFitAThumb) {
   EXPECT_GE(checkButtons("win screen"), 3);
   expectTappable("WinReplayBtn");
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowShapes, TouchTargetTest,
+                         ::testing::Values(Window{"portrait_9x16", {1080, 1920}}, Window{"portrait_9x16_small", {540, 960}},
+                                           Window{"portrait_9x19_5", {1080, 2340}}, Window{"portrait_9x21", {720, 1680}},
+                                           Window{"portrait_9x21_tall", {1080, 2520}},
+                                           Window{"landscape_960x540", {960, 540}},
+                                           Window{"landscape_phone_844x390", {844, 390}},
+                                           Window{"landscape_16x9", {1920, 1080}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game::testing

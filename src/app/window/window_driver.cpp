@@ -215,7 +215,9 @@ void collectTappable(platform::Engine& engine, platform::Node& node, std::string
     if (button && rect) {
       platform::Vec2 centre{0, 0};
       for (const auto& corner : rect->worldCorners()) centre += platform::Vec2{corner.x, corner.y} * 0.25f;
-      const platform::Vec2 screen = platform::canvasToScreen(centre, engine.screenSize());
+      const platform::Canvas* canvas = platform::rootCanvasOf(node);
+      const platform::Vec2 reference = canvas ? canvas->referenceFor(engine.screenSize()) : platform::kReferenceSize;
+      const platform::Vec2 screen = platform::canvasToScreen(centre, engine.screenSize(), reference);
       out.push_back({{"name", node.name()}, {"x", screen.x}, {"y", screen.y}, {"tappable", button->acceptsTaps()}});
     }
   }

@@ -35,16 +35,32 @@ void Canvas::onCreate() {
 
 void Canvas::onDestroy() { world().withdraw(*this); }
 
-Vec2 Canvas::size() const { return worldSpace ? referenceSize : canvasSizeFor(referenceSize, screenSize_); }
+bool Canvas::landscapeAt(Vec2 screenSize) const {
+  const bool hasLandscape = landscapeReferenceSize.x > 0 && landscapeReferenceSize.y > 0;
+  return !worldSpace && hasLandscape && screenSize.y > 0 && screenSize.x / screenSize.y >= landscapeFrom;
+}
 
-float Canvas::scale() const { return worldSpace ? 1.0f : canvasScale(referenceSize, screenSize_); }
+Vec2 Canvas::referenceFor(Vec2 screenSize) const {
+  return landscapeAt(screenSize) ? landscapeReferenceSize : referenceSize;
+}
+
+Vec2 Canvas::size() const { return worldSpace ? referenceSize : canvasSizeFor(activeReferenceSize(), screenSize_); }
+
+float Canvas::scale() const { return worldSpace ? 1.0f : canvasScale(activeReferenceSize(), screenSize_); }
 
 Vec2 Canvas::screenToCanvas(Vec2 screenPixels) const {
-  return platform::screenToCanvas(screenPixels, screenSize_, referenceSize);
+  return platform::screenToCanvas(screenPixels, screenSize_, activeReferenceSize());
 }
 
 Vec2 Canvas::canvasToScreen(Vec2 canvasPoint) const {
-  return platform::canvasToScreen(canvasPoint, screenSize_, referenceSize);
+  return platform::canvasToScreen(canvasPoint, screenSize_, activeReferenceSize());
+}
+
+const Canvas* rootCanvasOf(const Node& node) {
+  const Canvas* found = nullptr;
+  for (const Node* n = &node; n; n = n->parent())
+    if (const auto* c = n->get<Canvas>()) found = c;
+  return found;
 }
 
 namespace {
@@ -85,7 +101,7 @@ void layoutCanvas(World& world, Vec2 screenSize) {
 }
 
 LayoutGate::CanvasState LayoutGate::stateOf(Canvas& canvas) {
-  return {&canvas,           canvas.node().id(),  canvas.screenSize(), canvas.referenceSize,
+  return {&canvas,           canvas.node().id(),  canvas.screenSize(), canvas.activeReferenceSize(),
           canvas.worldSpace, canvas.sortingOrder, true};
 }
 
@@ -133,7 +149,7 @@ bool LayoutGate::layout(World& world, Vec2 screenSize) {
     // with it the node, is the same).
     for (CanvasState& state : canvases_) {
       const Canvas& c = *state.canvas;
-      state.laidOut = !everything && state.screenSize == c.screenSize() && state.referenceSize == c.referenceSize &&
+      state.laidOut = !everything && state.screenSize == c.screenSize() && state.referenceSize == c.activeReferenceSize() &&
                       state.worldSpace == c.worldSpace && state.sortingOrder == c.sortingOrder;
     }
   }

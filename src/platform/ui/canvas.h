@@ -10,6 +10,12 @@
 // the window's edge. A portrait window of the reference aspect (540 x 960, 1080 x 1920) gets
 // exactly the reference size; width-matching would give the same there.
 //
+// A canvas may carry a second reference for landscape windows (landscapeReferenceSize, from
+// `landscapeFrom` width over height on). Fitted as a whole into a wide window, a portrait
+// reference makes everything as small as the window is short; with the landscape reference
+// the window's short side is the reference's short side again, so the interface keeps its
+// size on screen and the content arranges itself for the wide shape (OrientationAnchors).
+//
 // A world-space canvas keeps its reference size and is placed, scaled and turned by its
 // node like any object (a node scale of 0.01 makes one reference pixel a hundredth of a
 // world unit); the drawing list sorts it among the sprites. Taps never reach it.
@@ -39,6 +45,9 @@ Vec2 canvasToScreen(Vec2 canvasPoint, Vec2 screenSize, Vec2 referenceSize = kRef
 class Canvas : public Component {
  public:
   Vec2 referenceSize{1080, 1920};
+  // (0, 0): none, the one reference serves every shape.
+  Vec2 landscapeReferenceSize{0, 0};
+  float landscapeFrom = 1.2f;  // window width / height from which the landscape reference applies
   bool worldSpace = false;
   // Among screen canvases, higher orders are drawn later and take taps first; world-space
   // canvases sort by it among the sprites.
@@ -53,6 +62,13 @@ class Canvas : public Component {
   [[nodiscard]] Vec2 screenSize() const { return screenSize_; }
   // Changes the canvas size; call layoutCanvas afterwards (UiInput::dispatch does it).
   void setScreenSize(Vec2 screenSize) { screenSize_ = screenSize; }
+  // The reference the canvas fits to the window now: the landscape one on a wide enough
+  // window when there is one, else referenceSize.
+  [[nodiscard]] Vec2 activeReferenceSize() const { return referenceFor(screenSize_); }
+  [[nodiscard]] Vec2 referenceFor(Vec2 screenSize) const;
+  // Whether the landscape reference applies now, or would on a window of `screenSize`.
+  [[nodiscard]] bool inLandscape() const { return landscapeAt(screenSize_); }
+  [[nodiscard]] bool landscapeAt(Vec2 screenSize) const;
   // Canvas size in reference pixels.
   [[nodiscard]] Vec2 size() const;
   // The canvas rectangle in the canvas node's local space, centred on the origin.
@@ -108,6 +124,9 @@ class LayoutGate {
   std::vector<CanvasState> canvases_;  // the root canvases, in order, as last laid out
   std::vector<Node*> regions_;         // kept between passes for its storage
 };
+
+// The outermost canvas at or above `node` (the screen canvas a UI element is drawn on), or null.
+const Canvas* rootCanvasOf(const Node& node);
 
 // Active canvases that are not inside another canvas, screen-space ones first, each group
 // in drawing order (sortingOrder, then scene order).

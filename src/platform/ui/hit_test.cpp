@@ -87,7 +87,7 @@ UiButton* hitTest(World& world, Vec2 canvasPoint) {
 }
 
 UiHit raycastUiScreen(World& world, Vec2 screenPixels, Vec2 screenSize) {
-  return raycast(world, [&](const Canvas& c) { return platform::screenToCanvas(screenPixels, screenSize, c.referenceSize); });
+  return raycast(world, [&](const Canvas& c) { return platform::screenToCanvas(screenPixels, screenSize, c.referenceFor(screenSize)); });
 }
 
 UiButton* hitTestScreen(World& world, Vec2 screenPixels, Vec2 screenSize) {

@@ -3,19 +3,9 @@
 #include "platform/core/node.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_text.h"
 
 namespace platform {
-
-namespace {
-
-const Canvas* rootCanvasOf(const Node& node) {
-  const Canvas* found = nullptr;
-  for (const Node* n = &node; n; n = n->parent())
-    if (const auto* c = n->get<Canvas>()) found = c;
-  return found;
-}
-
-}  // namespace
 
 void OrientationAnchors::onStart() { apply(); }
 
@@ -26,12 +16,17 @@ void OrientationAnchors::apply() {
   auto* rect = node().get<UiRect>();
   if (!canvas || !rect) return;
   const Vec2 size = canvas->size();
-  const int wanted = size.y > 0 && size.x / size.y >= landscapeFrom ? 1 : 0;
+  const bool turns = canvas->landscapeReferenceSize.x > 0 && canvas->landscapeReferenceSize.y > 0;
+  const bool wide = turns ? canvas->inLandscape() : size.y > 0 && size.x / size.y >= landscapeFrom;
+  const int wanted = wide ? 1 : 0;
   if (wanted == applied_) return;
   applied_ = wanted;
   const RectPlacement& p = wanted ? landscape : portrait;
   rect->setAnchors(p.anchorMin, p.anchorMax);
   rect->setAnchoredPosition(p.anchoredPosition);
+  if (p.sizeDelta) rect->setSizeDelta(*p.sizeDelta);
+  if (p.fontSize)
+    if (auto* text = node().get<UiText>()) text->setFontSize(*p.fontSize);
 }
 
 }  // namespace platform

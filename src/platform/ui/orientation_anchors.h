@@ -1,14 +1,18 @@
 // Lays a rect out one way on a portrait canvas and another on a landscape one: a card board
 // along the bottom edge of a phone held upright moves to the side when it is turned.
 //
-// The placement applies at the start step and again whenever the canvas crosses
-// `landscapeFrom` (its width over its height); in between the rect is left alone, so a
-// tween that moves it is kept. The rect's size is not touched. Set both placements before
-// the start step.
+// The placement applies at the start step and again whenever the canvas turns: it crosses
+// `landscapeFrom` (its width over its height), or, for a canvas with a landscape reference,
+// it changes reference. In between the rect is left alone, so a tween that moves it is kept.
+// A placement may also set the rect's size and the font size of the node's text (a text that
+// has room to grow on the wider shape); without them both stay as they are. Set both
+// placements before the start step.
 #pragma once
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+
+#include <optional>
 
 namespace platform {
 
@@ -16,6 +20,8 @@ struct RectPlacement {
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};
   Vec2 anchoredPosition{0, 0};
+  std::optional<Vec2> sizeDelta;
+  std::optional<float> fontSize;
 };
 
 class OrientationAnchors : public Component {
