@@ -27,22 +27,22 @@ void arrangeHomeInLandscape(platform::Node& canvas) {
 }
 
 void arrangeUpgradeMenuInLandscape(platform::Node& menu) {
-  // The cards' grid keeps its five columns; the training's goes to three in its column.
-  constexpr float kRightX = 520;
-  // The note on what a level is spans both columns under the title; the answer to an UPGRADE
-  // tap and the training's note go under their own headings in the right column.
+  // The cards' grid goes to six columns, the training's to three in its column.
+  constexpr float kRightX = 590;
+  // Left, under the note on what a level is: the cards in two rows, UPGRADE and its answer.
+  // Right: the training, its note, and TRAIN and BACK at the foot.
   placeInLandscape(menu, {
       {"Frame", kMiddle, {0, -5}, Vec2{1880, 1050}},
       {"Title", kMiddle, {0, 470}},
       {"LevelNote", kMiddle, {0, 385}, Vec2{1400, 84}},
-      {"Cards", kMiddle, {-430, -55}},
-      {"UpgradeCardBtn", kMiddle, {kRightX, 270}},
-      {"UpgradeAnswer", kMiddle, {kRightX, 160}, Vec2{800, 90}},
-      {"TrainingTitle", kMiddle, {kRightX, 80}},
-      {"TrainingNote", kMiddle, {kRightX, 35}, Vec2{800, 44}},
-      {"Training", kMiddle, {kRightX, -180}, Vec2{520, 436}},
-      {"TrainBtn", kMiddle, {kRightX - 170, -435}},
-      {"BackHome", kMiddle, {kRightX + 200, -435}},
+      {"Cards", kMiddle, {-355, 82}, Vec2{1150, 530}},
+      {"UpgradeCardBtn", kMiddle, {-355, -265}},
+      {"UpgradeAnswer", kMiddle, {-355, -400}, Vec2{1100, 90}},
+      {"TrainingTitle", kMiddle, {kRightX, 300}},
+      {"TrainingNote", kMiddle, {kRightX, 235}, Vec2{640, 84}, 36.0f},
+      {"Training", kMiddle, {kRightX, -30}, Vec2{520, 436}},
+      {"TrainBtn", kMiddle, {kRightX - 165, -440}},
+      {"BackHome", kMiddle, {kRightX + 165, -440}},
   });
 }
 
