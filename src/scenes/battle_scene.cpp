@@ -42,14 +42,13 @@ void buildBattleScene(platform::World& world) {
   pinToEdge(canvas, ScreenEdge::TopRight, {"PauseBtn"});
   pinToEdge(canvas, ScreenEdge::Top, {"CombinedHealthBar", "TurnBanner", "TimerText"});
   pinToEdge(canvas, ScreenEdge::Bottom,
-            {"CardPanel", "CardWave", "FirstMatchHints/BoardHint1", "FirstMatchHints/BoardHint2", "FirstMatchHints/BoardHint3"});
+            {"CardPanel", "CardWave"});
   // Turned sideways, the board stands at the right edge below the HUD and the towers get
   // the whole height beside it.
   besideInLandscape(canvas, layout::kCardPanelCentre, layout::kLandscapeCardPanelCentre,
-                    {"CardPanel", "CardWave", "FirstMatchHints/BoardHint1", "FirstMatchHints/BoardHint2", "FirstMatchHints/BoardHint3"});
-  // The spinning arrow and its hint go above the board, off the towers.
-  besideInLandscape(canvas, layout::kDialCentre, layout::kLandscapeDialCentre,
-                    {"ArrowDial/DialFace", "ArrowDial/Arrow", "FirstMatchHints/ArrowHint"});
+                    {"CardPanel", "CardWave"});
+  // The spinning arrow goes above the board, off the towers.
+  besideInLandscape(canvas, layout::kDialCentre, layout::kLandscapeDialCentre, {"ArrowDial/DialFace", "ArrowDial/Arrow"});
 
   auto& framing = cameraRig.add<game::TowerCameraFraming>();
   if (platform::Node* cam = cameraRig.findChild("Main Camera")) framing.camera = cam->getRef<platform::Camera>();
@@ -57,6 +56,7 @@ void buildBattleScene(platform::World& world) {
   // The timer is the HUD's lowest element.
   if (platform::Node* timer = canvas.findChild("TimerText")) framing.hudEdge = timer->getRef<platform::UiRect>();
   if (platform::Node* panel = canvas.findChild("CardPanel")) framing.boardEdge = panel->getRef<platform::UiRect>();
+  if (platform::Node* strip = canvas.findChild("Hints/HintStrip")) framing.hintEdge = strip->getRef<platform::UiRect>();
   framing.halfWidth = layout::kFramedHalfWidth;
   framing.groundDepth = layout::kFramedGroundDepth;
   framing.minTop = layout::kFramedMinTop;
