@@ -11,6 +11,8 @@
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -126,7 +128,10 @@ void FirstMatchHints::showNext() {
   }
   if (!specialCardHint) return;
   const int seen = store.getInt(CardHintsShownKey, 0);
-  for (const auto& b : board->cardButtons) {
+  // Of two cards with one id, the frame goes round one the player can play.
+  std::vector<platform::Ref<platform::UiButton>> cards = board->cardButtons;
+  std::stable_partition(cards.begin(), cards.end(), [](const auto& b) { return b.get() && b->interactable(); });
+  for (const auto& b : cards) {
     const auto* button = b.get();
     const auto* card = button ? button->node().get<CardScript>() : nullptr;
     if (!card || card->played() || button->node().destroying()) continue;
