@@ -24,12 +24,15 @@ shot watch_replay --at 71 --scene battle --level 2 --seed 3 --autoplay
 shot bomber_salvo --at 104.5 --scene battle --level 13 --seed 1 --autoplay
 shot attack_drone_swing --at 122.0 --scene battle --level 13 --seed 1 --autoplay
 shot heal_drone_light --at 87.6 --scene battle --level 13 --seed 1 --autoplay
-# A first battle as a player sees it (not autoplayed): the hint over the arrow, then the
-# first of the board's hints at the player's first turn (level 1, seed 3: the player starts).
+# A first battle as a player sees it (not autoplayed): the hint about the arrow, the battle's
+# lesson after it while the arrow spins, then the first of the board's hints at the player's
+# first turn (level 1, seed 3: the player starts).
 shot first_match_arrow_hint --at 5 --scene battle --level 1 --seed 3
+shot first_match_lesson --at 9 --scene battle --level 1 --seed 3
 shot first_match_hints --at 16 --scene battle --level 1 --seed 3
-# The hint about darkened cards points at one (level 6, seed 7: the player's first turn at 25 s).
-shot first_match_covered_hint --at 34 --scene battle --level 6 --seed 7
+# A hint over taller towers: the framing keeps them below it (level 6, seed 7: the player's
+# first turn at 25 s).
+shot first_match_hint_tall_towers --at 34 --scene battle --level 6 --seed 7
 # A player's turn running out: covered cards dimmed, the timer red in its last seconds.
 shot dimmed_cards_red_timer --at 42 --scene battle --level 6 --seed 7
 # The menu with its settings toggles (music switched off) and the turn timer in sight.

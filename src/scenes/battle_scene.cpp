@@ -44,14 +44,13 @@ void buildBattleScene(platform::World& world) {
   pinToEdge(canvas, ScreenEdge::TopRight, {"PauseBtn"});
   pinToEdge(canvas, ScreenEdge::Top, {"CombinedHealthBar", "TurnBanner", "TimerText"});
   pinToEdge(canvas, ScreenEdge::Bottom,
-            {"CardPanel", "CardWave", "FirstMatchHints/BoardHint1", "FirstMatchHints/BoardHint2", "FirstMatchHints/BoardHint3"});
+            {"CardPanel", "CardWave"});
   // Turned sideways, the board stands at the right edge below the HUD and the towers get
   // the whole height beside it.
   besideInLandscape(canvas, layout::kCardPanelCentre, layout::kLandscapeCardPanelCentre,
-                    {"CardPanel", "CardWave", "FirstMatchHints/BoardHint1", "FirstMatchHints/BoardHint2", "FirstMatchHints/BoardHint3"});
-  // The spinning arrow and its hint go over the board, which is shielded while it spins.
-  besideInLandscape(canvas, layout::kDialCentre, layout::kLandscapeDialCentre,
-                    {"ArrowDial/DialFace", "ArrowDial/Arrow", "FirstMatchHints/ArrowHint"});
+                    {"CardPanel", "CardWave"});
+  // The spinning arrow goes over the board, which is shielded while it spins.
+  besideInLandscape(canvas, layout::kDialCentre, layout::kLandscapeDialCentre, {"ArrowDial/DialFace", "ArrowDial/Arrow"});
   arrangeBattleHudInLandscape(canvas);
 
   auto& framing = cameraRig.add<game::TowerCameraFraming>();
@@ -60,6 +59,7 @@ void buildBattleScene(platform::World& world) {
   for (const char* name : {"LevelSet", "PauseBtn", "CombinedHealthBar", "TurnBanner", "TimerText"})
     if (platform::Node* hud = canvas.findChild(name)) framing.hudEdges.push_back(hud->getRef<platform::UiRect>());
   if (platform::Node* panel = canvas.findChild("CardPanel")) framing.boardEdge = panel->getRef<platform::UiRect>();
+  if (platform::Node* strip = canvas.findChild("Hints/HintStrip")) framing.hintEdge = strip->getRef<platform::UiRect>();
   framing.halfWidth = layout::kFramedHalfWidth;
   framing.groundDepth = layout::kFramedGroundDepth;
   framing.minTop = layout::kFramedMinTop;

@@ -31,7 +31,8 @@ platform::Template makeCardTemplate() {
             auto& face = root.add<platform::UiImage>();
             face.setSprite("card/blank");
             face.setColor(palette::kText);
-            root.add<platform::UiButton>();
+            // A held card tells what it does (game::CardHoldInfo) instead of being played.
+            root.add<platform::UiButton>().setHoldable(true);
             auto& card = root.add<game::CardScript>();
             root.add<platform::BoxCollider>(platform::Vec2{1, 1}, true);
 

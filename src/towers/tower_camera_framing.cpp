@@ -102,7 +102,18 @@ FramingRegion TowerCameraFraming::currentRegion() const {
 platform::Vec3 TowerCameraFraming::targetCameraPosition() const {
   const platform::Camera* cam = camera.get();
   const float fov = cam ? cam->fieldOfView : 70.0f;
-  return framedCameraPosition(currentBand(), currentRegion(), fov);
+  const FramingBand band = currentBand();
+  const platform::Vec3 underHud = framedCameraPosition(band, currentRegion(), fov);
+  const auto* hint = hintEdge.get();
+  if (!hint || !hint->node().activeInHierarchy()) return underHud;
+  // Both framings put the region's bottom on the band's lower edge, so the one that shows
+  // less (the farther camera) keeps the towers under the hint and the sky under the HUD.
+  FramingBand belowHint = band;
+  belowHint.top = std::max(band.top, windowBox(*hint, band.screen).max.y);
+  FramingRegion towersOnly = currentRegion();
+  towersOnly.top = static_cast<float>(tallestTower()) * floorHeight + heroRoom;
+  const platform::Vec3 underHint = framedCameraPosition(belowHint, towersOnly, fov);
+  return underHint.z < underHud.z ? underHint : underHud;
 }
 
 TowerCameraFraming::Inputs TowerCameraFraming::currentInputs() const {
@@ -123,6 +134,7 @@ TowerCameraFraming::Inputs TowerCameraFraming::currentInputs() const {
   in.tallest = tallestTower();
   for (const auto& hud : hudEdges) in.hud.push_back(edge(hud.get()));
   in.board = edge(boardEdge.get());
+  in.hint = edge(hintEdge.get());
   return in;
 }
 

@@ -54,6 +54,9 @@ class TowerCameraFraming : public platform::Component {
   // The card board's panel: below the towers, or beside them when its left edge lies right
   // of the window's middle or its top in the window's upper half (a landscape window).
   platform::Ref<platform::UiRect> boardEdge;
+  // While shown, a hint below the HUD: the towers and their heroes stay below it too, but
+  // the empty sky the framing keeps above a short tower (minTop) may lie under it.
+  platform::Ref<platform::UiRect> hintEdge;
   platform::Vec3 cameraOffset{0, 0, 0};      // the camera's local position at rest
 
   float halfWidth = 3.6f;     // both towers and a little ground on either side
@@ -86,6 +89,7 @@ class TowerCameraFraming : public platform::Component {
     int tallest = 0;
     std::vector<EdgeKey> hud;
     EdgeKey board;
+    EdgeKey hint;
     bool operator==(const Inputs&) const = default;
   };
   [[nodiscard]] Inputs currentInputs() const;

@@ -1,7 +1,8 @@
 // The battle at the window shapes the game supports: after the towers are built and the
 // first turn has opened, every drawn part of every floor and both heroes lies on screen,
-// under none of the HUD's elements (the towers' totals among them) and not under the card
-// board (below the towers on a portrait window, beside them on a landscape one).
+// under none of the HUD's elements (the towers' totals among them), not under the hint the
+// player is reading and not under the card board (below the towers on a portrait window,
+// beside them on a landscape one).
 #include "game_fixture.h"
 
 #include "platform/core/node.h"
@@ -11,6 +12,7 @@
 #include "platform/draw/sprite.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_rect.h"
+#include "match/first_match_hints.h"
 #include "towers/common_details_box.h"
 
 #include <gtest/gtest.h>
@@ -64,17 +66,22 @@ class BattleLayoutTest : public GameFixture, public ::testing::WithParamInterfac
 TEST_P(BattleLayoutTest, TowersAndHeroesShowWholeBetweenTheHudAndTheBoard) {
   const auto& [shape, level] = GetParam();
   engine().setScreenSize(shape.screen);
+  // A player's first battle: its lesson during the spin, then the board's first hint at the
+  // player's first turn; held on screen here until the framing has made room for it.
+  FirstMatchHints::Allowed = true;
   loadBattle(level);
+  world().findComponent<FirstMatchHints>()->hintSeconds = 1000;
   // The first turn opens once the arrow has stopped (14 to 20 s): the banner is up, the
-  // towers are built and the framing has settled.
+  // towers are built; the framing eases to make room for the hint within a second or two.
   const platform::Node* banner = world().find("BattleCanvas")->findChild("TurnBanner");
   ASSERT_NE(banner, nullptr);
   ASSERT_TRUE(runUntil([&] { return banner->activeInHierarchy(); }, 25));
-  runFor(0.5);
+  runFor(3.0);
+  ASSERT_TRUE(world().find("HintStrip")->activeInHierarchy()) << "a hint shows";
 
   std::vector<std::pair<std::string, ScreenBox>> covers;
   for (const char* name : {"CombinedHealthBar", "PlayerTotalHealth", "EnemyTotalHealth", "LevelSet", "PauseBtn",
-                           "TurnBanner", "TimerText", "CardPanel"})
+                           "TurnBanner", "TimerText", "CardPanel", "HintStrip"})
     covers.push_back({name, uiBox(name)});
   // The towers' totals are on the screen, each on its own side of it.
   const ScreenBox playerTotal = uiBox("PlayerTotalHealth");
@@ -85,6 +92,12 @@ TEST_P(BattleLayoutTest, TowersAndHeroesShowWholeBetweenTheHudAndTheBoard) {
     EXPECT_LE(box.max.x, shape.screen.x);
     EXPECT_GE(box.min.y, 0);
   }
+  const ScreenBox hint = uiBox("HintStrip"), board = uiBox("CardPanel");
+  EXPECT_FALSE(hint.min.x < board.max.x && board.min.x < hint.max.x && hint.min.y < board.max.y &&
+               board.min.y < hint.max.y)
+      << "the hint lies over the cards";
+  EXPECT_GE(hint.min.x, 0);
+  EXPECT_LE(hint.max.x, shape.screen.x);
 
   // Everything drawn of a floor (its box and parts) and of a hero figure.
   std::vector<std::pair<std::string, ScreenBox>> parts;

@@ -134,6 +134,11 @@ TEST_F(BattleRenderTest, AClickOnACardsScreenPositionPlaysThatCard) {
   click.button.x = static_cast<int>(at.x);
   click.button.y = static_cast<int>(at.y);
   SDL_PushEvent(&click);
+  // A card takes a press when it is let go (a long one is a hold that plays nothing).
+  SDL_Event release = click;
+  release.type = SDL_MOUSEBUTTONUP;
+  release.button.state = SDL_RELEASED;
+  SDL_PushEvent(&release);
   ASSERT_TRUE(window->step(engine(), hooks, 1.0 / 120.0));
 
   EXPECT_FALSE(game::GameManagement::UserTurn);

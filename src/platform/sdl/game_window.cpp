@@ -91,6 +91,16 @@ GameWindow::~GameWindow() {
   if (window_) SDL_DestroyWindow(window_);
 }
 
+Vec2 GameWindow::mousePixels(int x, int y) const {
+  // Mouse positions are in window points; the engine's screen is in drawable pixels.
+  int ww = 1, wh = 1, dw = 1, dh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  drawableSize(dw, dh);
+  const float sx = ww > 0 ? static_cast<float>(dw) / ww : 1.0f;
+  const float sy = wh > 0 ? static_cast<float>(dh) / wh : 1.0f;
+  return {static_cast<float>(x) * sx, static_cast<float>(y) * sy};
+}
+
 void GameWindow::drawableSize(int& w, int& h) const {
   if (SDL_GetRendererOutputSize(sdlRenderer_, &w, &h) != 0) SDL_GetWindowSize(window_, &w, &h);
 }
@@ -194,6 +204,9 @@ bool GameWindow::handleEvent(Engine& engine, const WindowHooks& hooks, const SDL
         case SDL_WINDOWEVENT_FOCUS_LOST:
           focusLost_ = true;
           break;
+        case SDL_WINDOWEVENT_LEAVE:
+          engine.input().queuePointerLeft();
+          break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
           focusLost_ = false;
           break;
@@ -229,23 +242,29 @@ bool GameWindow::handleEvent(Engine& engine, const WindowHooks& hooks, const SDL
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
-        // Mouse positions are in window points; the engine's screen is in drawable pixels.
-        int ww = 1, wh = 1, dw = 1, dh = 1;
-        SDL_GetWindowSize(window_, &ww, &wh);
-        drawableSize(dw, dh);
-        const float sx = ww > 0 ? static_cast<float>(dw) / ww : 1.0f;
-        const float sy = wh > 0 ? static_cast<float>(dh) / wh : 1.0f;
-        if (!settings_.watchOnly) engine.input().queueTap({e.button.x * sx, e.button.y * sy});
+        if (!settings_.watchOnly) engine.input().queuePress(mousePixels(e.button.x, e.button.y));
         else if (hooks.onWatchTap) hooks.onWatchTap();
       }
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && !settings_.watchOnly)
+        engine.input().queueRelease();
+      break;
+    case SDL_MOUSEMOTION:
+      // Only a mouse hovers; a finger's press is its only position.
+      if (e.motion.which != SDL_TOUCH_MOUSEID && e.motion.state == 0 && !settings_.watchOnly)
+        engine.input().queueHover(mousePixels(e.motion.x, e.motion.y));
       break;
     case SDL_FINGERDOWN: {
       int dw = 1, dh = 1;
       drawableSize(dw, dh);
-      if (!settings_.watchOnly) engine.input().queueTap({e.tfinger.x * dw, e.tfinger.y * dh});
+      if (!settings_.watchOnly) engine.input().queuePress({e.tfinger.x * dw, e.tfinger.y * dh});
       else if (hooks.onWatchTap) hooks.onWatchTap();
       break;
     }
+    case SDL_FINGERUP:
+      if (!settings_.watchOnly) engine.input().queueRelease();
+      break;
     default:
       break;
   }

@@ -1,7 +1,8 @@
 // The game's window: opens it (portrait, resizable, high-DPI aware), feeds the engine real
 // frame time and the player's taps, and draws every frame.
 //
-// Implements: mouse clicks and touches as taps (queued in drawable pixels), Escape/Back
+// Implements: mouse and touch presses (queued in drawable pixels; a press is a tap, or a hold
+// on a holdable button, see UiInput), mouse hover, Escape/Back
 // as the caller's back action, F11 fullscreen (by the window manager, or, with none, a
 // borderless window over the whole display), closing the window, minimising or hiding
 // (the clock and the audio stop until the window returns), going to the background
@@ -13,6 +14,8 @@
 // software renderer into the window's framebuffer where there is no GPU).
 // Lacks: text input, controllers, several windows.
 #pragma once
+
+#include "platform/core/math.h"
 
 #include <functional>
 #include <memory>
@@ -106,6 +109,7 @@ class GameWindow {
   void setPaused(Engine& engine, bool paused);
   void syncScreenSize(Engine& engine);
   void updateBackground(const WindowHooks& hooks);
+  [[nodiscard]] Vec2 mousePixels(int x, int y) const;
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;

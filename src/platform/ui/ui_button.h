@@ -46,6 +46,12 @@ class UiButton : public Component {
   void refuseTap();
   [[nodiscard]] int refusedCount() const { return refusedCount_; }
 
+  // A button that tells what it is when pressed and held (UiInput): a press on it becomes a
+  // tap when it is let go, unless it was held long enough to count as a hold, which presses
+  // nothing. Other buttons take a press as a tap the moment it goes down.
+  [[nodiscard]] bool holdable() const { return holdable_; }
+  void setHoldable(bool on) { holdable_ = on; }
+
   // The image tinted by the interactable state: the one set here, else the image on the
   // button's own node.
   [[nodiscard]] UiImage* targetGraphic() const;
@@ -70,6 +76,7 @@ class UiButton : public Component {
     std::function<void()> fn;
   };
   bool interactable_ = true;
+  bool holdable_ = false;
   std::vector<Handler> handlers_;
   std::vector<Handler> refusedHandlers_;
   int nextHandlerId_ = 1;
