@@ -56,7 +56,8 @@ void buildBattleScene(platform::World& world) {
   auto& framing = cameraRig.add<game::TowerCameraFraming>();
   if (platform::Node* cam = cameraRig.findChild("Main Camera")) framing.camera = cam->getRef<platform::Camera>();
   framing.cameraOffset = layout::kCameraPosition;
-  for (const char* name : {"LevelSet", "PauseBtn", "CombinedHealthBar", "TurnBanner", "TimerText"})
+  for (const char* name : {"LevelSet", "PauseBtn", "CombinedHealthBar", "CombinedHealthBar/PlayerTotalHealth",
+                           "CombinedHealthBar/EnemyTotalHealth", "TurnBanner", "TimerText"})
     if (platform::Node* hud = canvas.findChild(name)) framing.hudEdges.push_back(hud->getRef<platform::UiRect>());
   if (platform::Node* panel = canvas.findChild("CardPanel")) framing.boardEdge = panel->getRef<platform::UiRect>();
   if (platform::Node* strip = canvas.findChild("Hints/HintStrip")) framing.hintEdge = strip->getRef<platform::UiRect>();

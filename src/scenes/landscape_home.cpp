@@ -15,12 +15,13 @@ void arrangeHomeInLandscape(platform::Node& canvas) {
       {"HeroPicture", kMiddle, {kSceneX, 250}},
       {"Portal", kMiddle, {kSceneX + 100, -230}},
       {"PlayerFigure", kMiddle, {kSceneX - 280, -250}},
-      {"BattleNumber", kMiddle, {kButtonsX, 390}},
-      {"PlayBtn", kMiddle, {kButtonsX, 160}},
-      {"CardUpgrade", kMiddle, {kButtonsX, -50}},
-      {"SettingsBtn", kMiddle, {kButtonsX, -250}},
-      // The toggles' row, as wide as in portrait, along the bottom of the right half.
-      {"SettingsPanel", kMiddle, {kButtonsX - 60, -425}},
+      {"BattleNumber", kMiddle, {kButtonsX, 420}},
+      {"PlayBtn", kMiddle, {kButtonsX, 200}},
+      {"CardUpgrade", kMiddle, {kButtonsX, 20}},
+      {"SettingsBtn", kMiddle, {kButtonsX, -170}},
+      // The toggles' row with their words, as wide as in portrait, along the bottom of the
+      // right half.
+      {"SettingsPanel", kMiddle, {kButtonsX - 60, -395}},
       {"CoinIcon", kTopRight, {-330, -70}},
       {"CoinsSet", kTopRight, {-180, -70}},
   });

@@ -30,9 +30,13 @@ constexpr float kPanelGap = 40;
 constexpr float kPortraitColumnX = 220, kPortraitColumnWidth = 420;
 constexpr float kColumnX = 270, kColumnWidth = 500;
 // The rows from the top; the damage rows kRowGap apart from kFirstRowY.
-constexpr float kTitleY = 430, kCoinsY = 330, kHealthY = 250, kFloorsY = 205, kDamageY = 158;
+constexpr float kTitleY = 450, kReasonY = 368, kCoinsY = 318, kHealthY = 250, kFloorsY = 205, kDamageY = 158;
 constexpr float kFirstRowY = 112, kRowGap = 44;
-constexpr float kCaptionY = -130, kGraphY = -275, kButtonsY = -450;
+// The rows of one figure a side (built health, turns lost to the timer) under the card rows:
+// the figure's name in the middle, each side's value at the dialog's outer edge.
+constexpr float kBuiltY = -112, kTimedOutY = -156, kFigureValueX = 450;
+const Vec2 kFigureCaptionSize{600, 44}, kFigureValueSize{160, 44};
+constexpr float kCaptionY = -205, kGraphY = -292, kButtonsY = -450;
 constexpr float kButtonSpread = 1.25f;  // the buttons' distance from the middle grows with the dialog
 // 12 sp and more at 3 reference pixels a dp.
 constexpr float kRowFontSize = 36, kFloorsFontSize = 36, kDamageFontSize = 38, kHealthFontSize = 44;
@@ -82,6 +86,13 @@ void arrangeResultInLandscape(platform::Node& screen, platform::Node* unlockPane
       place(*child, {x0, kFrameY}, Vec2{kFrameWidth, kFrameHeight});
     } else if (name == "Title") {
       place(*child, {x0, kTitleY});
+    } else if (name == "EndReason") {
+      place(*child, {x0, kReasonY}, Vec2{kFrameWidth - 100, 46}, kRowFontSize);
+    } else if (name == "BuiltCaption" || name == "TimedOutCaption") {
+      place(*child, {x0, name == "BuiltCaption" ? kBuiltY : kTimedOutY}, kFigureCaptionSize, kRowFontSize);
+    } else if (ends("Built") || ends("TimedOut")) {
+      const float sign = side == 0 ? -1.0f : 1.0f;
+      place(*child, {x0 + sign * kFigureValueX, ends("Built") ? kBuiltY : kTimedOutY}, kFigureValueSize, kRowFontSize);
     } else if (name == "Coin" || name == "CoinGain" || name == "CoinsWon") {
       place(*child, {x0 + p.x, kCoinsY});
     } else if (ends("Health") && name != "HealthCaption") {
@@ -101,7 +112,7 @@ void arrangeResultInLandscape(platform::Node& screen, platform::Node* unlockPane
       const float left = x0 + sign * kColumnX - kColumnWidth * 0.5f + kRowIconSize + 16;
       place(*child, {(left + right) * 0.5f, y}, Vec2{right - left, kRowGap}, kRowFontSize);
     } else if (name == "HealthCaption") {
-      place(*child, {x0, kCaptionY}, Vec2{kFrameWidth - 100, 90}, kCaptionFontSize);
+      place(*child, {x0, kCaptionY}, Vec2{kFrameWidth - 100, 50}, kCaptionFontSize);
     } else if (name == "HealthGraph") {
       place(*child, {x0, kGraphY});
     } else if (child->get<platform::UiRect>() && std::abs(p.y - kStatsButtonsY) < 1) {

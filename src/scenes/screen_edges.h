@@ -35,8 +35,8 @@ struct LandscapePlace {
   std::string_view name;  // a path below the node the places are given for
   platform::Vec2 anchor{0.5f, 0.5f};
   platform::Vec2 at{0, 0};
-  std::optional<platform::Vec2> size;
-  std::optional<float> fontSize;
+  std::optional<platform::Vec2> size = std::nullopt;
+  std::optional<float> fontSize = std::nullopt;
 };
 
 // Each named node (below `root`) that has a UiRect takes its place on a landscape canvas and

@@ -108,8 +108,11 @@ platform::Vec3 TowerCameraFraming::targetCameraPosition() const {
   if (!hint || !hint->node().activeInHierarchy()) return underHud;
   // Both framings put the region's bottom on the band's lower edge, so the one that shows
   // less (the farther camera) keeps the towers under the hint and the sky under the HUD.
+  // A hint beside the towers (over a landscape window's board column) covers none of them.
+  const WindowBox hintBox = windowBox(*hint, band.screen);
+  if (hintBox.min.x >= band.right - 1 || hintBox.max.x <= band.left + 1) return underHud;
   FramingBand belowHint = band;
-  belowHint.top = std::max(band.top, windowBox(*hint, band.screen).max.y);
+  belowHint.top = std::max(band.top, hintBox.max.y);
   FramingRegion towersOnly = currentRegion();
   towersOnly.top = static_cast<float>(tallestTower()) * floorHeight + heroRoom;
   const platform::Vec3 underHint = framedCameraPosition(belowHint, towersOnly, fov);

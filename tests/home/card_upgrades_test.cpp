@@ -219,7 +219,9 @@ TEST_F(CardUpgradeTest, AShutUpgradeButtonLooksShut) {
     EXPECT_EQ(look->showsShut(), shut);
     EXPECT_EQ(picture->color(), shut ? look->shutColor : look->openColor);
     EXPECT_FLOAT_EQ(caption->color().a, shut ? look->shutAlpha : 1.0f);
-    if (shut) EXPECT_EQ(upgradeButton().tint(), platform::kWhite) << "the button's own tint leaves the grey as it is";
+    if (shut) {
+      EXPECT_EQ(upgradeButton().tint(), platform::kWhite) << "the button's own tint leaves the grey as it is";
+    }
   };
   shows(false);
   select(1);  // 400 < 500

@@ -111,10 +111,16 @@ TEST_P(ToggleCaptionTest, EveryToggleIsLabelledReadablyInsideItsPanel) {
       EXPECT_LE(static_cast<float>(drawn.height), box.height()) << "shrunk below its size to fit the height";
     }
     EXPECT_LE(box.max.y, boundsOf(*caption->parent()).min.y) << "under its icon, not over it";
-    for (const platform::Node* other : captions)
-      if (other != caption) EXPECT_FALSE(overlap(box, boundsOf(*other))) << "over " << other->parent()->name() << "'s word";
-    for (const platform::UiButton* b : buttons)
-      if (&b->node() != caption->parent()) EXPECT_FALSE(overlap(box, boundsOf(b->node()))) << "over " << b->node().name();
+    for (const platform::Node* other : captions) {
+      if (other != caption) {
+        EXPECT_FALSE(overlap(box, boundsOf(*other))) << "over " << other->parent()->name() << "'s word";
+      }
+    }
+    for (const platform::UiButton* b : buttons) {
+      if (&b->node() != caption->parent()) {
+        EXPECT_FALSE(overlap(box, boundsOf(b->node()))) << "over " << b->node().name();
+      }
+    }
     // A tap on the word is a tap on its toggle.
     const platform::UiHit hit = platform::raycastUi(world(), box.center());
     EXPECT_EQ(hit.button, caption->parent()->get<platform::UiButton>());

@@ -20,8 +20,8 @@ struct RectPlacement {
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};
   Vec2 anchoredPosition{0, 0};
-  std::optional<Vec2> sizeDelta;
-  std::optional<float> fontSize;
+  std::optional<Vec2> sizeDelta = std::nullopt;
+  std::optional<float> fontSize = std::nullopt;
 };
 
 class OrientationAnchors : public Component {
