@@ -9,7 +9,9 @@ namespace scenes {
 
 namespace {
 using platform::Vec2;
-const Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1};
+using landscape_anchor::kTop;
+using landscape_anchor::kTopLeft;
+using landscape_anchor::kTopRight;
 // As wide as the board below it.
 const Vec2 kHintStripSize{1000, 130};
 }  // namespace

@@ -6,7 +6,8 @@ namespace scenes {
 
 namespace {
 using platform::Vec2;
-const Vec2 kMiddle{0.5f, 0.5f}, kTopRight{1, 1};
+using landscape_anchor::kMiddle;
+using landscape_anchor::kTopRight;
 constexpr float kSceneX = -480, kButtonsX = 480;  // the two halves' middles
 }  // namespace
 

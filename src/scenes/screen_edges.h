@@ -29,6 +29,11 @@ void pinToEdge(platform::Node& canvas, ScreenEdge edge, std::initializer_list<st
 void besideInLandscape(platform::Node& canvas, platform::Vec2 from, platform::Vec2 to,
                        std::initializer_list<std::string_view> names);
 
+// The anchors a landscape place is given from, as fractions of its parent.
+namespace landscape_anchor {
+inline const platform::Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kMiddle{0.5f, 0.5f};
+}  // namespace landscape_anchor
+
 // Where a node goes on a landscape canvas: anchored at `anchor` of its parent (0..1 each
 // way), `at` from there, with its size and the font size of its text where given.
 struct LandscapePlace {

@@ -16,7 +16,7 @@ namespace {
 constexpr float kLaunchInterval = 0.15f;
 constexpr float kHandOverDelay = 0.5f;
 constexpr float kTurnSeconds = 0.1f;
-constexpr float kArrivalDistance = 0.1f;
+constexpr float kMissileArrivalDistance = 0.1f;
 }  // namespace
 
 void MissileBox::onStart() {
@@ -133,7 +133,7 @@ platform::Routine MissileBox::MoveToTarget(platform::NodeRef missile,
     if (direction.x != 0 || direction.y != 0)
       m->setEuler({0, 0, platform::headingDegrees(direction)});
 
-    if (std::hypot(to.x - next.x, to.y - next.y) < kArrivalDistance) {
+    if (std::hypot(to.x - next.x, to.y - next.y) < kMissileArrivalDistance) {
       widgets::stop(missileParticle);
       if (platform::Node* launcher = obj1.get()) m->setPosition(launcher->position());
       co_return;

@@ -13,7 +13,7 @@ namespace game {
 namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr float kBarrelTurnSeconds = 0.5f;
-constexpr float kArrivalDistance = 0.1f;
+constexpr float kShellArrivalDistance = 0.1f;
 // A ball that missed everything is parked once it has fallen this far below the ground,
 // instead of falling for ever with its watcher polling it.
 constexpr float kLostBelowGround = 2.0f;
@@ -110,7 +110,7 @@ platform::Routine MortarBox::StopProjectileAtTarget(platform::Ref<platform::Phys
     const platform::Vec3 b = ball->position();
     const platform::Vec3 p = t->position();
     const float distance = std::hypot(b.x - p.x, b.y - p.y);
-    if (distance <= kArrivalDistance || b.y < groundY - kLostBelowGround) {
+    if (distance <= kShellArrivalDistance || b.y < groundY - kLostBelowGround) {
       widgets::setVelocity(rb, {0, 0});
       widgets::setKind(rb, widgets::BodyKind::Static);
       widgets::show(sp, false);

@@ -22,17 +22,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+using platform::testing::readFile;
 using platform::testing::TempDir;
 
 using game::testing::ProgramRun;
-ProgramRun stackfire(const std::string& arguments) { return game::testing::runStackfire(arguments); }
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using game::testing::runStackfire;
 
 // The CSV as one map of column name to value per row.
 std::vector<std::map<std::string, double>> readCsv(const std::string& text) {
@@ -97,7 +91,7 @@ class BalanceRunTest : public ::testing::Test {
   // Levels 1 and 2, three seeds each, for both players.
   static void SetUpTestSuite() {
     dir_ = new TempDir;
-    run_ = new ProgramRun(stackfire("balance --levels 1-2 --matches 3 --jobs 3 --no-progress --out " +
+    run_ = new ProgramRun(runStackfire("balance --levels 1-2 --matches 3 --jobs 3 --no-progress --out " +
                                     (*dir_ / "three").string()));
   }
   static void TearDownTestSuite() {
@@ -150,7 +144,7 @@ TEST_F(BalanceRunTest, TheCsvOfASmallRunAddsUpToTheMatchesPlayed) {
 TEST_F(BalanceRunTest, OneThreadGivesTheSameFiguresAndTheSeedsAreTheHeadlessRunsSeeds) {
   ASSERT_EQ(run_->exitCode, 0) << run_->output;
   const ProgramRun one =
-      stackfire("balance --levels 1-2 --matches 3 --jobs 1 --no-progress --out " + (*dir_ / "one").string());
+      runStackfire("balance --levels 1-2 --matches 3 --jobs 1 --no-progress --out " + (*dir_ / "one").string());
   ASSERT_EQ(one.exitCode, 0) << one.output;
   EXPECT_EQ(readFile(*dir_ / "one" / "balance.csv"), readFile(*dir_ / "three" / "balance.csv"));
 
@@ -159,7 +153,7 @@ TEST_F(BalanceRunTest, OneThreadGivesTheSameFiguresAndTheSeedsAreTheHeadlessRuns
   int wins = 0;
   double longest = 0;
   for (int seed = 1; seed <= kMatches; ++seed) {
-    const ProgramRun match = stackfire("--headless --scene battle --memory-store --autoplay --quiet --player greedy "
+    const ProgramRun match = runStackfire("--headless --scene battle --memory-store --autoplay --quiet --player greedy "
                                        "--level 2 --seed " + std::to_string(seed));
     ASSERT_EQ(match.exitCode, 0) << match.output;
     wins += match.output.starts_with("RESULT win") ? 1 : 0;
@@ -173,7 +167,7 @@ TEST_F(BalanceRunTest, OneThreadGivesTheSameFiguresAndTheSeedsAreTheHeadlessRuns
 
 TEST_F(BalanceRunTest, OnePlayerAloneGivesThatPlayersFiguresOfTheFullRun) {
   ASSERT_EQ(run_->exitCode, 0) << run_->output;
-  const ProgramRun greedy = stackfire("balance --levels 1-2 --matches 3 --jobs 2 --player greedy --no-progress --out " +
+  const ProgramRun greedy = runStackfire("balance --levels 1-2 --matches 3 --jobs 2 --player greedy --no-progress --out " +
                                       (*dir_ / "greedy").string());
   ASSERT_EQ(greedy.exitCode, 0) << greedy.output;
   const auto both = readCsv(readFile(*dir_ / "three" / "balance.csv"));
@@ -196,7 +190,7 @@ TEST(BalanceLabFilesTest, AFileOfTheUsersAtTheLabsNamesIsLeftAlone) {
     fs::remove_all(dir.path());
     fs::create_directories(dir.path());
     std::ofstream(dir / name) << "the user's own notes\n";
-    const ProgramRun run = stackfire("balance --levels 1 --matches 1 --jobs 1 --no-progress --out " + dir.path().string());
+    const ProgramRun run = runStackfire("balance --levels 1 --matches 1 --jobs 1 --no-progress --out " + dir.path().string());
     EXPECT_EQ(run.exitCode, 2) << name << ": " << run.output;
     EXPECT_NE(run.output.find("is not"), std::string::npos) << run.output;
     EXPECT_EQ(readFile(dir / name), "the user's own notes\n") << name;
@@ -204,7 +198,7 @@ TEST(BalanceLabFilesTest, AFileOfTheUsersAtTheLabsNamesIsLeftAlone) {
   // What the lab wrote it writes again.
   fs::remove_all(dir.path());
   for (int i = 0; i < 2; ++i) {
-    const ProgramRun run = stackfire("balance --levels 1 --matches 1 --jobs 1 --no-progress --out " + dir.path().string());
+    const ProgramRun run = runStackfire("balance --levels 1 --matches 1 --jobs 1 --no-progress --out " + dir.path().string());
     EXPECT_EQ(run.exitCode, 0) << run.output;
   }
 }

@@ -19,9 +19,7 @@ using platform::testing::TempDir;
 using platform::testing::writeFile;
 
 using game::testing::ProgramRun;
-ProgramRun stackfire(const std::string& arguments, const std::string& environment = "") {
-  return game::testing::runStackfire(arguments, environment);
-}
+using game::testing::runStackfire;
 
 TEST(CommandLineTest, ValuesThatAreNoNumbersTheGameCanUseAreRefused) {
   const char* cases[] = {"--seconds nan", "--seconds inf", "--speed nan",    "--frame-time nan",
@@ -30,7 +28,7 @@ TEST(CommandLineTest, ValuesThatAreNoNumbersTheGameCanUseAreRefused) {
                          // one past the largest seed, and far past it: never clamped to another match
                          "--seed 18446744073709551616", "--seed 99999999999999999999999999"};
   for (const char* arguments : cases) {
-    const ProgramRun run = stackfire(std::string("--headless --scene battle --autoplay --matches 1 --seconds 1 ") + arguments);
+    const ProgramRun run = runStackfire(std::string("--headless --scene battle --autoplay --matches 1 --seconds 1 ") + arguments);
     EXPECT_NE(run.exitCode, 0) << arguments;
     EXPECT_EQ(run.output.find("RESULT"), std::string::npos) << arguments << ": " << run.output;
   }
@@ -53,7 +51,7 @@ TEST(CommandLineTest, MessagesNameWhatIsWrongAndWhatIsAllowed) {
       {"--headless --seed 18446744073709551616", -1, "seeds go from 0 to 18446744073709551615"},
   };
   for (const Case& c : cases) {
-    const ProgramRun run = stackfire(c.arguments);
+    const ProgramRun run = runStackfire(c.arguments);
     if (c.exitCode < 0)
       EXPECT_NE(run.exitCode, 0) << c.arguments;
     else
@@ -67,7 +65,7 @@ TEST(CommandLineTest, MessagesNameWhatIsWrongAndWhatIsAllowed) {
 // player's store lives and ends with a readable summary, not the whole log.
 TEST(CommandLineTest, WithoutADisplayAMatchIsPlayedInMemoryAndSummed) {
   TempDir dir;
-  const ProgramRun run = stackfire("--seed 3", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER HOME=" +
+  const ProgramRun run = runStackfire("--seed 3", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER HOME=" +
                                                    dir.path().string() + " XDG_DATA_HOME=" + dir.path().string() + " ");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("in-memory store"), std::string::npos) << run.output;
@@ -81,7 +79,7 @@ TEST(CommandLineTest, WithoutADisplayAMatchIsPlayedInMemoryAndSummed) {
 #ifdef STACKFIRE_HAS_SDL
 TEST(CommandLineTest, AMissingDisplayIsNamed) {
   const ProgramRun run =
-      stackfire("--memory-store --seconds 1 --quiet", "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:55 ");
+      runStackfire("--memory-store --seconds 1 --quiet", "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:55 ");
   EXPECT_NE(run.output.find("cannot open display :55"), std::string::npos) << run.output;
 }
 #endif
@@ -105,7 +103,7 @@ TEST(CommandLineTest, AWindowRunLogsBesideTheStoreAndTheTerminalShowsOnlyWhatAPl
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const ProgramRun run = stackfire(c.arguments + " --autoplay --seed 3 --frames 240",
+    const ProgramRun run = runStackfire(c.arguments + " --autoplay --seed 3 --frames 240",
                                      "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=no-such-driver "
                                      "timeout 120 xvfb-run -a ");
     EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -135,7 +133,7 @@ TEST(CommandLineTest, AStorePathTheGameCannotUseIsRefusedWithExitCodeTwoAndLeftA
   for (const auto& [path, says] : cases) {
     SCOPED_TRACE(path.string());
     const auto type = fs::symlink_status(path).type();
-    const ProgramRun run = stackfire("--headless --scene battle --autoplay --seconds 1 --store " + path.string());
+    const ProgramRun run = runStackfire("--headless --scene battle --autoplay --seconds 1 --store " + path.string());
     EXPECT_EQ(run.exitCode, 2) << run.output;
     EXPECT_NE(run.output.find("cannot use the store"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find(says), std::string::npos) << run.output;
@@ -150,7 +148,7 @@ TEST(CommandLineTest, AStorePathTheGameCannotUseIsRefusedWithExitCodeTwoAndLeftA
 }
 
 TEST(CommandLineTest, AScreenshotThatCannotBeWrittenIsRefusedBeforeTheGameRuns) {
-  const ProgramRun run = stackfire("--memory-store --scene battle --at 3000 --screenshot /nonexistent-folder/shot.png");
+  const ProgramRun run = runStackfire("--memory-store --scene battle --at 3000 --screenshot /nonexistent-folder/shot.png");
   EXPECT_EQ(run.exitCode, 2) << run.output;
   EXPECT_NE(run.output.find("cannot write the screenshot"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("Ran "), std::string::npos);
@@ -163,7 +161,7 @@ TEST(CommandLineTest, AStatisticsPathThatIsNoRegularFileIsRefusedBeforeTheGameRu
   ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
   for (const fs::path& path : {dir / "folder", dir / "pipe", dir / "missing" / "stats.jsonl"}) {
     const ProgramRun run =
-        stackfire("--headless --memory-store --scene battle --autoplay --seconds 1 --stats " + path.string());
+        runStackfire("--headless --memory-store --scene battle --autoplay --seconds 1 --stats " + path.string());
     EXPECT_EQ(run.exitCode, 2) << run.output;
     EXPECT_NE(run.output.find("cannot write the statistics"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("RESULT"), std::string::npos) << run.output;
@@ -189,7 +187,7 @@ TEST(CommandLineTest, AnOutputPathThatCannotTakeAFileIsRefusedBeforeTheGameRuns)
   for (const Option& option : options) {
     for (const fs::path& path : {dir / "folder", dir / "pipe", dir / "missing" / "out.json"}) {
       SCOPED_TRACE(std::string(option.flag) + " " + path.string());
-      const ProgramRun run = stackfire(
+      const ProgramRun run = runStackfire(
           "--headless --memory-store --scene battle --autoplay --seconds 1 " + std::string(option.flag) + " " +
               path.string(),
           "timeout 60 ");

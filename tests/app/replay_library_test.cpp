@@ -25,7 +25,7 @@ using platform::testing::TempDir;
 using platform::testing::writeFile;
 
 using game::testing::ProgramRun;
-ProgramRun stackfire(const std::string& arguments) { return game::testing::runStackfire(arguments); }
+using game::testing::runStackfire;
 
 TEST(ReplayLibraryTest, TheLastTwentyAreKeptAndOnlyTheGamesOwnFilesAreDeleted) {
   TempDir dir;
@@ -182,21 +182,21 @@ TEST(ReplayLibraryTest, AFolderThatCannotBeMadeIsOneErrorLine) {
 TEST(ReplayLibraryTest, AHeadlessRunOnAStoreKeepsEveryMatchUnlessTheSettingIsOff) {
   TempDir dir;
   const std::string run = "--headless --scene battle --autoplay --level 2 --seed 4 --matches 2 --quiet --store ";
-  const ProgramRun played = stackfire(run + (dir / "store.json").string());
+  const ProgramRun played = runStackfire(run + (dir / "store.json").string());
   ASSERT_EQ(played.exitCode, 0) << played.output;
   // The second match goes on from where the first left the generator and the clock, and
   // still plays again in a fresh process.
   for (const char* name : {"match-000001.json", "match-000002.json"}) {
     const fs::path kept = dir / "replays" / name;
     ASSERT_TRUE(fs::exists(kept)) << name;
-    const ProgramRun again = stackfire("--headless --quiet --replay " + kept.string());
+    const ProgramRun again = runStackfire("--headless --quiet --replay " + kept.string());
     EXPECT_EQ(again.exitCode, 0) << name << ": " << again.output;
     EXPECT_NE(again.output.find("replay matches"), std::string::npos) << name << ": " << again.output;
   }
 
   TempDir off;
   writeFile(off / "store.json", "{\"keepreplays\": 0}");
-  ASSERT_EQ(stackfire(run + (off / "store.json").string()).exitCode, 0);
+  ASSERT_EQ(runStackfire(run + (off / "store.json").string()).exitCode, 0);
   EXPECT_FALSE(fs::exists(off / "replays"));
 }
 

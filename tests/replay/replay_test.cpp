@@ -26,15 +26,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using platform::testing::readFile;
 using platform::testing::TempDir;
 using platform::testing::writeFile;
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 app::Options battleOptions(int level, uint64_t seed) {
   app::Options o;
@@ -71,7 +65,7 @@ app::ReplayOutcome replay(const app::Replay& r) {
 }
 
 using game::testing::ProgramRun;
-ProgramRun stackfire(const std::string& arguments) { return game::testing::runStackfire(arguments); }
+using game::testing::runStackfire;
 
 class ReplayTest : public ::testing::Test {
  protected:
@@ -105,13 +99,13 @@ TEST_F(ReplayTest, ARecordedMatchReplaysWithEqualHashesAtEveryTurn) {
 }
 
 TEST_F(ReplayTest, AFreshProcessReplaysTheFileAndAProgramRecordingReplaysHere) {
-  const ProgramRun same = stackfire("--headless --quiet --replay " + (*dir_ / "level2.json").string());
+  const ProgramRun same = runStackfire("--headless --quiet --replay " + (*dir_ / "level2.json").string());
   EXPECT_EQ(same.exitCode, 0) << same.output;
   EXPECT_NE(same.output.find("replay matches"), std::string::npos) << same.output;
 
   // A recording made by the program itself replays in this process too.
   const fs::path file = *dir_ / "from_program.json";
-  const ProgramRun recorded = stackfire("--headless --scene battle --level 3 --seed 11 --autoplay --memory-store --quiet --record " +
+  const ProgramRun recorded = runStackfire("--headless --scene battle --level 3 --seed 11 --autoplay --memory-store --quiet --record " +
                                         file.string());
   ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
   const auto parsed = app::parseReplay(readFile(file));
@@ -270,7 +264,7 @@ TEST_F(ReplayTest, DamagedFilesGiveOneLineEach) {
   }
   // And through the program: exit code 2 and the one line.
   writeFile(*dir_ / "cut.json", good.substr(0, good.size() - 10));
-  const ProgramRun run = stackfire("--headless --replay " + (*dir_ / "cut.json").string());
+  const ProgramRun run = runStackfire("--headless --replay " + (*dir_ / "cut.json").string());
   EXPECT_EQ(run.exitCode, 2) << run.output;
   EXPECT_NE(run.output.find("stackfire: replay"), std::string::npos) << run.output;
 }
@@ -314,7 +308,7 @@ TEST_F(ReplayTest, AReplayFromAnOlderGameSaysSoInOneLine) {
 
   // The program's check: the line and exit code 1.
   writeFile(*dir_ / "older.json", cases[0].text);
-  const ProgramRun run = stackfire("--headless --quiet --replay " + (*dir_ / "older.json").string());
+  const ProgramRun run = runStackfire("--headless --quiet --replay " + (*dir_ / "older.json").string());
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_NE(run.output.find(otherGame), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("differs at turn"), std::string::npos) << run.output;
@@ -371,7 +365,7 @@ TEST_F(ReplayTest, TextFromAReplayIsPrintedEscapedAndCut) {
   app::Replay r = *recorded_;
   r.result = forged + escape;
   writeFile(*dir_ / "forged.json", app::writeReplay(r));
-  const ProgramRun run = stackfire("--headless --quiet --replay " + (*dir_ / "forged.json").string());
+  const ProgramRun run = runStackfire("--headless --quiet --replay " + (*dir_ / "forged.json").string());
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_NE(run.output.find("replay differs in its result"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("\nRESULT win level=99"), std::string::npos) << run.output;
@@ -416,7 +410,7 @@ TEST_F(ReplayTest, AStoreWithCardLevelsOutOfRangeRecordsAReplayThatPlaysBack) {
 
 TEST_F(ReplayTest, AGreedyPlayersMatchReplaysWithTheGreedyPlayer) {
   const fs::path file = *dir_ / "greedy.json";
-  const ProgramRun recorded = stackfire(
+  const ProgramRun recorded = runStackfire(
       "--headless --scene battle --level 9 --seed 4 --autoplay --player greedy --memory-store --quiet --record " +
       file.string());
   ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
@@ -440,7 +434,7 @@ TEST_F(ReplayTest, AGreedyPlayersMatchReplaysWithTheGreedyPlayer) {
 TEST_F(ReplayTest, RecordingNeverOverwritesAFileTheGameDidNotWrite) {
   writeFile(*dir_ / "notes.txt", "mine");
   const ProgramRun run =
-      stackfire("--headless --scene battle --autoplay --memory-store --seconds 1 --record " + (*dir_ / "notes.txt").string());
+      runStackfire("--headless --scene battle --autoplay --memory-store --seconds 1 --record " + (*dir_ / "notes.txt").string());
   EXPECT_EQ(run.exitCode, 2) << run.output;
   EXPECT_EQ(readFile(*dir_ / "notes.txt"), "mine");
 }

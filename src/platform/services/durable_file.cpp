@@ -13,9 +13,9 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
-namespace {
-
 std::string lastSystemError() { return std::strerror(errno); }
+
+namespace {
 
 // Best effort: some file systems refuse to sync a folder, and the data are already safe in
 // the file.

@@ -20,6 +20,9 @@ std::optional<std::string> writeDurably(const std::filesystem::path& path, const
 std::optional<std::string> replaceDurably(const std::filesystem::path& file, const std::filesystem::path& temp,
                                           const std::string& data);
 
+// errno's text, for the line about a call that just failed.
+std::string lastSystemError();
+
 // This process's temporary file for saving `file`: "<file>.tmp-<pid>", so that two processes
 // never write, or delete, each other's.
 std::filesystem::path tempFileFor(const std::filesystem::path& file);

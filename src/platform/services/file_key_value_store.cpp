@@ -30,8 +30,6 @@ namespace {
 // A file with thousands of wrong values would otherwise log thousands of lines.
 constexpr int kSkippedValuesLogged = 20;
 
-std::string lastSystemError() { return std::strerror(errno); }
-
 bool isValidUtf8(const std::string& key) {
   try {
     (void)json(key).dump();

@@ -23,7 +23,7 @@ using testing::TempDir;
 
 constexpr int kKeys = 40;
 constexpr int kReminders = 45;  // one departure's worth
-constexpr const char* kChannel = "reminders";
+constexpr const char* kReminderChannel = "reminders";
 
 // The saving game: every round sets every key to the round number and saves, reporting
 // "B round" when a save begins and "S round" when it has returned.
@@ -56,10 +56,10 @@ int notificationsRound(const FileNotifications& service) {
 [[noreturn]] void saveNotificationsForever(const fs::path& file, int out) {
   Log log;
   FileNotifications service(file, log);
-  service.registerChannel({.id = kChannel});
+  service.registerChannel({.id = kReminderChannel});
   for (int round = std::max(notificationsRound(service), 0) + 1;; ++round) {
     service.cancelAll();
-    for (int i = 0; i < kReminders; ++i) service.send({.title = std::to_string(round), .fireTimeEpochSeconds = i}, kChannel);
+    for (int i = 0; i < kReminders; ++i) service.send({.title = std::to_string(round), .fireTimeEpochSeconds = i}, kReminderChannel);
     sudden_kill::report(out, 'B', round);
     if (!service.flush()) ::_exit(4);
     sudden_kill::report(out, 'S', round);
