@@ -235,15 +235,17 @@ bool GameWindow::handleEvent(Engine& engine, const WindowHooks& hooks, const SDL
         drawableSize(dw, dh);
         const float sx = ww > 0 ? static_cast<float>(dw) / ww : 1.0f;
         const float sy = wh > 0 ? static_cast<float>(dh) / wh : 1.0f;
-        if (!settings_.watchOnly) engine.input().queueTap({e.button.x * sx, e.button.y * sy});
-        else if (hooks.onWatchTap) hooks.onWatchTap();
+        const Vec2 at{e.button.x * sx, e.button.y * sy};
+        if (!settings_.watchOnly) engine.input().queueTap(at);
+        else if (hooks.onWatchTap) hooks.onWatchTap(at);
       }
       break;
     case SDL_FINGERDOWN: {
       int dw = 1, dh = 1;
       drawableSize(dw, dh);
-      if (!settings_.watchOnly) engine.input().queueTap({e.tfinger.x * dw, e.tfinger.y * dh});
-      else if (hooks.onWatchTap) hooks.onWatchTap();
+      const Vec2 at{e.tfinger.x * dw, e.tfinger.y * dh};
+      if (!settings_.watchOnly) engine.input().queueTap(at);
+      else if (hooks.onWatchTap) hooks.onWatchTap(at);
       break;
     }
     default:
