@@ -52,7 +52,9 @@ void UIManager::onStart() {
   bind(ClosePauseBtn, this, &UIManager::PauseMenuClose);
   bind(LossHomeBtn, this, &UIManager::HomeMenu);
   bind(WinHomeBtn, this, &UIManager::HomeMenu);
-  bind(PauseHomeBtn, this, &UIManager::HomeMenu);
+  bind(PauseHomeBtn, this, &UIManager::AskLeave);
+  bind(LeaveYesBtn, this, &UIManager::LeaveYes);
+  bind(LeaveNoBtn, this, &UIManager::LeaveNo);
   bind(WinReplayBtn, this, &UIManager::WatchReplay);
   bind(LossReplayBtn, this, &UIManager::WatchReplay);
 }
@@ -66,7 +68,7 @@ void UIManager::showScreen(platform::Node& screen) {
 }
 
 void UIManager::WinCanvasOpen(const MatchDecision& decision) {
-  if (auto* pause = PauseMenuObj.get()) pause->setActive(false);
+  closePauseMenu();
   if (auto* t = CoinGain.get()) t->setText("+" + std::to_string(decision.coins));
   sounds::win();
   if (ShowsUnlockPanel(decision.level))
@@ -75,7 +77,7 @@ void UIManager::WinCanvasOpen(const MatchDecision& decision) {
 }
 
 void UIManager::LossCanvasOpen() {
-  if (auto* pause = PauseMenuObj.get()) pause->setActive(false);
+  closePauseMenu();
   sounds::lose();
   if (auto* screen = LossCanvas.get()) showScreen(*screen);
 }
@@ -98,7 +100,28 @@ void UIManager::HomeMenu() {
 
 void UIManager::PauseMenuOpen() {
   buttonSound();
+  if (auto* ask = LeaveConfirmObj.get()) ask->setActive(false);
   if (auto* pause = PauseMenuObj.get()) pause->setActive(true);
+}
+
+void UIManager::closePauseMenu() {
+  if (auto* ask = LeaveConfirmObj.get()) ask->setActive(false);
+  if (auto* pause = PauseMenuObj.get()) pause->setActive(false);
+}
+
+void UIManager::AskLeave() {
+  buttonSound();
+  if (auto* ask = LeaveConfirmObj.get())
+    ask->setActive(true);
+  else
+    HomeMenu();  // a menu built without the question leaves as it always did
+}
+
+void UIManager::LeaveYes() { HomeMenu(); }
+
+void UIManager::LeaveNo() {
+  buttonSound();
+  if (auto* ask = LeaveConfirmObj.get()) ask->setActive(false);
 }
 
 void UIManager::WatchReplay() {
@@ -108,7 +131,7 @@ void UIManager::WatchReplay() {
 
 void UIManager::PauseMenuClose() {
   buttonSound();
-  if (auto* pause = PauseMenuObj.get()) pause->setActive(false);
+  closePauseMenu();
 }
 
 }  // namespace game

@@ -36,6 +36,7 @@ class UIManager : public platform::Component {
   platform::NodeRef WinCanvas;
   platform::NodeRef LossCanvas;
   platform::NodeRef PauseMenuObj;
+  platform::NodeRef LeaveConfirmObj;  // "Leave this match?" over the menu
   platform::NodeRef UnlockCard;
   platform::Ref<platform::UiButton> WinNextBtn;
   platform::Ref<platform::UiButton> LossRestartBtn;
@@ -44,6 +45,8 @@ class UIManager : public platform::Component {
   platform::Ref<platform::UiButton> LossHomeBtn;
   platform::Ref<platform::UiButton> WinHomeBtn;
   platform::Ref<platform::UiButton> PauseHomeBtn;
+  platform::Ref<platform::UiButton> LeaveYesBtn;
+  platform::Ref<platform::UiButton> LeaveNoBtn;
   platform::Ref<platform::UiButton> WinReplayBtn;
   platform::Ref<platform::UiButton> LossReplayBtn;
   platform::Ref<platform::UiText> LevelSet;
@@ -61,6 +64,11 @@ class UIManager : public platform::Component {
   void HomeMenu();
   void PauseMenuOpen();
   void PauseMenuClose();
+  // The menu's HOME asks first; YES goes home, NO goes back to the menu. The match runs on
+  // meanwhile, as it does behind the menu.
+  void AskLeave();
+  void LeaveYes();
+  void LeaveNo();
   void WatchReplay();
 
   // A result screen is open.
@@ -72,6 +80,8 @@ class UIManager : public platform::Component {
   void WinCanvasOpen(const MatchDecision& decision);
   void LossCanvasOpen();
   void showScreen(platform::Node& screen);
+  // Hides the menu and the question in it, so the next menu opens as a menu.
+  void closePauseMenu();
 
   platform::Connection decided_;
 };

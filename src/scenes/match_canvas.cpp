@@ -105,6 +105,9 @@ platform::Ref<game::UIManager> addMatchScreens(platform::World& world, platform:
   manager.WinReplayBtn = screens.winReplay;
   manager.LossReplayBtn = screens.lossReplay;
   manager.PauseHomeBtn = screens.pauseHome;
+  manager.LeaveConfirmObj = screens.leaveConfirm;
+  manager.LeaveYesBtn = screens.leaveYes;
+  manager.LeaveNoBtn = screens.leaveNo;
   manager.CoinGain = screens.coinGain;
   return ui.getRef<game::UIManager>();
 }

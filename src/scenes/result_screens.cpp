@@ -8,6 +8,7 @@
 #include "platform/ui/ui_layer.h"
 #include "platform/ui/ui_text.h"
 #include "scenes/landscape_results.h"
+#include "scenes/leave_confirm.h"
 #include "scenes/menu_toggles.h"
 #include "scenes/palette.h"
 #include "scenes/result_stats.h"
@@ -90,6 +91,10 @@ ResultScreens addResultScreens(platform::World& world, platform::Node& canvas) {
   out.pauseHome = ui::button(world, pause, "PauseHomeBtn", "HOME", palette::kMetalDark, {0, -50}).node()
                       .getRef<platform::UiButton>();
   addMenuToggles(world, pause, -250);
+  const LeaveConfirm leave = addLeaveConfirm(world, pause, kMenuCentre.y);
+  out.leaveConfirm = leave.root;
+  out.leaveYes = leave.yes;
+  out.leaveNo = leave.no;
   arrangeMenuInLandscape(pause);
   pause.setActive(false);
   out.pause = pause.ref();

@@ -1,5 +1,5 @@
-// The win, loss and pause screens of the battle, with their buttons, and the card-unlock
-// panel on the win screen. All start hidden.
+// The win, loss and pause screens of the battle, with their buttons, the question before the
+// menu's HOME leaves the match, and the card-unlock panel on the win screen. All start hidden.
 #pragma once
 
 #include "platform/core/ref.h"
@@ -26,6 +26,9 @@ struct ResultScreens {
   platform::Ref<platform::UiButton> lossReplay;
   platform::Ref<platform::UiButton> closePause;
   platform::Ref<platform::UiButton> pauseHome;
+  platform::NodeRef leaveConfirm;  // asked before the menu's HOME leaves the match
+  platform::Ref<platform::UiButton> leaveYes;
+  platform::Ref<platform::UiButton> leaveNo;
   platform::Ref<platform::UiText> coinGain;
 };
 

@@ -184,7 +184,8 @@ def run_autoplayed_match(page, args):
 
 def watch_replay(page, args):
     """On the result screen: "Watch replay" plays the match again in the page (the game waits on
-    its result screen meanwhile), and a tap after the replay's end brings the result back."""
+    its result screen meanwhile), with its speed buttons, and the BACK of the replay's end brings
+    the result back."""
     b = page.b
     offered = page.wait_buttons("WinReplayBtn", 20, "the win screen") + page.buttons("LossReplayBtn")
     offered = offered or page.wait_buttons("LossReplayBtn", 5, "the loss screen")
@@ -196,6 +197,7 @@ def watch_replay(page, args):
     b.wait_for_console("Watching the replay of level", timeout=10, start=mark)
     check(not page.buttons("Win") and not page.buttons("Loss"),
           "the replay is on screen: no result buttons to tap")
+    check(page.buttons("ReplaySpeed4xBtn"), "the replay offers its speeds")
     first = page.probe("")["time"]
     b.pump(2.0)
     later = page.probe("")["time"]
@@ -205,8 +207,8 @@ def watch_replay(page, args):
         page.screenshot(os.path.join(args.screenshots, "watch_replay_page.png"))
     ended = b.wait_for_console("The replay has ended", timeout=300, start=mark)
     check("replay matches" in b.console[ended], f"the replay played the same match: {b.console[ended]}")
-    b.pump(1.0)
-    b.tap(b.width / 2, b.height / 2)  # a tap anywhere after its end leaves it
+    leave = page.wait_buttons("ReplayLeaveBtn", 10, "the replay's end")
+    page.tap_button(leave[0])
     back = page.wait_buttons(left_name, 10, "the result screen after the replay")
     again = page.buttons(offered[0]["name"])
     check(back and again, f"back on the result screen: {left_name} and {offered[0]['name']} take taps again")

@@ -81,6 +81,7 @@ TEST_F(GameLoopTest, StartHomePlayWinNextLevelAndHome) {
 
   ASSERT_TRUE(tap(*UIManager::Instance->PauseBtn));
   ASSERT_TRUE(tap(*UIManager::Instance->PauseHomeBtn));
+  ASSERT_TRUE(tap(*UIManager::Instance->LeaveYesBtn));
   runFor(0.1);
   ASSERT_EQ(engine().activeScene(), scenes::kHomeScene);
   EXPECT_EQ(homeLabel(&HomeUI::BattleNumber), "BATTLE 2");

@@ -1,6 +1,8 @@
 // "Watch replay" as the window and the page run it, without a window: the replay plays in a
 // second engine beside the game's on the same thread, the game engine's clock stands still
-// meanwhile, and once the replay is left the game's result screen works as before.
+// meanwhile, and once the replay is left (its BACK, or the back key) the game's result screen
+// works as before: NEXT after a replay moves the stored level on and plays it. Every tap is
+// given in screen pixels where the button is drawn, as the window gives it.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -25,7 +27,9 @@ namespace {
 using game::GameManagement;
 using game::UIManager;
 
-enum class Leave { TapAfterItsEnd, BackMidway };
+// How the replay is left: its end's BACK, its end's WATCH AGAIN and then BACK at the second
+// end, or the back key midway.
+enum class Leave { BackAtItsEnd, AgainThenBack, BackKeyMidway };
 enum class Then { Next, Home };
 
 struct Case {
@@ -52,6 +56,26 @@ class WindowBeside {
   }
 
   platform::Engine& game() { return engine_; }
+  // Where a node of `engine`'s world is drawn, in screen pixels.
+  static platform::Vec2 onScreen(platform::Engine& engine, const char* name) {
+    const platform::World::Scope scope(engine.world());
+    platform::layoutCanvas(engine.world(), engine.screenSize());
+    platform::Vec2 at{0, 0};
+    const platform::Node* node = engine.world().find(name);
+    EXPECT_NE(node, nullptr) << name;
+    if (!node) return at;
+    EXPECT_TRUE(node->activeInHierarchy()) << name;
+    for (const auto& corner : node->get<platform::UiRect>()->worldCorners())
+      at += platform::Vec2{corner.x, corner.y} * 0.25f;
+    return platform::canvasToScreen(at, engine.screenSize());
+  }
+  // A tap on the watched replay's own button, as the window hands it over.
+  void tapReplay(platform::Engine& replay, const char* name) { screens_->watchTap(onScreen(replay, name)); }
+  // Runs the replay to its end; false if it did not end in 900 s.
+  bool watchToTheEnd() {
+    for (double t = 0; t < 900 && !screens_->replayEnded(); t += 1 / 60.0) turn();
+    return screens_->replayEnded();
+  }
   app::ReplayBesideGame& screens() { return *screens_; }
   const std::optional<game::MatchResult>& result() const { return result_; }
 
@@ -126,24 +150,40 @@ TEST_P(ReplayBesideGameTest, TheReplayPlaysInAnEngineOfItsOwnAndTheGameWaitsOnIt
   ASSERT_TRUE(window.screens().watching());
   EXPECT_EQ(platform::World::current(), &replay.world()) << "the newest world of the thread, while it lives";
 
-  double watched = 0;
-  if (c.leave == Leave::TapAfterItsEnd) {
-    for (; watched < 900 && !window.screens().replayEnded(); watched += 1 / 60.0) window.turn();
-    ASSERT_TRUE(window.screens().replayEnded()) << "the replay did not end in 900 s";
+  if (c.leave == Leave::BackKeyMidway) {
+    for (double watched = 0; watched < 5; watched += 1 / 60.0) window.turn();
+    ASSERT_FALSE(window.screens().replayEnded());
+    // A tap on the match (the middle of the board) does nothing: its taps come from the file.
+    window.screens().watchTap(WindowBeside::onScreen(replay, "CardPanel"));
+    EXPECT_EQ(&window.turn(), &replay);
+    EXPECT_EQ(game.clock().state(), stood) << "the game engine got no frames during the replay";
+    window.screens().back();
+  } else {
+    ASSERT_TRUE(window.watchToTheEnd()) << "the replay did not end in 900 s";
     EXPECT_TRUE(replay.log().contains("The replay has ended: replay matches."))
         << "beside the game, the replay plays the same match";
-  } else {
-    for (; watched < 5; watched += 1 / 60.0) window.turn();
-    ASSERT_FALSE(window.screens().replayEnded());
-    window.screens().watchTap();  // before its end a tap does not leave it
-    EXPECT_EQ(&window.turn(), &replay);
+    window.runFor(1.5);  // its result has grown in, with the end's buttons in its row
+    {
+      const platform::World::Scope scope(replay.world());
+      EXPECT_FALSE(UIManager::Instance->WinNextBtn->node().activeInHierarchy())
+          << "the replay's own NEXT would only look like the game's";
+    }
+    if (c.leave == Leave::AgainThenBack) {
+      window.tapReplay(replay, "ReplayAgainBtn");
+      platform::Engine& again = window.turn();
+      ASSERT_NE(&again, &game);
+      ASSERT_TRUE(window.screens().watching());
+      EXPECT_TRUE(window.screens().watched() && !window.screens().replayEnded()) << "watched from its start";
+      again.log().setCaptureEnabled(true);
+      ASSERT_TRUE(window.watchToTheEnd());
+      EXPECT_TRUE(again.log().contains("The replay has ended: replay matches.")) << "the second time too";
+      window.runFor(1.5);
+      window.tapReplay(again, "ReplayLeaveBtn");
+    } else {
+      window.tapReplay(replay, "ReplayLeaveBtn");
+    }
+    EXPECT_EQ(game.clock().state(), stood) << "the game engine got no frames during the replay";
   }
-  EXPECT_EQ(game.clock().state(), stood) << "the game engine got no frames during the replay";
-
-  if (c.leave == Leave::TapAfterItsEnd)
-    window.screens().watchTap();
-  else
-    window.screens().back();
   EXPECT_TRUE(window.screens().watching()) << "left, it goes at the next loop turn, not inside this call";
   EXPECT_EQ(&window.turn(), &game);
   EXPECT_FALSE(window.screens().watching());
@@ -172,8 +212,9 @@ TEST_P(ReplayBesideGameTest, TheReplayPlaysInAnEngineOfItsOwnAndTheGameWaitsOnIt
 }
 
 INSTANTIATE_TEST_SUITE_P(Leaving, ReplayBesideGameTest,
-                         ::testing::Values(Case{"TapAfterItsEndThenNext", Leave::TapAfterItsEnd, Then::Next},
-                                           Case{"BackMidwayThenHome", Leave::BackMidway, Then::Home}),
+                         ::testing::Values(Case{"BackAtItsEndThenNext", Leave::BackAtItsEnd, Then::Next},
+                                           Case{"AgainThenBackThenNext", Leave::AgainThenBack, Then::Next},
+                                           Case{"BackKeyMidwayThenHome", Leave::BackKeyMidway, Then::Home}),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
+#include "scenes/replay_overlay.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,13 @@ TEST_P(TouchTargetTest, BattleButtonsAndCardsFitAThumb) {
   press("PauseBtn");
   runFor(1);
   EXPECT_GE(checkButtons("menu"), 2);
+  press("PauseHomeBtn");
+  runFor(0.5);
+  EXPECT_GE(checkButtons("leave question"), 4);
+  expectTappable("LeaveYesBtn");
+  expectTappable("LeaveNoBtn");
+  press("LeaveNoBtn");
+  runFor(0.5);
   press("ClosePauseBtn");
   runFor(0.5);
   MatchReferee::Instance->towerEmptied(false);
@@ -154,6 +162,32 @@ TEST_P(TouchTargetTest, WinScreenButtonsFitAThumb) {
   runFor(1.5);
   EXPECT_GE(checkButtons("win screen"), 3);
   expectTappable("WinReplayBtn");
+}
+
+// A replay's own buttons over the match: its pause, its speeds, its paused panel and its
+// end, on the panel of a replay that differed and in the row of a result screen.
+TEST_P(TouchTargetTest, ReplayButtonsFitAThumb) {
+  loadBattle(1);
+  runFor(0.5);
+  const scenes::ReplayOverlay overlay = scenes::addReplayOverlay(world(), "BACK");
+  runFor(0.1);
+  EXPECT_GE(checkButtons("replay playing"), 4);
+  for (const char* name : {"ReplayPauseBtn", "ReplaySpeed1xBtn", "ReplaySpeed2xBtn", "ReplaySpeed4xBtn"})
+    expectTappable(name);
+  overlay.paused->setActive(true);
+  EXPECT_GE(checkButtons("replay paused"), 6);
+  expectTappable("ReplayResumeBtn");
+  expectTappable("ReplayPausedLeaveBtn");
+  overlay.paused->setActive(false);
+  overlay.controls->setActive(false);
+  overlay.ended->setActive(true);
+  EXPECT_GE(checkButtons("replay that differed, at its end"), 2);
+  overlay.ended->setActive(false);
+  MatchReferee::Instance->towerEmptied(true);
+  runFor(1.5);
+  const scenes::ReplayEndButtons end = scenes::addReplayEndButtons(world(), *world().find("WinCanvas"), "BACK");
+  EXPECT_GE(checkButtons("replay's end on its result"), 4);
+  EXPECT_TRUE(end.again->acceptsTaps() && end.leave->acceptsTaps());
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowShapes, TouchTargetTest,

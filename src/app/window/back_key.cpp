@@ -9,7 +9,8 @@ namespace app {
 
 void pressBack(platform::Engine& engine) {
   const platform::World::Scope scope(engine.world());
-  for (const char* name : {"ClosePauseBtn", "PauseBtn"}) {
+  // The question over the menu is answered NO first, then the menu closes, then it opens.
+  for (const char* name : {"LeaveNoBtn", "ClosePauseBtn", "PauseBtn"}) {
     platform::Node* node = engine.world().find(name);
     if (!node || !node->activeInHierarchy()) continue;
     if (auto* button = node->get<platform::UiButton>(); button && button->acceptsTaps()) {

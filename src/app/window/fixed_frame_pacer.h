@@ -17,6 +17,8 @@ class FixedFramePacer {
   // A frame owed but not run (the game ended before it) is owed no more.
   void forget() { owed_ = 0; }
   [[nodiscard]] double frameTime() const { return frameTime_; }
+  // From the next call on, real time counts this many times; what is owed already stays.
+  void setSpeed(double speed) { speed_ = speed; }
   // Enough frames a call for the longest real time a window hands over at this speed.
   [[nodiscard]] static int framesFor(double longestRealSeconds, double speed, double frameTime);
 

@@ -4,6 +4,7 @@
 #include "app/replay/replay_session.h"
 #include "app/window/back_key.h"
 #include "app/window/replay_pacer.h"
+#include "app/window/watched_replay.h"
 #include "match/ui_manager.h"
 #include "platform/audio/audio_output.h"
 #include "platform/core/log.h"
@@ -15,16 +16,15 @@
 
 namespace app {
 
-// One replay being watched: its engine (in the playback), its pacing, and whether the player
-// has left it (it is destroyed at the next loop turn, outside its own calls).
+// One replay being watched: its engine, pacing and overlay (WatchedReplay). It is destroyed
+// at the next loop turn after it is left, outside its own calls.
 struct ReplayBesideGame::Watch {
-  Watch(const Replay& replay, const Options& options, const Configure& configure)
-      : playback(replay, options, configure), pacer(playback, options.speed, [this](const ReplayOutcome& outcome) {
-          playback.engine().log().info(fmt::format("The replay has ended: {}.", outcome.line));
+  Watch(const Replay& replay, const Options& options, double speed, const Configure& configure)
+      : watched(replay, options, speed, "BACK", configure, [this](const ReplayOutcome& outcome) {
+          watched.engine().log().info(fmt::format("The replay has ended: {}.", outcome.line));
         }) {}
 
-  ReplayPlayback playback;
-  ReplayPacer pacer;
+  WatchedReplay watched;
   bool left = false;
 };
 
@@ -51,13 +51,29 @@ ReplayBesideGame::~ReplayBesideGame() {
 }
 
 platform::Engine& ReplayBesideGame::shown() {
-  if (watch_ && watch_->left) end();
+  if (watch_ && (watch_->left || watch_->watched.leaveAsked())) end();
+  if (watch_ && watch_->watched.againAsked()) {
+    // The speed picked stays; the engine is a fresh one, so the match plays as recorded.
+    const double speed = watch_->watched.speed();
+    watch_.reset();
+    makeWatch(speed);
+    platform::Engine& replay = watch_->watched.engine();
+    replay.log().info(fmt::format("Watching the replay of level {} again.", watching_->level));
+    if (onSwitch) onSwitch(replay, true);
+  }
   if (toWatch_ && !watch_) start();
   toWatch_.reset();
-  return watch_ ? watch_->playback.engine() : game_;
+  return watch_ ? watch_->watched.engine() : game_;
 }
 
-bool ReplayBesideGame::replayEnded() const { return watch_ && watch_->pacer.ended(); }
+bool ReplayBesideGame::replayEnded() const { return watch_ && watch_->watched.ended(); }
+
+WatchedReplay* ReplayBesideGame::watched() { return watch_ ? &watch_->watched : nullptr; }
+
+void ReplayBesideGame::makeWatch(double speed) {
+  watch_ = std::make_unique<Watch>(*watching_, options_, speed, configureReplay_);
+  watch_->watched.engine().setScreenSize(game_.screenSize());
+}
 
 void ReplayBesideGame::start() {
   // The game's sounds wait with its clock; the replay makes its own.
@@ -65,20 +81,21 @@ void ReplayBesideGame::start() {
     game_.audio().pauseAll();
     heldGameAudio_ = true;
   }
-  watch_ = std::make_unique<Watch>(*toWatch_, options_, configureReplay_);
-  platform::Engine& replay = watch_->playback.engine();
-  replay.setScreenSize(game_.screenSize());
+  watching_ = toWatch_;
+  makeWatch(options_.speed);
+  platform::Engine& replay = watch_->watched.engine();
   replay.log().info(fmt::format("Watching the replay of level {}.", toWatch_->level));
   if (onSwitch) onSwitch(replay, true);
 }
 
 void ReplayBesideGame::end() {
-  platform::Engine& replay = watch_->playback.engine();
-  if (!watch_->pacer.ended())
+  platform::Engine& replay = watch_->watched.engine();
+  if (!watch_->watched.ended())
     replay.log().info(fmt::format("Replay left at {:.2f} s of game time.", replay.clock().time()));
   // Whatever the replay engine's back ends hold goes with it; the game takes the screen as
   // it left it.
   watch_.reset();
+  watching_.reset();
   if (heldGameAudio_) {
     game_.audio().resumeAll();
     heldGameAudio_ = false;
@@ -88,7 +105,7 @@ void ReplayBesideGame::end() {
 
 void ReplayBesideGame::advance(double realSeconds) {
   if (watch_) {
-    if (!watch_->left) watch_->pacer.advance(realSeconds);
+    if (!watch_->left) watch_->watched.advance(realSeconds);
     return;
   }
   // The frames stop as soon as the game asks to end.
@@ -102,8 +119,8 @@ void ReplayBesideGame::back() {
     pressBack(game_);
 }
 
-void ReplayBesideGame::watchTap() {
-  if (watch_ && watch_->pacer.ended()) watch_->left = true;
+void ReplayBesideGame::watchTap(platform::Vec2 screenPixels) {
+  if (watch_ && !watch_->left) watch_->watched.tap(screenPixels);
 }
 
 void ReplayBesideGame::setInBackground(bool away) {
@@ -112,7 +129,7 @@ void ReplayBesideGame::setInBackground(bool away) {
     game_.services().lifecycle.setInBackground(away);
   }
   if (watch_) {
-    platform::Engine& replay = watch_->playback.engine();
+    platform::Engine& replay = watch_->watched.engine();
     const platform::World::Scope scope(replay.world());
     replay.services().lifecycle.setInBackground(away);
   }

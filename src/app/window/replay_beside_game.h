@@ -1,9 +1,10 @@
 // The result screens' "Watch replay" in the window and in the browser page, without closing
 // the game: the replay plays in an engine of its own beside the game's. While it runs the
 // game engine gets no frames (its clock stands, its sounds are held) and the window shows,
-// steps and takes input for the replay engine; when the replay is left (Escape / back, or a
-// tap after its end) that engine is destroyed and the window shows the game again, on the
-// same result screen in the same state.
+// steps and takes input for the replay engine, which plays as a WatchedReplay (its mark, its
+// pause and speeds, its end); when the replay is left (Escape / back, or its BACK) that
+// engine is destroyed and the window shows the game again, on the same result screen in the
+// same state. WATCH AGAIN makes a fresh replay engine in its place.
 //
 // Both engines live on one thread, where World::current() falls back to the newest world:
 // the replay's while it exists. So every call this makes into either engine runs inside that
@@ -15,6 +16,7 @@
 #include "app/replay/replay_file.h"
 #include "app/window/fixed_frame_pacer.h"
 #include "platform/core/event.h"
+#include "platform/core/math.h"
 
 #include <functional>
 #include <memory>
@@ -28,6 +30,7 @@ struct EngineConfig;
 namespace app {
 
 class MatchRecording;
+class WatchedReplay;
 
 class ReplayBesideGame {
  public:
@@ -48,14 +51,17 @@ class ReplayBesideGame {
   [[nodiscard]] bool watching() const { return watch_ != nullptr; }
   // The watched replay has come to its end (its result screen shows).
   [[nodiscard]] bool replayEnded() const;
+  // The replay being watched, while one is.
+  [[nodiscard]] WatchedReplay* watched();
 
   // The window's hooks, each for the engine on screen.
   // Real time passed: whole frames of the game, or of the replay at --speed.
   void advance(double realSeconds);
   // Escape / back: leaves the replay, or presses the game's close-menu or pause button.
   void back();
-  // A tap while the replay is watched (taps do not reach it): leaves a replay that has ended.
-  void watchTap();
+  // A tap while the replay is watched (taps do not reach its match), in drawable pixels: the
+  // replay's own buttons answer it.
+  void watchTap(platform::Vec2 screenPixels);
   // The window going to the background and back: both engines' games hear it.
   void setInBackground(bool away);
 
@@ -67,6 +73,7 @@ class ReplayBesideGame {
   struct Watch;
   void start();
   void end();
+  void makeWatch(double speed);
 
   platform::Engine& game_;
   const MatchRecording& recording_;
@@ -75,6 +82,7 @@ class ReplayBesideGame {
   Configure configureReplay_;
   platform::Connection asked_;
   std::optional<Replay> toWatch_;
+  std::optional<Replay> watching_;  // kept for WATCH AGAIN
   std::unique_ptr<Watch> watch_;
   bool heldGameAudio_ = false;
 };

@@ -19,6 +19,8 @@ class ReplayPacer {
       : playback_(playback), pacer_(playback.frameTime(), speed, kMostFramesACall), onEnd_(std::move(onEnd)) {}
 
   void advance(double realSeconds);
+  // The speed of the frames from now on; the recording's frames stay what they are.
+  void setSpeed(double speed) { pacer_.setSpeed(speed); }
   [[nodiscard]] bool ended() const { return told_; }
 
  private:

@@ -8,11 +8,13 @@
 #include "app/replay/replay_session.h"
 #include "app/window/fixed_frame_pacer.h"
 #include "app/window/replay_pacer.h"
+#include "app/window/watched_replay.h"
 #include "app/window/replay_beside_game.h"
 #include "app/window/window_game.h"
 #include "match/first_match_hints.h"
 #include "match/game_management.h"
 #include "match/ui_manager.h"
+#include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/core/statics.h"
 #include "platform/core/world.h"
@@ -121,11 +123,21 @@ int runReplayWindow(const Options& options) {
   if (!replay) return 2;
 
   std::string audioNote;
-  ReplayPlayback playback(*replay, options, [&audioNote](platform::EngineConfig& config) {
+  const WatchedReplay::Configure configure = [&audioNote](platform::EngineConfig& config) {
     config.audioOutput = platform::sdl::makeDeviceAudioOutput(&audioNote);
-  });
-  platform::Engine& engine = playback.engine();
-  if (!audioNote.empty()) engine.log().warning(audioNote);
+  };
+  // The first viewing is the check: its line is printed and its outcome is the exit code.
+  // WATCH AGAIN plays it in a fresh engine, for the eye only.
+  std::optional<ReplayOutcome> checked;
+  const auto report = [&checked](const ReplayOutcome& outcome) {
+    if (checked) return;
+    checked = outcome;
+    std::printf("%s\n", outcome.line.c_str());
+    std::fflush(stdout);
+  };
+  auto watched = std::make_unique<WatchedReplay>(*replay, options, options.speed, "CLOSE", configure, report);
+  platform::Engine* engine = &watched->engine();
+  if (!audioNote.empty()) engine->log().warning(audioNote);
 
   platform::sdl::WindowSettings settings;
   settings.width = options.width;
@@ -134,8 +146,12 @@ int runReplayWindow(const Options& options) {
   settings.fullscreen = options.fullscreen;
   settings.title = "Stackfire replay";
   settings.watchOnly = true;  // a tap on a card would change the match being watched
+  // The window's own lines go to the engine it shows, which WATCH AGAIN replaces.
+  platform::Log windowLog;
+  windowLog.addSink([&engine](const platform::LogLine& line) { engine->log().write(line.level, line.text); });
+  windowLog.setCaptureEnabled(false);
   std::string error;
-  auto window = platform::sdl::GameWindow::open(settings, &engine.log(), &error);
+  auto window = platform::sdl::GameWindow::open(settings, &windowLog, &error);
   if (!window) {
     std::fprintf(stderr, "stackfire: cannot open the window (%s); checking the replay headless instead\n",
                  error.c_str());
@@ -143,23 +159,31 @@ int runReplayWindow(const Options& options) {
   }
   int w = 0, h = 0;
   window->drawableSize(w, h);
-  engine.setScreenSize({static_cast<float>(w), static_cast<float>(h)});
+  engine->setScreenSize({static_cast<float>(w), static_cast<float>(h)});
 
   platform::sdl::WindowHooks hooks;
-  // Once the playback has ended the picture stays on its result screen.
-  ReplayPacer pacer(playback, options.speed, [](const ReplayOutcome& outcome) {
-    std::printf("%s\n", outcome.line.c_str());
-    std::fflush(stdout);
-  });
-  hooks.advance = [&pacer](double realSeconds) { pacer.advance(realSeconds); };
-  hooks.onBackground = [&engine](bool away) { engine.services().lifecycle.setInBackground(away); };
-  window->run(engine, hooks);
-  if (!pacer.ended()) {
+  hooks.advance = [&watched](double realSeconds) { watched->advance(realSeconds); };
+  hooks.onWatchTap = [&watched](platform::Vec2 at) { watched->tap(at); };
+  hooks.onBackground = [&watched](bool away) { watched->engine().services().lifecycle.setInBackground(away); };
+  // Between loop turns: a fresh engine to watch again, or the end of the window on CLOSE.
+  const auto shown = [&]() -> platform::Engine& {
+    if (watched->againAsked()) {
+      const double speed = watched->speed();
+      watched.reset();
+      watched = std::make_unique<WatchedReplay>(*replay, options, speed, "CLOSE", configure, report);
+      watched->engine().setScreenSize(engine->screenSize());
+    }
+    engine = &watched->engine();
+    if (watched->leaveAsked()) engine->requestQuit();
+    return *engine;
+  };
+  window->run(shown, hooks);
+  if (!checked) {
     // Closed before the end: watched, not checked.
-    std::printf("replay stopped at %.2f s of game time, before its end\n", engine.clock().time());
+    std::printf("replay stopped at %.2f s of game time, before its end\n", engine->clock().time());
     return 0;
   }
-  return playback.outcome().status == ReplayOutcome::Status::Matches ? 0 : 1;
+  return checked->status == ReplayOutcome::Status::Matches ? 0 : 1;
 }
 
 int runScreenshot(const Options& options) {
@@ -284,7 +308,7 @@ int runBrowser(const Options& given) {
   auto* storage = new platform::BrowserStorage(storeFile(options));
   auto* hooks = new platform::sdl::WindowHooks();
   hooks->onBack = [screens] { screens->back(); };
-  hooks->onWatchTap = [screens] { screens->watchTap(); };
+  hooks->onWatchTap = [screens](platform::Vec2 at) { screens->watchTap(at); };
   hooks->onClose = [engine, storage] {
     engine->store().save();
     storage->persistNow();

@@ -116,7 +116,7 @@ class GameRun {
     ready_ = true;
 
     hooks_.onBack = [this] { screens_->back(); };
-    hooks_.onWatchTap = [this] { screens_->watchTap(); };
+    hooks_.onWatchTap = [this](platform::Vec2 at) { screens_->watchTap(at); };
     // Closing the window while a replay plays ends the game as it does anywhere else.
     hooks_.onClose = [this] { engine_->store().save(); };
     hooks_.onBackground = [this](bool away) { screens_->setInBackground(away); };

@@ -242,8 +242,9 @@ bool GameWindow::handleEvent(Engine& engine, const WindowHooks& hooks, const SDL
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
-        if (!settings_.watchOnly) engine.input().queuePress(mousePixels(e.button.x, e.button.y));
-        else if (hooks.onWatchTap) hooks.onWatchTap();
+        const Vec2 at = mousePixels(e.button.x, e.button.y);
+        if (!settings_.watchOnly) engine.input().queuePress(at);
+        else if (hooks.onWatchTap) hooks.onWatchTap(at);
       }
       break;
     case SDL_MOUSEBUTTONUP:
@@ -258,8 +259,9 @@ bool GameWindow::handleEvent(Engine& engine, const WindowHooks& hooks, const SDL
     case SDL_FINGERDOWN: {
       int dw = 1, dh = 1;
       drawableSize(dw, dh);
-      if (!settings_.watchOnly) engine.input().queuePress({e.tfinger.x * dw, e.tfinger.y * dh});
-      else if (hooks.onWatchTap) hooks.onWatchTap();
+      const Vec2 at{e.tfinger.x * dw, e.tfinger.y * dh};
+      if (!settings_.watchOnly) engine.input().queuePress(at);
+      else if (hooks.onWatchTap) hooks.onWatchTap(at);
       break;
     }
     case SDL_FINGERUP:

@@ -59,8 +59,9 @@ struct WindowHooks {
   // Runs the game for this much real time (clamped against stalls) in place of one engine
   // frame of that length: for a game that steps at a fixed frame time of its own.
   std::function<void(double realSeconds)> advance;
-  // A click or touch while the window is only watched (the tap itself is not passed on).
-  std::function<void()> onWatchTap;
+  // A click or touch while the window is only watched, where it landed in drawable pixels
+  // (the tap itself is not passed on to the engine).
+  std::function<void(Vec2 screenPixels)> onWatchTap;
 };
 
 class GameWindow {
