@@ -11,15 +11,21 @@ werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 jobs=${STACKFIRE_JOBS:-$(nproc)}
 # -O1 with line tables: the checks find the same faults, the build is much quicker than -O2 -g
-# and stack traces still name file and line.
+# and stack traces still name file and line. The checking builds compile their sources eight to
+# a unit (CMake's unity build): each header is read once a batch, which halves their compile
+# time; the plain build (build/) keeps one unit a source, so a file that misses an include fails
+# there.
+unity=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8)
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
-  -DSTACKFIRE_SANITIZE=ON -DSTACKFIRE_BENCH=OFF -DSTACKFIRE_WERROR=$werror >/dev/null
+  -DSTACKFIRE_SANITIZE=ON -DSTACKFIRE_BENCH=OFF -DSTACKFIRE_WERROR=$werror "${unity[@]}" >/dev/null
 cmake --build build-asan -j "$jobs"
 # Any finding ends the process with an error; leaks count too.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 cd build-asan
-ctest --output-on-failure -j "$jobs" --timeout 1800 -E '^soak_'
+# The soak runs below; the checks of the build's own structure (the layers, their include roots,
+# the mutable statics) read sources and compile commands, not the sanitized program.
+ctest --output-on-failure -j "$jobs" --timeout 1800 -E '^(soak_|game_layer|include_layers|mutable_statics)'
 cd ..
 SOAK_JOBS=$jobs bash scripts/soak.sh "${SOAK_MATCHES:-120}" build-asan/stackfire
 
@@ -27,7 +33,7 @@ SOAK_JOBS=$jobs bash scripts/soak.sh "${SOAK_MATCHES:-120}" build-asan/stackfire
 # tests are built (build-tsan/), as the rest of the suite runs one engine at a time.
 if [ "${SANITIZE_TSAN:-1}" = 1 ]; then
   cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
-    -DSTACKFIRE_TSAN=ON -DSTACKFIRE_BENCH=OFF -DSTACKFIRE_WERROR=$werror >/dev/null
+    -DSTACKFIRE_TSAN=ON -DSTACKFIRE_BENCH=OFF -DSTACKFIRE_WERROR=$werror "${unity[@]}" >/dev/null
   cmake --build build-tsan -j "$jobs" --target stackfire_concurrency_tests
   TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1} \
     build-tsan/stackfire_concurrency_tests --gtest_brief=1

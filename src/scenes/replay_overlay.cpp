@@ -74,6 +74,8 @@ ReplayOverlay addReplayOverlay(platform::World& world, const std::string& leaveC
   ReplayOverlay out;
   platform::Node& canvas = world.createNode("ReplayOverlay");
   canvas.add<platform::Canvas>().sortingOrder = kOverlayOrder;
+  // Its buttons keep their size in dp on a landscape window too.
+  turnWithTheWindow(canvas);
   out.root = canvas.ref();
 
   // Drawn first, so the speed buttons stay on top of it.

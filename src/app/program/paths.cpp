@@ -127,6 +127,11 @@ void sendWindowLogBesideStore(Options& options) {
   }
   if (options.memoryStore) return;  // no store, no place of the game's own for a file
   const fs::path log = logFileFor(storeFile(options));
+  // Before the game's first save there is no data folder yet: that run logs to the terminal,
+  // as a run without a store file does (a window that cannot open plays in memory, and must
+  // leave the data folder as it was).
+  std::error_code ec;
+  if (options.storePath.empty() && !fs::is_directory(log.parent_path(), ec)) return;
   if (auto problem = screenshotProblem(log)) {
     std::fprintf(stderr, "stackfire: cannot write the log %s (%s); it goes to the terminal\n", log.c_str(), problem->c_str());
     return;

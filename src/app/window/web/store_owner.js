@@ -17,6 +17,18 @@ var stackfireStoreOwner = (function () {
   // A hidden tab's timers may fire only once a minute: its claim must outlast that.
   const HIDDEN_LEASE_MS = 150000;
   const me = Date.now().toString(36) + '-' + Math.random().toString(36).slice(2);
+  // The page this tab showed before (a reload, the next address): its claim is this tab's to
+  // take over at once, as its let-go on leaving may not have reached IndexedDB. The tab's
+  // session storage survives its reloads and belongs to no other tab (a duplicated tab gets a
+  // copy: it takes the lease over, and the first tab sees the loss at its next check).
+  const TAB_KEY = 'stackfire-store-owner';
+  let previous = null;
+  try {
+    previous = sessionStorage.getItem(TAB_KEY);
+    sessionStorage.setItem(TAB_KEY, me);
+  } catch (e) {
+    // No session storage (a sandboxed frame): a reload waits for the lapse like any tab.
+  }
   let usesLease = false;
   let held = true;
   let noticeShown = false;
@@ -63,7 +75,7 @@ var stackfireStoreOwner = (function () {
   function claim(done) {
     withLease(function (lease, leases) {
       const now = Date.now();
-      if (lease && lease.owner !== me && lease.until > now) return false;
+      if (lease && lease.owner !== me && lease.owner !== previous && lease.until > now) return false;
       leases.put({ owner: me, until: now + (document.hidden ? HIDDEN_LEASE_MS : VISIBLE_LEASE_MS) }, 'store');
       return true;
     }, function (ok) {
