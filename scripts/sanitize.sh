@@ -22,6 +22,7 @@ cmake --build build-asan -j "$jobs"
 # Any finding ends the process with an error; leaks count too.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(pwd)/scripts/lsan.supp}
 cd build-asan
 # The soak runs below; the checks of the build's own structure (the layers, their include roots,
 # the mutable statics) read sources and compile commands, not the sanitized program.

@@ -47,6 +47,11 @@ ReplayBesideGame::ReplayBesideGame(platform::Engine& game, const MatchRecording&
 
 ReplayBesideGame::~ReplayBesideGame() {
   asked_.disconnect();
+  dropWatch();
+}
+
+void ReplayBesideGame::dropWatch() {
+  if (watch_ && onEngineGone) onEngineGone(watch_->watched.engine());
   watch_.reset();
 }
 
@@ -55,7 +60,7 @@ platform::Engine& ReplayBesideGame::shown() {
   if (watch_ && watch_->watched.againAsked()) {
     // The speed picked stays; the engine is a fresh one, so the match plays as recorded.
     const double speed = watch_->watched.speed();
-    watch_.reset();
+    dropWatch();
     makeWatch(speed);
     platform::Engine& replay = watch_->watched.engine();
     replay.log().info(fmt::format("Watching the replay of level {} again.", watching_->level));
@@ -94,7 +99,7 @@ void ReplayBesideGame::end() {
     replay.log().info(fmt::format("Replay left at {:.2f} s of game time.", replay.clock().time()));
   // Whatever the replay engine's back ends hold goes with it; the game takes the screen as
   // it left it.
-  watch_.reset();
+  dropWatch();
   watching_.reset();
   if (heldGameAudio_) {
     game_.audio().resumeAll();

@@ -68,11 +68,14 @@ class ReplayBesideGame {
   // Told whenever the engine on screen changes, after the change: the window makes its taps
   // watch-only and sends its own log lines to the engine shown.
   std::function<void(platform::Engine& shown, bool watching)> onSwitch;
+  // Just before a replay's engine goes (the window lets go of what it drew from it).
+  std::function<void(platform::Engine& going)> onEngineGone;
 
  private:
   struct Watch;
   void start();
   void end();
+  void dropWatch();
   void makeWatch(double speed);
 
   platform::Engine& game_;

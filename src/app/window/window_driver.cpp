@@ -169,6 +169,7 @@ int runReplayWindow(const Options& options) {
   const auto shown = [&]() -> platform::Engine& {
     if (watched->againAsked()) {
       const double speed = watched->speed();
+      window->forget(watched->engine());
       watched.reset();
       watched = std::make_unique<WatchedReplay>(*replay, options, speed, "CLOSE", configure, report);
       watched->engine().setScreenSize(engine->screenSize());
@@ -303,6 +304,7 @@ int runBrowser(const Options& given) {
       *engine, *recording, options, FixedFramePacer::framesFor(settings.maxFrameSeconds, options.speed, options.frameTime),
       [](platform::EngineConfig& replayConfig) { replayConfig.audioOutput = platform::sdl::makeDeviceAudioOutput(nullptr); });
   screens->onSwitch = [window](platform::Engine&, bool watching) { window->setWatchOnly(watching); };
+  screens->onEngineGone = [window](platform::Engine& going) { window->forget(going); };
   if (!prepareEngine(*engine, options)) return 2;
 
   auto* storage = new platform::BrowserStorage(storeFile(options));

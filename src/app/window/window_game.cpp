@@ -99,6 +99,7 @@ class GameRun {
                      [this](platform::EngineConfig& replayConfig) {
                        replayConfig.audioOutput = platform::sdl::makeDeviceAudioOutput(&replayAudioNote_);
                      });
+    screens_->onEngineGone = [this](platform::Engine& going) { window_.forget(going); };
     screens_->onSwitch = [this](platform::Engine& shown, bool watching) {
       windowLog_.attach(&shown);
       if (watching && !replayAudioNote_.empty()) shown.log().warning(replayAudioNote_);
@@ -140,6 +141,8 @@ class GameRun {
     if (auto* notifications = engine_->services().fileNotifications) notifications->setPresenter({});
     screens_.reset();  // a replay still watched goes first
     window_.setWatchOnly(false);
+    // The window outlives the engine: its drawing in the background must not.
+    window_.forget(*engine_);
     const platform::World::Scope scope(engine_->world());
     recording_.reset();
     windowLog_.current = nullptr;

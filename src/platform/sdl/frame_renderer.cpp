@@ -134,6 +134,10 @@ void FrameRenderer::prepare(Engine& engine) {
 
 void FrameRenderer::finishPreparing() { art_->finishBackground(); }
 
+void FrameRenderer::forget(Engine& engine) {
+  if (art_->library() == &engine.images()) art_->setLibrary(nullptr);
+}
+
 void FrameRenderer::draw(World& world, double timeSeconds) {
   time_ = timeSeconds;
   const Vec2 screen = outputSize();

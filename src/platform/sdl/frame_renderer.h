@@ -68,6 +68,9 @@ class FrameRenderer {
   void prepare(Engine& engine);
   // Waits for the background pictures (for measuring frames without the start-up).
   void finishPreparing();
+  // The engine is about to go: its pictures are no longer drawn, in the background or at all
+  // (the pictures drawn from its library read that library while they draw).
+  void forget(Engine& engine);
 
   // Kept copies of stretched, tinted, faded or flipped images, one-colour images drawn as
   // fills and pictures of interface layers (on by default). Off, everything is drawn the

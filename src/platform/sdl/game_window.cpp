@@ -171,6 +171,8 @@ void GameWindow::updateBackground(const WindowHooks& hooks) {
   if (hooks.onBackground) hooks.onBackground(away);
 }
 
+void GameWindow::forget(Engine& engine) { frameRenderer_->forget(engine); }
+
 void GameWindow::showReminder(const std::string& title, const std::string& text) {
   const std::string shown = settings_.title + " - " + title + (text.empty() ? "" : ": " + text);
   SDL_SetWindowTitle(window_, shown.c_str());

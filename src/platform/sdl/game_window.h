@@ -100,6 +100,8 @@ class GameWindow {
   // Drawable size in pixels; the engine's screen size follows it.
   void drawableSize(int& w, int& h) const;
   [[nodiscard]] FrameRenderer& renderer() { return *frameRenderer_; }
+  // The engine is about to go: nothing of it is drawn any more, in the background or at all.
+  void forget(Engine& engine);
   [[nodiscard]] SDL_Window* window() const { return window_; }
   // SDL's name of the renderer in use ("software", "opengl", ...).
   [[nodiscard]] const std::string& rendererName() const { return rendererName_; }
