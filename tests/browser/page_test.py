@@ -207,6 +207,7 @@ def watch_replay(page, args):
         page.screenshot(os.path.join(args.screenshots, "watch_replay_page.png"))
     ended = b.wait_for_console("The replay has ended", timeout=300, start=mark)
     check("replay matches" in b.console[ended], f"the replay played the same match: {b.console[ended]}")
+    b.pump(1.0)  # its end's buttons grow in
     leave = page.wait_buttons("ReplayLeaveBtn", 10, "the replay's end")
     page.tap_button(leave[0])
     back = page.wait_buttons(left_name, 10, "the result screen after the replay")
