@@ -19,6 +19,7 @@ class Tab:
 
     def __init__(self, ws_url, width, height, scale, profile):
         self.ws = websocket.create_connection(ws_url, timeout=60, suppress_origin=True)
+        self.on_event = {}  # method -> handler(params), called as the event is read
         self.next_id = 0
         self.console = []
         self.exceptions = []
@@ -36,6 +37,8 @@ class Tab:
 
     def _note(self, msg):
         method = msg.get("method")
+        if method in self.on_event:
+            self.on_event[method](msg["params"])
         if method == "Runtime.consoleAPICalled":
             text = " ".join(str(a.get("value", a.get("description", ""))) for a in msg["params"]["args"])
             self.console.append(text)
@@ -53,6 +56,11 @@ class Tab:
                     raise RuntimeError(f"{method}: {msg['error']}")
                 return msg.get("result", {})
             self._note(msg)
+
+    def send(self, method, **params):
+        """Sends a command without waiting for its answer (from inside an event handler)."""
+        self.next_id += 1
+        self.ws.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
 
     def pump(self, seconds):
         """Reads events (console lines) for a while."""

@@ -2,7 +2,8 @@
 """The browser build in headless Chromium, served from 127.0.0.1: the page loads and draws the
 home screen, a tap on Play starts the battle, a tap on a card in the player's turn plays it,
 an autoplayed match's "Watch replay" plays it again and comes back to the result screen, the
-saved level and coins survive a reload, and a second tab of the game neither saves nor spoils
+saved level and coins survive a reload, a download cut off says so and offers to try again,
+and a second tab of the game neither saves nor spoils
 the first tab's progress (with the browser's lock service, and without it, as on a page served
 from a LAN address).
 
@@ -103,6 +104,8 @@ def play_through(page, args):
         "navigator.vibrate = function (p) { (window.vibrated = window.vibrated || []).push(p); return true; };")
     load_ms = page.open()
     check(not b.exceptions, f"page loads without script errors (first frame at {load_ms} ms)")
+    counted = b.evaluate("[loads.data ? loads.data[0] : 0, loads.wasm ? loads.wasm[0] : 0]")
+    check(counted[0] > 0 and counted[1] > 1000000, f"the loading bar counted the data file and the game: {counted} bytes")
 
     # Home: the Play button is there and drawn in its colour; the screen is not one flat colour.
     play = page.wait_buttons("PlayBtn", 20, "home screen")[0]
@@ -289,6 +292,31 @@ def second_tab_keeps_off(args, base, without_lock_service):
         browser.close()
 
 
+def dropped_download(base):
+    """A download that breaks off (the game file, then the data file, each reset by the
+    connection): the page says what failed and offers to try again, and the retry loads it."""
+    for name in ("stackfire.wasm", "stackfire.data"):
+        browser = Browser()
+        try:
+            browser.call("Fetch.enable", patterns=[{"urlPattern": "*" + name}])
+            browser.on_event["Fetch.requestPaused"] = lambda params: browser.send(
+                "Fetch.failRequest", requestId=params["requestId"], errorReason="ConnectionReset")
+            mark = len(browser.console)
+            browser.navigate(f"{base}/stackfire.html")
+            said = browser.wait_for_console("could not be loaded", timeout=30, start=mark)
+            offered = browser.evaluate("!document.getElementById('retry').hidden")
+            check(offered, f"{name} cut off: \"{browser.console[said]}\", with a Try again button")
+            browser.on_event.clear()
+            browser.call("Fetch.disable")
+            mark = len(browser.console)
+            browser.evaluate("document.getElementById('retry').click()", gesture=True)
+            browser.wait_for_console("first frame", timeout=60, start=mark)
+            gone = browser.evaluate("getComputedStyle(document.getElementById('loading')).display === 'none'")
+            check(gone, f"{name}: Try again loads the game and the loading screen goes")
+        finally:
+            browser.close()
+
+
 def replay_natively(page, name, native, what):
     """The page's recording, checked by the native program: the two builds play the same match."""
     text = page.b.evaluate(f"FS.readFile('{REPLAYS}/{name}', {{encoding: 'utf8'}})")
@@ -329,6 +357,7 @@ def main():
     finally:
         browser.close()
     try:
+        dropped_download(base)
         for without in (False, True):
             second_tab_keeps_off(args, base, without)
     finally:
