@@ -1,3 +1,4 @@
+#include "ui_bounds.h"
 #include "game_fixture.h"
 
 #include "home/un_lock_script.h"
@@ -112,21 +113,9 @@ namespace {
 // sits inside the panel with its number.
 class WinScreenLayoutTest : public GameFixture, public ::testing::WithParamInterface<platform::Vec2> {};
 
-platform::Rect boundsOf(const platform::Node& node) {
-  const auto corners = node.get<platform::UiRect>()->worldCorners();
-  platform::Rect r{{corners[0].x, corners[0].y}, {corners[0].x, corners[0].y}};
-  for (const auto& c : corners) {
-    r.min = glm::min(r.min, platform::Vec2(c.x, c.y));
-    r.max = glm::max(r.max, platform::Vec2(c.x, c.y));
-  }
-  return r;
-}
-bool inside(const platform::Rect& inner, const platform::Rect& outer) {
-  return outer.contains(inner.min) && outer.contains(inner.max);
-}
-bool overlap(const platform::Rect& a, const platform::Rect& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
+using game::testing::boundsOf;
+using game::testing::inside;
+using game::testing::overlap;
 
 TEST_P(WinScreenLayoutTest, ThePanelSitsBesideTheDialog) {
   engine().setScreenSize(GetParam());

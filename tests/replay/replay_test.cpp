@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "replay/battle_options.h"
 #include "program_run.h"
 #include "app/engine_setup.h"
 #include "app/headless/battle_session.h"
@@ -30,17 +31,7 @@ using platform::testing::readFile;
 using platform::testing::TempDir;
 using platform::testing::writeFile;
 
-app::Options battleOptions(int level, uint64_t seed) {
-  app::Options o;
-  o.headless = true;
-  o.scene = "battle";
-  o.level = level;
-  o.seed = seed;
-  o.autoplay = true;
-  o.memoryStore = true;
-  o.quiet = true;
-  return o;
-}
+app::Options battleOptions(int level, uint64_t seed) { return game::testing::autoplayBattleOptions(level, seed); }
 
 // Plays one autoplay match in this process and returns its replay. `speed` is a headless
 // run's --speed: the time scale of its steps.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "replay/battle_options.h"
 #include "app/engine_setup.h"
 #include "app/headless/battle_session.h"
 #include "app/replay/replay_file.h"
@@ -27,17 +28,7 @@ namespace {
 
 constexpr double kTurn = 1 / 60.0;  // the window's loop turn
 
-app::Options options(int level, uint64_t seed) {
-  app::Options o;
-  o.headless = true;
-  o.scene = "battle";
-  o.level = level;
-  o.seed = seed;
-  o.autoplay = true;
-  o.memoryStore = true;
-  o.quiet = true;
-  return o;
-}
+app::Options options(int level, uint64_t seed) { return game::testing::autoplayBattleOptions(level, seed); }
 
 // One autoplayed match of level 2 (seed 7: several turns of both sides), recorded once.
 const app::Replay& recorded() {

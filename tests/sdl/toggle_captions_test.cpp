@@ -2,6 +2,7 @@
 // reference pixels, at the reference phone's 3 pixels a dp) without being shrunk to fit, inside
 // the screen and its panel, clear of the other words and buttons, and inside its toggle's
 // touch target. The home settings and the battle menu, at the window shapes the game supports.
+#include "ui_bounds.h"
 #include "game_fixture.h"
 
 #include "platform/core/node.h"
@@ -26,21 +27,9 @@ namespace {
 
 constexpr float kTwelveSp = 36;
 
-platform::Rect boundsOf(const platform::Node& node) {
-  const auto corners = node.get<platform::UiRect>()->worldCorners();
-  platform::Rect r{{corners[0].x, corners[0].y}, {corners[0].x, corners[0].y}};
-  for (const auto& c : corners) {
-    r.min = glm::min(r.min, platform::Vec2(c.x, c.y));
-    r.max = glm::max(r.max, platform::Vec2(c.x, c.y));
-  }
-  return r;
-}
-bool inside(const platform::Rect& inner, const platform::Rect& outer) {
-  return outer.contains(inner.min) && outer.contains(inner.max);
-}
-bool overlap(const platform::Rect& a, const platform::Rect& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
+using game::testing::boundsOf;
+using game::testing::inside;
+using game::testing::overlap;
 
 struct Screen {
   const char* name;
