@@ -49,13 +49,16 @@ def first_header(src, folder):
 
 def probe_command(entries, src, folder):
     """The arguments (without source and output) that compile a source of stackfire_<folder>,
-    and the directory they run in; None if the build has no such source."""
+    and the directory they run in; None if the build has no such source. A batched (unity)
+    build compiles the folder's sources through generated files under the library's own
+    object folder, with the same flags."""
     marker = f"CMakeFiles/stackfire_{folder}.dir/"
     folder_dir = os.path.join(src, folder) + os.sep
     for entry in entries:
         source = os.path.normpath(os.path.join(entry["directory"], entry["file"]))
         args = entry.get("arguments") or shlex.split(entry["command"])
-        if not source.startswith(folder_dir) or not any(marker in arg for arg in args):
+        own_source = source.startswith(folder_dir) or f"{marker}Unity{os.sep}" in source
+        if not own_source or not any(marker in arg for arg in args):
             continue
         kept = []
         skip = False

@@ -13,13 +13,10 @@ jobs=${STACKFIRE_JOBS:-$(nproc)}
 # -O1 with line tables: the checks find the same faults, the build is much quicker than -O2 -g
 # and stack traces still name file and line. The checking builds compile their sources eight to
 # a unit (CMake's unity build): each header is read once a batch, which halves their compile
-# time; the plain build (build/) keeps one unit a source, so a file that misses an include fails
-# there.
-# In one unit, a coroutine's frame holds types of an unnamed namespace that g++ then reports
-# as used across units (-Wsubobject-linkage); they are not, as the unit is one file to it.
+# time; a developer's plain build (build/) keeps one unit a source, so a file that misses an
+# include fails there.
 unity=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8)
-unity_flags="-Wno-subobject-linkage"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 $unity_flags" \
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
   -DSTACKFIRE_SANITIZE=ON -DSTACKFIRE_BENCH=OFF -DSTACKFIRE_WERROR=$werror "${unity[@]}" >/dev/null
 cmake --build build-asan -j "$jobs"
 # Any finding ends the process with an error; leaks count too.
@@ -36,7 +33,7 @@ SOAK_JOBS=$jobs bash scripts/soak.sh "${SOAK_MATCHES:-120}" build-asan/stackfire
 # ThreadSanitizer, for the engines that play side by side on threads: only the concurrency
 # tests are built (build-tsan/), as the rest of the suite runs one engine at a time.
 if [ "${SANITIZE_TSAN:-1}" = 1 ]; then
-  cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 $unity_flags" \
+  cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
     -DSTACKFIRE_TSAN=ON -DSTACKFIRE_BENCH=OFF -DSTACKFIRE_WERROR=$werror "${unity[@]}" >/dev/null
   cmake --build build-tsan -j "$jobs" --target stackfire_concurrency_tests
   TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1} \

@@ -99,7 +99,12 @@ int TweenRunner::playingCount() const { return playing_; }
 
 Tween& TweenRunner::makeTween(Tween::Kind kind, const NodeRef& owner, bool ownerIsTarget, float seconds,
                               Vec4 target) {
-  if (count_ == chunks_.size() * kChunkSize) chunks_.push_back(std::unique_ptr<Tween[]>(new Tween[kChunkSize]));
+  if (count_ == chunks_.size() * kChunkSize) {
+    // Grown in two steps: g++ 12 at -O2, seeing the vector's reallocation inlined, takes a
+    // pushed temporary's deletion for a use after free (-Wuse-after-free).
+    chunks_.emplace_back();
+    chunks_.back().reset(new Tween[kChunkSize]);
+  }
   const size_t slot = count_++;
   Tween& t = at(slot);
   t = Tween();  // a slot past the last compaction may hold a spent tween
