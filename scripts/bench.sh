@@ -16,14 +16,15 @@ rows=()
 row() { rows+=("$(printf '| %s | %s | %s |' "$1" "$2" "$3")"); }
 
 # Headless: whole autoplayed matches at the default 1/120 s frames, game seconds per wall
-# second, and the peak resident memory of the process.
+# second, and the peak resident memory of the process. --same-level keeps each run on its
+# level: a win would otherwise go on to the next one.
 headless_speed() {
   local level=$1 matches=$2 out="$tmp/headless_$1"
   local t0 t1
   t0=$EPOCHREALTIME
   "${pin[@]}" /usr/bin/time -f 'peak_kb %M' -o "$out.time" \
     "$bin" --headless --scene battle --level "$level" --seed "$level" --autoplay --memory-store --quiet \
-    --matches "$matches" >"$out" 2>&1 || true
+    --matches "$matches" --same-level >"$out" 2>&1 || true
   t1=$EPOCHREALTIME
   local game
   game=$(awk '/^RESULT/ {for (i = 1; i <= NF; ++i) if ($i == "time") {sub("s", "", $(i+1)); s += $(i+1)}} END {print s + 0}' "$out")

@@ -38,22 +38,31 @@ bool hasLine(const ProgramRun& run, const std::string& part) {
   return false;
 }
 
-// Next level after a win, the same level again after a loss, each press a real tap on the
-// result screen's button.
+// Next level after a win (or, with --same-level, the same one), the same level again after
+// a loss, each press a real tap on the result screen's button or the restart it stands for.
 TEST(HeadlessSessionTest, GoesOnThroughTheResultScreensForEveryMatch) {
-  const ProgramRun run = runStackfire("--autoplay --level 1 --seed 5 --matches 3 --quiet");
-  ASSERT_EQ(run.exitCode, 0);
-  const auto results = resultLines(run);
-  ASSERT_EQ(results.size(), 3u);
-  const std::regex format(R"(RESULT (win|loss) level (\d+) player \d+\.\d enemy \d+\.\d time \d+\.\d\ds)");
-  int expectedLevel = 1;
-  for (const auto& line : results) {
-    std::smatch m;
-    ASSERT_TRUE(std::regex_match(line, m, format)) << line;
-    EXPECT_EQ(std::stoi(m[2]), expectedLevel) << line;
-    if (m[1] == "win") ++expectedLevel;
+  struct Case {
+    const char* extra;
+    bool winMovesOn;
+  };
+  for (const Case& c : {Case{"", true}, Case{" --same-level", false}}) {
+    SCOPED_TRACE(c.extra);
+    const ProgramRun run = runStackfire(std::string("--autoplay --level 1 --seed 5 --matches 3 --quiet") + c.extra);
+    ASSERT_EQ(run.exitCode, 0);
+    const auto results = resultLines(run);
+    ASSERT_EQ(results.size(), 3u);
+    const std::regex format(R"(RESULT (win|loss) level (\d+) player \d+\.\d enemy \d+\.\d time \d+\.\d\ds)");
+    int expectedLevel = 1;
+    int wins = 0;
+    for (const auto& line : results) {
+      std::smatch m;
+      ASSERT_TRUE(std::regex_match(line, m, format)) << line;
+      EXPECT_EQ(std::stoi(m[2]), expectedLevel) << line;
+      if (m[1] == "win") ++wins, expectedLevel += c.winMovesOn ? 1 : 0;
+    }
+    EXPECT_GT(wins, 0) << "a win must come before the next match for the case to show anything";
+    EXPECT_FALSE(hasLine(run, "missed its button")) << "the taps reach the buttons";
   }
-  EXPECT_FALSE(hasLine(run, "missed its button")) << "the taps reach the buttons";
 }
 
 TEST(HeadlessSessionTest, NoResultInTimeIsReportedWithExitCodeTwo) {

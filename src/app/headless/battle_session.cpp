@@ -224,6 +224,13 @@ int runBattleSession(platform::Engine& engine, const Options& options, const Lin
     // after a loss.
     engine.runFor(kReadTime, options.frameTime);
     auto* ui = game::UIManager::Instance.get();
+    if (options.sameLevel && pending->playerWon && ui) {
+      // The win screen has no retry button: the restart a loss offers, pressed for it, so
+      // that a measure of "level N, five matches" plays level N five times.
+      ui->RestartGame();
+      engine.frame(options.frameTime);
+      continue;
+    }
     auto* button = ui ? (pending->playerWon ? ui->WinNextBtn.get() : ui->LossRestartBtn.get()) : nullptr;
     if (!button) {
       std::fputs("stackfire: the result screen has no button to go on with\n", stderr);

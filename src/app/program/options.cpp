@@ -121,6 +121,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
   cli.add_option("--seconds", out.seconds, "Game seconds a headless run may last")->check(kFinite)->check(CLI::PositiveNumber);
   cli.add_option("--matches", out.matches, "Matches to play in a row through the result screen's buttons")
       ->check(CLI::Range(1, 100000));
+  cli.add_flag("--same-level", out.sameLevel,
+               "With --matches: after a win play the same level again (as after a loss), not the next one");
   cli.add_option("--store", out.storePath, "Key-value store file (default: the user's data folder)")
       ->check(kNotEmpty);
   cli.add_flag("--memory-store", out.memoryStore, "Keep progress in memory only; nothing is written");

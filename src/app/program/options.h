@@ -44,6 +44,7 @@ struct Options {
   std::string player = "random";  // how the automatic player picks: random or greedy
   double seconds = 900;  // game time limit of a headless run
   int matches = 1;
+  bool sameLevel = false;  // --matches: a win plays its level again rather than the next
   std::string storePath;  // empty: the user's data folder
   bool memoryStore = false;
   std::string logPath;

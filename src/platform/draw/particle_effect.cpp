@@ -64,10 +64,20 @@ void ParticleEffect::emit(int count) {
     const float theta = random_.range(0.0f, 6.2831853f);
     p.position = origin + Vec3(r * std::cos(theta), r * std::sin(theta), 0);
     p.velocity = dir * speed;
-    p.size = p.startSize * settings.startSizeScale;
-    p.color = settings.startColor;
     particles_.push_back(p);
   }
+}
+
+namespace {
+float lifeShare(const Particle& p) { return std::clamp(p.age / p.lifetime, 0.0f, 1.0f); }
+}  // namespace
+
+float ParticleEffect::sizeOf(const Particle& p) const {
+  return p.startSize * (settings.startSizeScale + (settings.endSizeScale - settings.startSizeScale) * lifeShare(p));
+}
+
+Color ParticleEffect::colorOf(const Particle& p) const {
+  return Color::lerp(settings.startColor, settings.endColor, lifeShare(p));
 }
 
 void ParticleEffect::simulate(float dt) {
@@ -78,9 +88,6 @@ void ParticleEffect::simulate(float dt) {
     p.velocity.y -= settings.gravity * dt;
     if (settings.drag > 0) p.velocity *= std::max(0.0f, 1.0f - settings.drag * dt);
     p.position += p.velocity * dt;
-    const float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
-    p.size = p.startSize * (settings.startSizeScale + (settings.endSizeScale - settings.startSizeScale) * t);
-    p.color = Color::lerp(settings.startColor, settings.endColor, t);
   }
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 

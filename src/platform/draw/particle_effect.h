@@ -53,8 +53,8 @@ struct Particle {
   float age = 0;
   float lifetime = 1;
   float startSize = 0.2f;
-  float size = 0.2f;  // current
-  Color color = kWhite;  // current
+  // The current size and colour follow from the age (ParticleEffect::sizeOf, colorOf): only
+  // a drawn frame needs them, and a headless match steps many more particles than it draws.
 };
 
 class ParticleEffect : public Component {
@@ -68,6 +68,9 @@ class ParticleEffect : public Component {
   [[nodiscard]] bool isEmitting() const { return emitting_; }
   [[nodiscard]] const std::vector<Particle>& particles() const { return particles_; }
   [[nodiscard]] int particleCount() const { return static_cast<int>(particles_.size()); }
+  // A particle's size and colour at its age, between the settings' start and end.
+  [[nodiscard]] float sizeOf(const Particle& p) const;
+  [[nodiscard]] Color colorOf(const Particle& p) const;
   // Seconds into the current cycle.
   [[nodiscard]] float cycleTime() const { return cycleTime_; }
 

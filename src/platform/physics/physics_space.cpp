@@ -188,6 +188,11 @@ void PairSet::erase(std::vector<Pair>& pairs, int32_t index, int32_t Pair::* at)
   pair.*at = -1;
 }
 
+void PairSet::clear(std::vector<Pair>& pairs, int32_t Pair::* at) {
+  for (int32_t index : items_) pairs[static_cast<size_t>(index)].*at = -1;
+  items_.clear();
+}
+
 int32_t Space::findPair(int32_t a, int32_t b) const {
   const auto it = pairIndex.find(pairKey(a, b));
   return it == pairIndex.end() ? -1 : it->second;
@@ -368,9 +373,14 @@ void Space::detectTriggers() {
   for (int32_t p : freshPairs) visit(p);
   for (int32_t c : changed)
     for (int32_t p : colliders[static_cast<size_t>(c)].pairs) visit(p);
-  std::sort(work.begin(), work.end());
+  // The active set keeps its order from step to step unless a pair left it: most steps the
+  // list is already in order, and checking costs a fraction of sorting it.
+  if (!std::is_sorted(work.begin(), work.end())) std::sort(work.begin(), work.end());
 
-  // 4. Exact tests for the pairs that moved, then their events.
+  // 4. Exact tests for the pairs that moved, then their events. Every active pair is in
+  // this step's list, so the active set is filled again as the list goes, oldest first:
+  // the next step's list then starts out in order.
+  active.clear(pairs, &Pair::atActive);
   for (const auto& [serial, index] : work) {
     Pair& pair = pairs[static_cast<size_t>(index)];
     if (!pair.live) continue;

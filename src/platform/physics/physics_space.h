@@ -93,6 +93,7 @@ class PairSet {
  public:
   void insert(std::vector<Pair>& pairs, int32_t index, int32_t Pair::* at);
   void erase(std::vector<Pair>& pairs, int32_t index, int32_t Pair::* at);
+  void clear(std::vector<Pair>& pairs, int32_t Pair::* at);
   [[nodiscard]] const std::vector<int32_t>& items() const { return items_; }
 
  private:

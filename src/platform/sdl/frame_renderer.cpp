@@ -255,11 +255,12 @@ void FrameRenderer::drawWorldItem(const DrawItem& item, const Camera& camera, Ve
       }
       for (const Particle& p : fx.particles()) {
         Vec2 centre, edge;
-        if (!project(p.position, centre) || !project(p.position + Vec3(p.size * 0.5f, 0, 0), edge)) continue;
+        if (!project(p.position, centre) || !project(p.position + Vec3(fx.sizeOf(p) * 0.5f, 0, 0), edge)) continue;
         const float r = glm::length(edge - centre);
-        if (r < 0.25f || p.color.a <= 0) continue;
+        const Color color = fx.colorOf(p);
+        if (r < 0.25f || color.a <= 0) continue;
         const Corners c{centre + Vec2(-r, -r), centre + Vec2(r, -r), centre + Vec2(r, r), centre + Vec2(-r, r)};
-        batch_->addQuad(glow, c, toRgba8(p.color));
+        batch_->addQuad(glow, c, toRgba8(color));
       }
       if (additive) {
         batch_->flush();

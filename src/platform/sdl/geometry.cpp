@@ -275,6 +275,17 @@ bool GeometryBatch::copyPrescaled(SDL_Texture* texture, const void* srcRect, con
   asked.lastFrame = frame_;
   if (asked.frames < kSteadyFrames) return false;
   prescaleAsked_.erase(key);
+  // A texture's earlier stretches that this frame has not drawn go now rather than after
+  // their second unused: each is a screen of pixels, and a camera that zooms out as a tower
+  // grows leaves one behind at every framing.
+  for (auto it = prescaled_.begin(); it != prescaled_.end();) {
+    if (it->first.texture == texture && it->second.lastUsed != frame_) {
+      if (it->second.target) SDL_DestroyTexture(it->second.target);
+      it = prescaled_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   // The copy was cut to what is in view, so this is at most a little over a screen.
   SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, dst.w, dst.h);
   if (!target) return false;

@@ -68,7 +68,10 @@ Mix_Chunk* MixerAudioOutput::chunkFor(const ClipRef& clip) {
   cvt.buf = buffer.data();
   cvt.len = srcBytes;
   if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return nullptr;
+  // The conversion needs room for its widest stage (len_mult times the clip); the chunk
+  // keeps only what it plays, for as long as the clip may sound again.
   buffer.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : srcBytes));
+  buffer.shrink_to_fit();
   Chunk c{clip, std::move(buffer), nullptr};
   c.chunk = Mix_QuickLoad_RAW(c.pcm.data(), static_cast<Uint32>(c.pcm.size()));
   if (!c.chunk) return nullptr;

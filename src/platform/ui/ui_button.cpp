@@ -26,6 +26,7 @@ bool UiButton::press() {
   if (!acceptsTaps()) return false;
   ++pressCount_;
   pressedLeft_ = pressedSeconds;
+  pauseFrameStep(false);
   const auto snapshot = handlers_;
   for (const auto& h : snapshot)
     if (h.fn) h.fn();
@@ -62,6 +63,8 @@ Color UiButton::tint() const {
 
 void UiButton::onFrame(float dt) {
   if (pressedLeft_ > 0) pressedLeft_ = std::max(0.0f, pressedLeft_ - dt);
+  // Idle until the next press: a screen holds many buttons, and at most one shows pressed.
+  if (pressedLeft_ <= 0) pauseFrameStep(true);
 }
 
 }  // namespace platform

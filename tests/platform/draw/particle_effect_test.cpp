@@ -180,8 +180,8 @@ TEST_F(ParticleEffectTest, GravityAndShrinkingApplyOverLife) {
   const Particle& p = fx.particles()[0];
   EXPECT_NEAR(p.velocity.y, -10, 1e-3f);
   EXPECT_LT(p.position.y, -4.5f);  // about -g t² / 2
-  EXPECT_NEAR(p.size, 0.5f, 1e-3f);
-  EXPECT_NEAR(p.color.a, 0.5f, 1e-3f);
+  EXPECT_NEAR(fx.sizeOf(p), 0.5f, 1e-3f);
+  EXPECT_NEAR(fx.colorOf(p).a, 0.5f, 1e-3f);
 }
 
 TEST_F(ParticleEffectTest, PlayOnAwakeAndDeactivation) {
