@@ -12,6 +12,7 @@
 #include "platform/ui/ui_text.h"
 #include "scenes/action_words.h"
 #include "scenes/battle_layout.h"
+#include "match/pass_the_phone.h"
 #include "scenes/palette.h"
 #include "scenes/result_screens.h"
 #include "scenes/tuning/match.h"
@@ -88,6 +89,20 @@ platform::Ref<game::UIManager> addMatchScreens(platform::World& world, platform:
       ui::button(world, canvas, "PauseBtn", "II", palette::kMetalDark, {452, 872}, {144, 144}).node()
           .getRef<platform::UiButton>();
 
+  // Between two players' turns, below the result screens: a cover that takes every tap.
+  platform::Node& cover = ui::fullNode(world, canvas, "PassThePhone");
+  auto& coverImage = cover.add<platform::UiImage>();
+  coverImage.setSprite("ui/overlay");
+  coverImage.setColor(palette::kOutline.withAlpha(0.92f));
+  auto& pass = ui.add<game::PassThePhone>();
+  pass.cover = cover.ref();
+  pass.caption = ui::text(world, cover, "PassCaption", "", 80, {0, 0}, {900, 400}).node().getRef<platform::UiText>();
+  const auto passRef = ui.getRef<game::PassThePhone>();
+  cover.add<platform::UiButton>().addTapHandler([passRef] {
+    if (auto* p = passRef.get()) p->hide();
+  });
+  cover.setActive(false);
+
   const ResultScreens screens = addResultScreens(world, canvas);
   manager.WinCanvas = screens.win;
   manager.LossCanvas = screens.loss;
@@ -109,6 +124,8 @@ platform::Ref<game::UIManager> addMatchScreens(platform::World& world, platform:
   manager.LeaveYesBtn = screens.leaveYes;
   manager.LeaveNoBtn = screens.leaveNo;
   manager.CoinGain = screens.coinGain;
+  manager.WinTitle = screens.winTitle;
+  manager.LossTitle = screens.lossTitle;
   return ui.getRef<game::UIManager>();
 }
 
