@@ -77,10 +77,9 @@ void buildHomeScene(platform::World& world) {
   upgrade.node().setLocalScale({0.45f, 0.45f, 0.45f});
   home.CardUpgrade = upgrade.node().getRef<platform::UiButton>();
   platform::UiButton& twoPlayers =
-      ui::button(world, canvas, "TwoPlayersBtn", "TWO PLAYERS", palette::kPlayer, {0, -610}, {520, 200});
+      ui::button(world, canvas, "TwoPlayersBtn", "TWO PLAYERS", palette::kPlayer, {0, -610}, {620, 224});
   twoPlayers.node().setLocalScale({0.45f, 0.45f, 0.45f});
   home.TwoPlayersBtn = twoPlayers.node().getRef<platform::UiButton>();
-  addPassPhoneToggle(world, canvas, {330, -600});
   const auto upgradeRef = home.CardUpgrade;
   hero.node().add<platform::UiButton>().addTapHandler([homeRef, upgradeRef] {
     auto* b = upgradeRef.get();

@@ -47,7 +47,7 @@ void addStoredToggles(platform::World& world, platform::Node& panel, platform::V
 
 void addPassPhoneToggle(platform::World& world, platform::Node& parent, platform::Vec2 at) {
   // Off unless asked for: most two-player matches are played side by side.
-  storedToggle(world, parent, "PassPhoneBtn", "ui/icon-vibration", "Pass\nphone", at, game::MatchSeats::HandOverScreenKey, 1,
+  storedToggle(world, parent, "PassPhoneBtn", "ui/icon-hints", "Pass on", at, game::MatchSeats::HandOverScreenKey, 1,
                0, 0);
 }
 
