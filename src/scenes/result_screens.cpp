@@ -78,7 +78,7 @@ platform::Node& screen(platform::World& world, platform::Node& canvas, const cha
   return root;
 }
 
-platform::Ref<platform::UiText> titleOf(platform::Node& screenRoot) {
+platform::Ref<platform::UiText> resultTitleText(platform::Node& screenRoot) {
   for (platform::Node* child : screenRoot.children())
     if (child->name() == "Title") return child->getRef<platform::UiText>();
   return {};
@@ -106,7 +106,7 @@ ResultScreens addResultScreens(platform::World& world, platform::Node& canvas) {
   out.pause = pause.ref();
 
   platform::Node& win = screen(world, canvas, "WinCanvas", "YOU WIN", palette::kGold);
-  out.winTitle = titleOf(win);
+  out.winTitle = resultTitleText(win);
   ui::image(world, win, "Coin", "ui/coin", palette::kGold, {-90, kStatsCoinsY}, {80, 80});
   out.coinGain = ui::text(world, win, "CoinGain", "+0", 72, {60, kStatsCoinsY}, {260, 100}).node()
                      .getRef<platform::UiText>();
@@ -125,7 +125,7 @@ ResultScreens addResultScreens(platform::World& world, platform::Node& canvas) {
   out.win = win.ref();
 
   platform::Node& loss = screen(world, canvas, "LossCanvas", "YOU LOSE", palette::kEnemy);
-  out.lossTitle = titleOf(loss);
+  out.lossTitle = resultTitleText(loss);
   addResultStats(world, canvas, loss, false, true);
   const ResultButtons lossRow =
       resultButtons(world, loss, "LossRestartBtn", "RETRY", palette::kEnemy, "LossHomeBtn", "LossReplayBtn");

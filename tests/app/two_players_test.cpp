@@ -38,7 +38,7 @@ using platform::testing::readFile;
 using platform::testing::TempDir;
 
 // What one match's plays were: how many came through a tap, and whose each was.
-struct Plays {
+struct SidePlays {
   int taps = 0;
   int left = 0;
   int right = 0;
@@ -46,8 +46,8 @@ struct Plays {
   bool decided = false;
 };
 
-Plays playMatch(int level, uint64_t seed, bool rightByTaps, AutoPlayerKind rightStrength) {
-  Plays plays;
+SidePlays playSeatedMatch(int level, uint64_t seed, bool rightByTaps, AutoPlayerKind rightStrength) {
+  SidePlays plays;
   platform::Engine engine(game::testing::headlessConfig(seed));
   scenes::registerGameScenes(engine);
   GameManagement::AutoPlayPlayer = true;
@@ -83,13 +83,13 @@ Plays playMatch(int level, uint64_t seed, bool rightByTaps, AutoPlayerKind right
 
 TEST(TwoPlayersTest, BothSidesPlayByTapsAndTheRightSideNeverByTheGamesPick) {
   for (int level : {2, 9}) {
-    const Plays two = playMatch(level, 3, true, AutoPlayerKind::Random);
+    const SidePlays two = playSeatedMatch(level, 3, true, AutoPlayerKind::Random);
     ASSERT_TRUE(two.decided) << "level " << level;
     EXPECT_GT(two.left, 0) << "level " << level;
     EXPECT_GT(two.right, 0) << "level " << level;
     EXPECT_EQ(two.taps, two.left + two.right) << "every play of either side is a tap, level " << level;
 
-    const Plays one = playMatch(level, 3, false, AutoPlayerKind::Random);
+    const SidePlays one = playSeatedMatch(level, 3, false, AutoPlayerKind::Random);
     ASSERT_TRUE(one.decided);
     EXPECT_GT(one.right, 0);
     EXPECT_EQ(one.taps, one.left) << "against the game only the left side taps, level " << level;
@@ -100,11 +100,11 @@ TEST(TwoPlayersTest, TheGreedyRightSideChoosesForItsOwnTower) {
   // Levels with many cards a set and special attacks, where the choices differ most.
   int randomMisses = 0;
   for (int level : {9, 14}) {
-    const Plays greedy = playMatch(level, 4, false, AutoPlayerKind::Greedy);
+    const SidePlays greedy = playSeatedMatch(level, 4, false, AutoPlayerKind::Greedy);
     ASSERT_TRUE(greedy.decided);
     ASSERT_GT(greedy.right, 0);
     EXPECT_EQ(greedy.rightNotGreedy, 0) << "level " << level;
-    randomMisses += playMatch(level, 4, false, AutoPlayerKind::Random).rightNotGreedy;
+    randomMisses += playSeatedMatch(level, 4, false, AutoPlayerKind::Random).rightNotGreedy;
   }
   EXPECT_GT(randomMisses, 0) << "the check tells the two players apart";
 }
@@ -137,7 +137,7 @@ TEST(TwoPlayersTest, ATwoPlayerMatchReplaysWithBothSidesTaps) {
   app::Options o = game::testing::autoplayBattleOptions(3, 6);
   o.enemy = "human";
   o.recordPath = file.string();
-  Plays plays;
+  SidePlays plays;
   {
     platform::Engine engine(app::makeEngineConfig(o));
     app::attachLogSinks(engine, o);
