@@ -12,11 +12,16 @@
 #include "platform/ui/ui_text.h"
 #include "scenes/action_words.h"
 #include "scenes/battle_layout.h"
+#include "match/match_seats.h"
 #include "match/pass_the_phone.h"
 #include "scenes/palette.h"
 #include "scenes/result_screens.h"
 #include "scenes/tuning/match.h"
 #include "scenes/ui_parts.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
 
 namespace scenes {
 
@@ -53,7 +58,16 @@ MatchHud addMatchHud(platform::World& world, platform::Node& canvas) {
   // node's components do not listen yet.
   auto& words = world.createNode("ActionCaption", &canvas).add<game::ActionCaption>();
   words.caption = caption.node().getRef<platform::UiText>();
-  words.describe = actionWords;
+  // Who acted, as this screen says it: the side's name on a shared two-player screen, and
+  // "you" for the right side on its own seat.
+  words.describe = [](int cardId, bool isEnemy, bool addsFloor) {
+    if (game::MatchSeats::ViewSeat == game::Seat::Shared && game::MatchSeats::RightByTaps) {
+      std::string side = game::MatchSeats::sideName(!isEnemy);
+      std::transform(side.begin() + 1, side.end(), side.begin() + 1, [](unsigned char c) { return std::tolower(c); });
+      return sideActionWords(cardId, side, addsFloor);
+    }
+    return actionWords(cardId, game::MatchSeats::mirrored() ? !isEnemy : isEnemy, addsFloor);
+  };
   const auto bannerRect = banner.node().getRef<platform::UiRect>();
   words.actionFontSize = [bannerRect](const std::string& said) {
     const auto* rect = bannerRect.get();
