@@ -17,13 +17,17 @@
 #include "match/match_result.h"
 #include "match/match_seats.h"
 #include "match/match_tower.h"
+#include "match/turn_manager.h"
 #include "platform/core/node.h"
 #include "platform/services/temp_dir.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/ui_button.h"
+#include "platform/ui/ui_input.h"
 #include "program_run.h"
 #include "replay/battle_options.h"
 #include "scenes/game_scenes.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -179,6 +183,56 @@ TEST(TwoPlayersTest, TheMirroredSeatPlaysTheSameMatch) {
   ASSERT_EQ(shared.exitCode, 0) << shared.output;
   EXPECT_NE(shared.output.find("RESULT "), std::string::npos);
   EXPECT_EQ(shared.output, right.output);
+}
+
+// On the right side's seat, window taps where the cards are drawn play them: the left
+// side's card in its turn, the right side's in its own, each for the side whose turn it is.
+TEST(TwoPlayersTest, TapsOnTheRightSeatsScreenPlayTheCardsTheyLandOn) {
+  platform::Engine engine(game::testing::headlessConfig(4));
+  engine.setScreenSize({540, 960});  // the window's pixels, which the taps come in
+  scenes::registerGameScenes(engine);
+  MatchSeats::RightByTaps = true;
+  MatchSeats::ViewSeat = game::Seat::Right;
+  std::vector<bool> tappedFor, playedFor;  // per tap: was it the left side's turn; per play: the left's
+  std::vector<std::string> tappedIds, playedIds;
+  const platform::Connection used = CardGenerator::UseCard.subscribe([&](const std::string& id, bool isPlayer) {
+    playedFor.push_back(isPlayer);
+    playedIds.push_back(id);
+  });
+  GameManagement::SetCurrentLevel(1);
+  engine.loadSceneNow(scenes::kBattleScene);
+  bool waiting = false;  // a tap was made and its play has not come yet
+  EXPECT_TRUE(engine.runFor(120, 1.0 / 120.0, [&] {
+    if (playedFor.size() > tappedFor.size() || tappedFor.size() >= 4) return true;
+    waiting = waiting && playedFor.size() < tappedFor.size();
+    // A turn is open once its timer runs and the dial, which covers the board, has gone.
+    const auto* turns = game::TurnManager::Instance.get();
+    const platform::Node* dial = engine.world().find("ArrowDial");
+    if (waiting || !MatchSeats::tapTurnOpen() || !turns || !turns->timerRunning() || (dial && dial->activeInHierarchy()))
+      return false;
+    auto* board = CardGenerator::Instance.get();
+    if (!board) return false;
+    for (const auto& b : board->cardButtons) {
+      auto* button = b.get();
+      if (!button || !button->interactable() || button->node().destroying()) continue;
+      // The screen canvas the card is drawn on (the floors carry canvases of their own).
+      const platform::Canvas* canvas = nullptr;
+      for (const platform::Node* n = &button->node(); n && !canvas; n = n->parent()) canvas = n->get<platform::Canvas>();
+      if (!canvas) return false;
+      const platform::Vec3 at = button->node().position();
+      engine.input().queueTap(canvas->canvasToScreen({at.x, at.y}));
+      tappedFor.push_back(bool(GameManagement::UserTurn));
+      tappedIds.push_back(button->node().get<game::CardScript>()->uniqueID);
+      waiting = true;
+      break;
+    }
+    return false;
+  }) || game::MatchResults::Last.has_value());
+  ASSERT_GE(tappedFor.size(), 2u) << playedFor.size() << " plays, clock " << engine.clock().time();
+  ASSERT_EQ(playedFor.size(), tappedFor.size());
+  EXPECT_EQ(playedFor, tappedFor) << "each play is for the side whose turn took the tap";
+  EXPECT_EQ(playedIds, tappedIds) << "each tap plays the card it landed on";
+  EXPECT_NE(std::count(playedFor.begin(), playedFor.end(), false), 0) << "the right side played by a tap";
 }
 
 TEST(TwoPlayersTest, CaptionsNameTheSidesOrSpeakToTheSeat) {
