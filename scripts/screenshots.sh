@@ -42,3 +42,14 @@ shot colour_blind_palette --at 40 --scene home --autoplay --press SettingsBtn@2.
 # Level 25's eight floors on a 9:21 phone and on a landscape window (the board beside the towers).
 shot battle_9x21 --at 40 --scene battle --level 25 --seed 25 --autoplay --width 540 --height 1260
 shot battle_landscape --at 40 --scene battle --level 25 --seed 25 --autoplay --width 960 --height 540
+# Two players on one device (level 1, seed 4): the banner names the side, the cover between
+# turns (switched on in the menu) says whom to pass the phone to, the result names the winner.
+shot two_players_banner --at 18 --scene battle --level 1 --seed 4 --autoplay --enemy human
+shot two_players_hand_over --at 23.5 --scene battle --level 1 --seed 4 --autoplay --enemy human \
+  --press PauseBtn@1 --press PassPhoneBtn@1.5 --press ClosePauseBtn@2
+shot two_players_result --at 48.5 --scene battle --level 1 --seed 4 --autoplay --enemy human
+# The same second of one match from both seats (level 5, seed 3: the right side's turn), and
+# its end from the right side's seat, where the left side's win is a loss.
+shot seat_shared --at 22 --scene battle --level 5 --seed 3 --autoplay --enemy human
+shot seat_right --at 22 --scene battle --level 5 --seed 3 --autoplay --enemy human --view right
+shot seat_right_result --at 95.5 --scene battle --level 5 --seed 3 --autoplay --enemy human --view right

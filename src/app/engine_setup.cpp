@@ -2,6 +2,7 @@
 
 #include "app/program/paths.h"
 #include "match/game_management.h"
+#include "match/match_seats.h"
 #include "platform/engine/engine.h"
 
 #include <fmt/format.h>
@@ -69,6 +70,18 @@ void applyLevelOption(const Options& options) {
   } else {
     game::GameManagement::SessionLevel = *options.level;
   }
+}
+
+void applySeatOptions(const Options& options) {
+  if (options.enemy == "human")
+    game::MatchSeats::beginTwoPlayers();
+  else
+    game::MatchSeats::endTwoPlayers();
+  game::MatchSeats::RightStrength =
+      game::autoPlayerKindNamed(options.enemy).value_or(game::AutoPlayerKind::Random);
+  game::MatchSeats::ViewSeat = options.view == "right"  ? game::Seat::Right
+                               : options.view == "left" ? game::Seat::Left
+                                                        : game::Seat::Shared;
 }
 
 }  // namespace app

@@ -22,5 +22,8 @@ void startLogFile(const Options& options);
 // --level: the level of this run only, or, with --save-level, the saved level from now on.
 // Call once the engine exists.
 void applyLevelOption(const Options& options);
+// --enemy and --view: who plays the right tower and whose seat the screen is. After
+// applyLevelOption (a two-player run's NEXT plays on from the level it began with).
+void applySeatOptions(const Options& options);
 
 }  // namespace app

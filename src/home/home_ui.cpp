@@ -4,6 +4,7 @@
 #include "feedback/vibration_controller.h"
 #include "home/home_screen_img_hover.h"
 #include "match/game_management.h"
+#include "match/match_seats.h"
 #include "match/match_sounds.h"
 #include "platform/core/node.h"
 #include "platform/core/world.h"
@@ -52,6 +53,7 @@ void HomeUI::onStart() {
   const auto self = ref<HomeUI>();
   bind(PlayBtn, self, [](HomeUI& h) { h.OnPlayButtonClicked(); });
   bind(CardUpgrade, self, [](HomeUI& h) { h.OpenUpgradeMenu(); });
+  bind(TwoPlayersBtn, self, [](HomeUI& h) { h.OnTwoPlayersClicked(); });
   bind(BackHome, self, [](HomeUI& h) { h.CloseUpgradeMenu(); });
   playPortal();
   if (auto* hover = homescreenimghover.get()) hover->IncreaseScale();
@@ -101,15 +103,28 @@ void HomeUI::UpdateSoundIcons() {
 void HomeUI::IncreaseBtn() {
   if (auto* b = PlayBtn.get()) engine().tweens().scaleTo(b->node().ref(), 0.85f, 0.5f);
   if (auto* b = CardUpgrade.get()) engine().tweens().scaleTo(b->node().ref(), 0.65f, 0.5f);
+  if (auto* b = TwoPlayersBtn.get()) engine().tweens().scaleTo(b->node().ref(), 0.65f, 0.5f);
 }
 
 void HomeUI::OnPlayButtonClicked() {
   if (playing_) return;  // the sequence cannot be started twice
+  MatchSeats::endTwoPlayers();
+  startPlaySequence();
+}
+
+void HomeUI::OnTwoPlayersClicked() {
+  if (playing_) return;
+  MatchSeats::beginTwoPlayers();
+  startPlaySequence();
+}
+
+void HomeUI::startPlaySequence() {
   playing_ = true;
   VibrationController::TriggerSelection();
   sounds::buttonClick();
   startRoutine(PlayGame());
   if (auto* b = CardUpgrade.get()) b->setInteractable(false);
+  if (auto* b = TwoPlayersBtn.get()) b->setInteractable(false);
   if (auto* b = PlayBtn.get()) {
     const platform::NodeRef n = b->node().ref();
     const float half = playButtonScaleDownDuration;

@@ -31,6 +31,7 @@ class HomeUI : public platform::Component {
   platform::NodeRef UpgradeMenuGameObj;
   platform::Ref<platform::UiButton> PlayBtn;
   platform::Ref<platform::UiButton> CardUpgrade;
+  platform::Ref<platform::UiButton> TwoPlayersBtn;  // a match of two players on this device
   platform::Ref<platform::UiButton> BackHome;
   platform::Ref<platform::UiImage> BlackImg;
   platform::Ref<platform::UiText> BattleNumber;
@@ -51,6 +52,8 @@ class HomeUI : public platform::Component {
   void UpdateSoundIcons();
   void IncreaseBtn();
   void OnPlayButtonClicked();
+  // The battle with the right tower played by a second player's taps.
+  void OnTwoPlayersClicked();
   void OpenUpgradeMenu();
   void CloseUpgradeMenu();
   platform::Routine PlayGame();
@@ -62,6 +65,7 @@ class HomeUI : public platform::Component {
 
  private:
   void playPortal();
+  void startPlaySequence();
   bool playing_ = false;
   platform::Connection coins_;
   platform::Connection settings_;

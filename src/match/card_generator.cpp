@@ -4,6 +4,7 @@
 #include "match/game_level.h"
 #include "match/game_management.h"
 #include "match/match_referee.h"
+#include "match/match_seats.h"
 #include "match/turn_manager.h"
 #include "platform/core/node.h"
 #include "platform/core/world.h"
@@ -58,6 +59,7 @@ bool CardGenerator::turnsClosed() {
 }
 
 void CardGenerator::endOfMatch() {
+  MatchSeats::RightTapTurn = false;
   stopAllRoutines();
   pick_ = {};
   cancelCall(kGenerateCards);
@@ -301,7 +303,7 @@ platform::Ref<platform::UiButton> CardGenerator::GetInteractableButton() {
   return interactableButtonFor(AutoPlayerKind::Random);
 }
 
-platform::Ref<platform::UiButton> CardGenerator::interactableButtonFor(AutoPlayerKind kind) {
+platform::Ref<platform::UiButton> CardGenerator::interactableButtonFor(AutoPlayerKind kind, bool forRight) {
   std::vector<platform::Ref<platform::UiButton>> playable;
   for (int i = static_cast<int>(cardButtons.size()) - 1; i >= 0; --i) {
     auto* b = cardButtons[i].get();
@@ -318,8 +320,8 @@ platform::Ref<platform::UiButton> CardGenerator::interactableButtonFor(AutoPlaye
       const CardScript* card = b->node().get<CardScript>();
       ids.push_back(card ? card->CardId : 0);
     }
-    const MatchTower* own = MatchTower::Player.get();
-    const MatchTower* other = MatchTower::Enemy.get();
+    const MatchTower* own = MatchTower::of(forRight);
+    const MatchTower* other = MatchTower::of(!forRight);
     const GreedyBoard board{[own](int box) { return own && own->hasBox(box); }, other ? other->floorCount() : 0};
     const std::vector<int> best = greedyChoices(ids, board, greedyValues);
     return playable[static_cast<std::size_t>(best[engine().random().range(0, static_cast<int>(best.size()) - 1)])];
@@ -331,7 +333,7 @@ platform::Routine CardGenerator::AutoSelectAndClick(float delay, int retryCount)
   co_await platform::WaitSeconds{delay};
   for (int i = 0; i < retryCount; ++i) {
     if (GameManagement::UserTurn) continue;
-    if (auto button = GetInteractableButton()) {
+    if (auto button = interactableButtonFor(MatchSeats::RightStrength, true)) {
       OnCardClicked(*button, false);
       co_return;
     }
@@ -343,20 +345,28 @@ platform::Routine CardGenerator::AutoSelectAndClick(float delay, int retryCount)
 }
 
 platform::Routine CardGenerator::AutoSelectAndClickForPlayer(float delay, int retryCount) {
+  return tapLikeAPlayer(false, delay, retryCount);
+}
+
+platform::Routine CardGenerator::tapLikeAPlayer(bool forRight, float delay, int retryCount) {
   co_await platform::WaitSeconds{delay};
+  auto turnOpen = [forRight] { return forRight ? bool(MatchSeats::RightTapTurn) : bool(GameManagement::UserTurn); };
   for (int i = 0; i < retryCount; ++i) {
-    if (!GameManagement::UserTurn) continue;
-    if (auto button = interactableButtonFor(GameManagement::AutoPlayStrength)) {
+    if (!turnOpen()) continue;
+    if (auto button = interactableButtonFor(GameManagement::AutoPlayStrength, forRight)) {
       if (PlayerTapsFromReplay) co_return;
       // The automatic player taps like a player: the tap lands at the start of the next
       // frame, the moment a recorded tap lands again when its match is replayed.
       const platform::Vec3 at = button->node().position();
       engine().input().queueCanvasTap({at.x, at.y});
       co_await platform::WaitFrame{};
-      if (GameManagement::UserTurn) {
+      if (turnOpen()) {
         if (auto* b = button.get(); b && b->interactable()) {
           engine().log().warning("The automatic player's tap missed its card; playing it directly.");
-          OnCardClicked(*b, true);
+          if (!forRight)
+            OnCardClicked(*b, true);
+          else if (auto* card = b->node().get<CardScript>())
+            card->OnCardClicked(true);  // in the right side's tap turn: its play
         }
       }
       co_return;
@@ -377,7 +387,12 @@ void CardGenerator::startPick(bool forPlayer) {
   // play a second card in this one.
   if (!pick_.isNull()) stopRoutine(pick_);
   const float delay = static_cast<float>(engine().random().range(3, 4));
-  pick_ = startRoutine(forPlayer ? AutoSelectAndClickForPlayer(delay, 3) : AutoSelectAndClick(delay, 3));
+  if (forPlayer)
+    pick_ = startRoutine(AutoSelectAndClickForPlayer(delay, 3));
+  else if (MatchSeats::RightByTaps)
+    pick_ = startRoutine(tapLikeAPlayer(true, delay, 3));
+  else
+    pick_ = startRoutine(AutoSelectAndClick(delay, 3));
 }
 
 void CardGenerator::showBanner(int spriteIndex, const char* caption) {
@@ -413,15 +428,17 @@ void CardGenerator::checkeTurn(bool IsUserTurn) {
     if (auto* t = MatchTower::Player.get()) t->SelectedFloor();
     if (auto* t = MatchTower::Enemy.get()) t->UnselectedFloor();
     PlayerCardColorSet();
-    showBanner(0, "PLAYER TURN");
+    showBanner(0, MatchSeats::turnCaption(true).c_str());
     if (GameManagement::AutoPlayPlayer) startPick(true);
   } else {
     if (auto* t = MatchTower::Player.get()) t->UnselectedFloor();
     if (auto* t = MatchTower::Enemy.get()) t->SelectedFloor();
     EnemyCardColorSet();
-    showBanner(1, "ENEMY TURN");
+    showBanner(1, MatchSeats::turnCaption(false).c_str());
     engine().log().info("This is enemy's turn");
-    startPick(false);
+    // Two players: the right side's turn waits for its player's tap (or, headless, for the
+    // automatic player tapping in its place).
+    if (!MatchSeats::RightByTaps || GameManagement::AutoPlayPlayer) startPick(false);
   }
 
   if (cardButtons.empty()) {
@@ -440,6 +457,7 @@ void CardGenerator::PlayerCardColorSet() {
   tintCards(PlayerCardsColor);
   if (auto* timer = TurnManager::Instance.get()) timer->StartTurnTimer();
   GameManagement::UserTurn = true;
+  MatchSeats::RightTapTurn = false;
   engine().log().info("player card enable");
 }
 
@@ -447,6 +465,7 @@ void CardGenerator::EnemyCardColorSet() {
   tintCards(EnemyCardColor);
   if (auto* timer = TurnManager::Instance.get()) timer->StartTurnTimer();
   GameManagement::UserTurn = false;
+  MatchSeats::RightTapTurn = bool(MatchSeats::RightByTaps);
   engine().log().info("enemy card enable");
 }
 

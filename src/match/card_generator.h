@@ -40,8 +40,9 @@ class CardGenerator : public platform::Component {
   // (player's total, enemy's total), one second after every turn opening: the health bar
   // takes them as its targets.
   static inline const platform::StaticEvent<float, float> HealthChecked;
-  // The player's card play, as a replay keeps it: (board position: the card's index in the
-  // set as laid out, card id). Raised when the play is accepted.
+  // A card played by a tap, as a replay keeps it: (board position: the card's index in the
+  // set as laid out, card id). Raised when the play is accepted: the player's, and in a
+  // two-player match the right side's too.
   static inline const platform::StaticEvent<int, int> PlayerPlayed;
   // A replay taps the player's cards itself: the automatic player still makes its draws (so
   // the random numbers stay the recorded ones) but leaves the tap to the replay.
@@ -96,7 +97,8 @@ class CardGenerator : public platform::Component {
   void ScaleDownButton(platform::UiButton& button);
   platform::Ref<platform::UiButton> GetInteractableButton();
   // The automatic player's card: any playable one, or the greedy pick among them.
-  platform::Ref<platform::UiButton> interactableButtonFor(AutoPlayerKind kind);
+  // The automatic player's card for the left side, or (forRight) for the right side.
+  platform::Ref<platform::UiButton> interactableButtonFor(AutoPlayerKind kind, bool forRight = false);
   platform::Routine AutoSelectAndClick(float delay, int retryCount);
   void EnemyPlayerTurn(int DealyforEnemy);
 
@@ -137,6 +139,9 @@ class CardGenerator : public platform::Component {
   void tintCards(platform::Color color);
   void showBanner(int spriteIndex, const char* caption);
   void startPick(bool forPlayer);
+  // A side played by taps, tapped by the automatic player: the tap lands on the card's
+  // position as a player's would, so a replay of the match taps the same way.
+  platform::Routine tapLikeAPlayer(bool forRight, float delay, int retryCount);
 
   platform::RoutineHandle pick_{};
 };

@@ -3,6 +3,7 @@
 #include "feedback/audio_manager.h"
 #include "match/card_script.h"
 #include "match/game_management.h"
+#include "match/match_seats.h"
 #include "match/turn_manager.h"
 #include "platform/core/node.h"
 #include "platform/ui/ui_button.h"
@@ -38,7 +39,7 @@ void CardPlayCue::onStart() {
 bool CardPlayCue::playableNow() const {
   const auto* card = node().get<CardScript>();
   const auto* button = card ? card->CardBtn.get() : nullptr;
-  if (!button || card->played() || !button->acceptsTaps() || !GameManagement::UserTurn) return false;
+  if (!button || card->played() || !button->acceptsTaps() || !MatchSeats::tapTurnOpen()) return false;
   const auto* turns = TurnManager::Instance.get();
   return turns && turns->timerRunning();
 }
@@ -58,7 +59,7 @@ void CardPlayCue::onFrame(float dt) {
       const bool beforeFirstTurn = GameManagement::UserTurn && !running;
       if (!beforeFirstTurn) {
         const auto* button = card ? card->CardBtn.get() : nullptr;
-        dim = !(GameManagement::UserTurn && button && button->acceptsTaps());
+        dim = !(MatchSeats::tapTurnOpen() && button && button->acceptsTaps());
       }
     }
     if (d->node().activeSelf() != dim) d->node().setActive(dim);

@@ -3,6 +3,7 @@
 #include "feedback/vibration_controller.h"
 #include "match/card_generator.h"
 #include "match/game_management.h"
+#include "match/match_seats.h"
 #include "match/turn_manager.h"
 #include "platform/core/node.h"
 #include "platform/core/world.h"
@@ -76,12 +77,17 @@ void CardScript::onTriggerExit(platform::Collider& other) {
 }
 
 void CardScript::OnCardClicked(bool isPlayer) {
-  if (isPlayer) {
+  // Two players on one screen: a tap in the right side's turn is the right side's play.
+  const bool rightTap = isPlayer && !GameManagement::UserTurn && MatchSeats::RightTapTurn;
+  if (rightTap) {
+    MatchSeats::RightTapTurn = false;
+    isPlayer = false;
+  } else if (isPlayer) {
     if (!GameManagement::UserTurn) return;
     GameManagement::UserTurn = false;
   }
   if (auto* board = CardGenerator::Instance.get()) {
-    if (isPlayer && CardGenerator::PlayerPlayed.subscriberCount() > 0)
+    if ((isPlayer || rightTap) && CardGenerator::PlayerPlayed.subscriberCount() > 0)
       CardGenerator::PlayerPlayed.raise(board->positionOf(node()), CardId);
     board->RaiseUseCardEvent(uniqueID, isPlayer);
   }

@@ -3,6 +3,7 @@
 #include "match/card_generator.h"
 #include "match/card_script.h"
 #include "match/game_management.h"
+#include "match/match_seats.h"
 #include "match/turn_manager.h"
 #include "platform/core/node.h"
 #include "platform/engine/engine.h"
@@ -44,7 +45,8 @@ std::string FirstMatchHints::shownWords() const {
 void FirstMatchHints::onStart() {
   showNode(strip, false);
   showNode(cardMark, false);
-  active_ = Allowed && !GameManagement::AutoPlayPlayer;
+  // Two players on one device are not the owner's first battle, and its lessons stay owed.
+  active_ = Allowed && !GameManagement::AutoPlayPlayer && !MatchSeats::RightByTaps;
   if (!active_) return;
   firstBattle_ = Pending();
   taps_ = engine().input().tapsDelivered();

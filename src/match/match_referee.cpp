@@ -3,6 +3,7 @@
 #include "match/card_generator.h"
 #include "match/game_management.h"
 #include "match/match_result.h"
+#include "match/match_seats.h"
 #include "match/match_stats.h"
 #include "match/turn_manager.h"
 #include "platform/engine/engine.h"
@@ -28,11 +29,13 @@ void MatchReferee::decide(bool playerWon, MatchEnd end) {
   decision.playerWon = playerWon;
   decision.end = end;
   decision.level = GameManagement::GetCurrentLevel();
-  if (playerWon) decision.coins = engine().random().range(10, 49);
+  // Two players on one device share one store: neither side's win is the owner's progress.
+  const bool pays = playerWon && !MatchSeats::RightByTaps;
+  if (pays) decision.coins = engine().random().range(10, 49);
   // Decided before anything below runs: whatever that sets off and reports back meets a
   // decided match.
   decision_ = decision;
-  if (playerWon) GameManagement::AddCoins(decision.coins);
+  if (pays) GameManagement::AddCoins(decision.coins);
   stopMatch();
   if (auto* a = engine().services().levelAnalytics.get()) a->levelFinished(playerWon, 0, decision.level);
   Decided.raise(decision);

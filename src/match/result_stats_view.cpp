@@ -1,6 +1,7 @@
 #include "match/result_stats_view.h"
 
 #include "match/health_amount.h"
+#include "match/match_seats.h"
 #include "match/match_end_reason.h"
 #include "match/match_stats.h"
 #include "platform/core/node.h"
@@ -24,10 +25,23 @@ void setText(const platform::Ref<platform::UiText>& ref, const std::string& valu
 
 }  // namespace
 
+// Two players on one screen are named by their sides; a screen of one side says "your".
+const char* ResultStatsView::towerOwner(int column) {
+  if (MatchSeats::ViewSeat == Seat::Shared && MatchSeats::RightByTaps) return column == 0 ? "Left" : "Right";
+  return column == 0 ? "Your" : "Enemy";
+}
+
+const char* ResultStatsView::destroyer(int column) {
+  if (MatchSeats::ViewSeat == Seat::Shared && MatchSeats::RightByTaps) return column == 0 ? "Left" : "Right";
+  return column == 0 ? "You" : "Enemy";
+}
+
 void ResultStatsView::onCreate() {
   const auto me = ref<ResultStatsView>();
   finished_ = MatchStatsRecorder::Finished.subscribe([me](const MatchStatistics& stats) {
-    if (auto* view = me.get(); view && stats.playerWon == view->forWin) view->Show(stats);
+    // The screen that opens is this seat's win or loss (the right side's seat sees the
+    // left side's win as its loss).
+    if (auto* view = me.get(); view && MatchSeats::viewerWon(stats.playerWon) == view->forWin) view->Show(stats);
   });
 }
 
@@ -39,19 +53,21 @@ std::string ResultStatsView::cardName(int id) const {
 
 void ResultStatsView::Show(const MatchStatistics& stats) {
   setText(Reason, matchEndReason(stats));
-  showSide(stats.player, 0);
-  showSide(stats.enemy, 1);
+  // The first column is this screen's own side: the right one on the right side's seat.
+  const bool rightFirst = MatchSeats::mirrored();
+  showSide(rightFirst ? stats.enemy : stats.player, 0);
+  showSide(rightFirst ? stats.player : stats.enemy, 1);
   // Both sides' totals read with the decimals that tell them apart, as the reason line has them.
   const auto [player, enemy] = comparedHealthAmounts(stats.player.health, stats.enemy.health);
-  setText(Health[0], fmt::format("Your tower: {}", player));
-  setText(Health[1], fmt::format("Enemy tower: {}", enemy));
+  setText(Health[0], fmt::format("{} tower: {}", towerOwner(0), rightFirst ? enemy : player));
+  setText(Health[1], fmt::format("{} tower: {}", towerOwner(1), rightFirst ? player : enemy));
   setText(Coins, fmt::format("+{}", stats.coins));
   drawGraph(stats);
 }
 
 void ResultStatsView::showSide(const SideStats& side, int column) {
   const auto c = static_cast<std::size_t>(column);
-  setText(Floors[c], fmt::format("{} destroyed {} floor{}", column == 0 ? "You" : "Enemy", side.floorsDestroyed,
+  setText(Floors[c], fmt::format("{} destroyed {} floor{}", destroyer(column), side.floorsDestroyed,
                                  side.floorsDestroyed == 1 ? "" : "s"));
   setText(Built[c], fmt::format("+{}", healthAmount(side.built)));
   setText(TimedOut[c], fmt::format("{}", side.turnsTimedOut));

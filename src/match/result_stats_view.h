@@ -65,6 +65,9 @@ class ResultStatsView : public platform::Component {
   [[nodiscard]] const std::array<std::vector<platform::NodeRef>, 2>& graphSegments() const { return segments_; }
 
  private:
+  // The words for a column's side: "Your"/"Enemy" tower, "You"/"Enemy" destroyed (or the sides' names).
+  static const char* towerOwner(int column);
+  static const char* destroyer(int column);
   void showSide(const SideStats& side, int column);
   void drawGraph(const MatchStatistics& stats);
   std::string cardName(int id) const;

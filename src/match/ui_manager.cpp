@@ -3,6 +3,7 @@
 #include "match/game_level.h"
 #include "match/game_management.h"
 #include "match/match_referee.h"
+#include "match/match_seats.h"
 #include "match/match_sounds.h"
 #include "platform/core/node.h"
 #include "platform/engine/engine.h"
@@ -41,7 +42,7 @@ bool UIManager::ShowsUnlockPanel(int level) {
 void UIManager::onCreate() {
   Instance = ref<UIManager>();
   decided_ = MatchReferee::Decided.subscribe([this](const MatchDecision& decision) {
-    decision.playerWon ? WinCanvasOpen(decision) : LossCanvasOpen();
+    MatchSeats::viewerWon(decision.playerWon) ? WinCanvasOpen(decision) : LossCanvasOpen(decision);
   });
 }
 
@@ -70,14 +71,17 @@ void UIManager::showScreen(platform::Node& screen) {
 void UIManager::WinCanvasOpen(const MatchDecision& decision) {
   closePauseMenu();
   if (auto* t = CoinGain.get()) t->setText("+" + std::to_string(decision.coins));
+  if (auto* t = WinTitle.get()) t->setText(MatchSeats::resultTitle(decision.playerWon));
   sounds::win();
-  if (ShowsUnlockPanel(decision.level))
+  // Only a match that paid is the owner's progress: a two-player match unlocks nothing.
+  if (!MatchSeats::RightByTaps && ShowsUnlockPanel(decision.level))
     if (auto* panel = UnlockCard.get()) panel->setActive(true);
   if (auto* screen = WinCanvas.get()) showScreen(*screen);
 }
 
-void UIManager::LossCanvasOpen() {
+void UIManager::LossCanvasOpen(const MatchDecision& decision) {
   closePauseMenu();
+  if (auto* t = LossTitle.get()) t->setText(MatchSeats::resultTitle(decision.playerWon));
   sounds::lose();
   if (auto* screen = LossCanvas.get()) showScreen(*screen);
 }
@@ -89,7 +93,14 @@ void UIManager::RestartGame() {
 
 void UIManager::NextLevel() {
   buttonSound();
-  if (auto* level = GameLevel::instance.get()) GameManagement::SetCurrentLevel(GameManagement::NextLevel(level->SetLevel));
+  if (auto* level = GameLevel::instance.get()) {
+    const int next = GameManagement::NextLevel(level->SetLevel);
+    // Two players go on to the next level for this run only; the owner's level stays.
+    if (MatchSeats::RightByTaps)
+      GameManagement::SessionLevel = next;
+    else
+      GameManagement::SetCurrentLevel(next);
+  }
   engine().loadScene(kBattleScene);
 }
 

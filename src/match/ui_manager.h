@@ -51,6 +51,9 @@ class UIManager : public platform::Component {
   platform::Ref<platform::UiButton> LossReplayBtn;
   platform::Ref<platform::UiText> LevelSet;
   platform::Ref<platform::UiText> CoinGain;
+  // The result screens' headlines: they name the side that won in a two-player match.
+  platform::Ref<platform::UiText> WinTitle;
+  platform::Ref<platform::UiText> LossTitle;
 
   // Levels whose win shows the unlock panel.
   static constexpr std::array<int, 7> kUnlockLevels{1, 2, 3, 4, 5, 7, 8};
@@ -78,7 +81,7 @@ class UIManager : public platform::Component {
   // The decided match's screen: the win screen with its coins (and the unlock panel on the
   // early levels) or the loss screen, over a closed pause menu.
   void WinCanvasOpen(const MatchDecision& decision);
-  void LossCanvasOpen();
+  void LossCanvasOpen(const MatchDecision& decision);
   void showScreen(platform::Node& screen);
   // Hides the menu and the question in it, so the next menu opens as a menu.
   void closePauseMenu();

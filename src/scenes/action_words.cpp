@@ -26,6 +26,14 @@ std::string actionWords(int cardId, bool isEnemy, bool addsFloor) {
   return (isEnemy ? "Enemy's " : "Your ") + thing + " fires";
 }
 
+std::string sideActionWords(int cardId, const std::string& side, bool addsFloor) {
+  if (cardId < 1 || cardId > static_cast<int>(kThings.size())) return {};
+  const std::string thing = kThings[cardId - 1];
+  if (cardId > kHighestBox) return side + " sends " + article(thing) + thing;
+  if (addsFloor) return side + " builds " + article(thing) + thing;
+  return side + "'s " + thing + " fires";
+}
+
 float actionCaptionSize(const std::string& words, float bannerWidth) {
   const auto length = static_cast<float>(words.size());
   const float room = kCharactersAtFullSize * bannerWidth / kBannerWidth;

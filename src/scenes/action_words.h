@@ -10,6 +10,8 @@ inline constexpr float kActionCaptionSize = 40;  // the caption's font size for 
 
 // Empty for a card id that does nothing.
 std::string actionWords(int cardId, bool isEnemy, bool addsFloor);
+// The same words with the side named ("Left builds a mortar"), for two players on one screen.
+std::string sideActionWords(int cardId, const std::string& side, bool addsFloor);
 
 inline constexpr float kBannerWidth = 620;  // the portrait banner, which the room below was measured on
 

@@ -1,5 +1,7 @@
 #include "scenes/battle_scene.h"
 
+#include "match/match_seats.h"
+
 #include "scenes/tuning/match.h"
 
 #include "match/game_level.h"
@@ -54,8 +56,21 @@ void buildBattleScene(platform::World& world) {
   arrangeBattleHudInLandscape(canvas);
 
   auto& framing = cameraRig.add<game::TowerCameraFraming>();
-  if (platform::Node* cam = cameraRig.findChild("Main Camera")) framing.camera = cam->getRef<platform::Camera>();
+  if (platform::Node* cam = cameraRig.findChild("Main Camera")) {
+    framing.camera = cam->getRef<platform::Camera>();
+    // The right side's screen sees the match from its seat: its own tower on the left.
+    if (auto* camera = cam->get<platform::Camera>()) camera->mirrored = game::MatchSeats::mirrored();
+  }
   framing.cameraOffset = layout::kCameraPosition;
+  // The parts of the screen that have a side turn round with the world: the health bar's
+  // halves and the dial's. Only their drawing turns; what they show is the match's.
+  if (game::MatchSeats::mirrored())
+    for (const char* name : {"CombinedHealthBar", "ArrowDial"})
+      if (platform::Node* part = canvas.findChild(name)) {
+        platform::Vec3 scale = part->localScale();
+        scale.x = -scale.x;
+        part->setLocalScale(scale);
+      }
   for (const char* name : {"LevelSet", "PauseBtn", "CombinedHealthBar", "CombinedHealthBar/PlayerTotalHealth",
                            "CombinedHealthBar/EnemyTotalHealth", "TurnBanner", "TimerText"})
     if (platform::Node* hud = canvas.findChild(name)) framing.hudEdges.push_back(hud->getRef<platform::UiRect>());

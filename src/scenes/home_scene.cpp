@@ -76,6 +76,10 @@ void buildHomeScene(platform::World& world) {
       ui::button(world, canvas, "CardUpgrade", "UPGRADE", palette::kGold, {0, -450}, {520, 224});
   upgrade.node().setLocalScale({0.45f, 0.45f, 0.45f});
   home.CardUpgrade = upgrade.node().getRef<platform::UiButton>();
+  platform::UiButton& twoPlayers =
+      ui::button(world, canvas, "TwoPlayersBtn", "TWO PLAYERS", palette::kPlayer, {0, -610}, {620, 224});
+  twoPlayers.node().setLocalScale({0.45f, 0.45f, 0.45f});
+  home.TwoPlayersBtn = twoPlayers.node().getRef<platform::UiButton>();
   const auto upgradeRef = home.CardUpgrade;
   hero.node().add<platform::UiButton>().addTapHandler([homeRef, upgradeRef] {
     auto* b = upgradeRef.get();

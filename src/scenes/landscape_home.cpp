@@ -18,7 +18,8 @@ void arrangeHomeInLandscape(platform::Node& canvas) {
       {"PlayerFigure", kMiddle, {kSceneX - 280, -250}},
       {"BattleNumber", kMiddle, {kButtonsX, 420}},
       {"PlayBtn", kMiddle, {kButtonsX, 200}},
-      {"CardUpgrade", kMiddle, {kButtonsX, 20}},
+      {"CardUpgrade", kMiddle, {kButtonsX - 200, 20}},
+      {"TwoPlayersBtn", kMiddle, {kButtonsX + 210, 20}},
       {"SettingsBtn", kMiddle, {kButtonsX, -170}},
       // The toggles' row with their words, as wide as in portrait, along the bottom of the
       // right half.

@@ -12,10 +12,16 @@
 #include "platform/ui/ui_text.h"
 #include "scenes/action_words.h"
 #include "scenes/battle_layout.h"
+#include "match/match_seats.h"
+#include "match/pass_the_phone.h"
 #include "scenes/palette.h"
 #include "scenes/result_screens.h"
 #include "scenes/tuning/match.h"
 #include "scenes/ui_parts.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
 
 namespace scenes {
 
@@ -52,7 +58,16 @@ MatchHud addMatchHud(platform::World& world, platform::Node& canvas) {
   // node's components do not listen yet.
   auto& words = world.createNode("ActionCaption", &canvas).add<game::ActionCaption>();
   words.caption = caption.node().getRef<platform::UiText>();
-  words.describe = actionWords;
+  // Who acted, as this screen says it: the side's name on a shared two-player screen, and
+  // "you" for the right side on its own seat.
+  words.describe = [](int cardId, bool isEnemy, bool addsFloor) {
+    if (game::MatchSeats::ViewSeat == game::Seat::Shared && game::MatchSeats::RightByTaps) {
+      std::string side = game::MatchSeats::sideName(!isEnemy);
+      std::transform(side.begin() + 1, side.end(), side.begin() + 1, [](unsigned char c) { return std::tolower(c); });
+      return sideActionWords(cardId, side, addsFloor);
+    }
+    return actionWords(cardId, game::MatchSeats::mirrored() ? !isEnemy : isEnemy, addsFloor);
+  };
   const auto bannerRect = banner.node().getRef<platform::UiRect>();
   words.actionFontSize = [bannerRect](const std::string& said) {
     const auto* rect = bannerRect.get();
@@ -88,6 +103,20 @@ platform::Ref<game::UIManager> addMatchScreens(platform::World& world, platform:
       ui::button(world, canvas, "PauseBtn", "II", palette::kMetalDark, {452, 872}, {144, 144}).node()
           .getRef<platform::UiButton>();
 
+  // Between two players' turns, below the result screens: a cover that takes every tap.
+  platform::Node& cover = ui::fullNode(world, canvas, "PassThePhone");
+  auto& coverImage = cover.add<platform::UiImage>();
+  coverImage.setSprite("ui/overlay");
+  coverImage.setColor(palette::kOutline.withAlpha(0.92f));
+  auto& pass = ui.add<game::PassThePhone>();
+  pass.cover = cover.ref();
+  pass.caption = ui::text(world, cover, "PassCaption", "", 80, {0, 0}, {900, 400}).node().getRef<platform::UiText>();
+  const auto passRef = ui.getRef<game::PassThePhone>();
+  cover.add<platform::UiButton>().addTapHandler([passRef] {
+    if (auto* p = passRef.get()) p->hide();
+  });
+  cover.setActive(false);
+
   const ResultScreens screens = addResultScreens(world, canvas);
   manager.WinCanvas = screens.win;
   manager.LossCanvas = screens.loss;
@@ -109,6 +138,8 @@ platform::Ref<game::UIManager> addMatchScreens(platform::World& world, platform:
   manager.LeaveYesBtn = screens.leaveYes;
   manager.LeaveNoBtn = screens.leaveNo;
   manager.CoinGain = screens.coinGain;
+  manager.WinTitle = screens.winTitle;
+  manager.LossTitle = screens.lossTitle;
   return ui.getRef<game::UIManager>();
 }
 

@@ -4,6 +4,8 @@
 #include "platform/core/node.h"
 #include "platform/core/world.h"
 #include "platform/ui/ui_button.h"
+#include "match/match_seats.h"
+#include "scenes/stored_toggles.h"
 #include "scenes/ui_parts.h"
 
 namespace scenes {
@@ -15,9 +17,14 @@ void addMenuToggles(platform::World& world, platform::Node& menu, float y) {
   const auto toggle = [&](const char* name, const char* icon, const char* caption, float x, platform::NodeRef& off) {
     return ui::settingsToggle(world, row, name, icon, caption, {x, 25}, off).node().getRef<platform::UiButton>();
   };
-  toggles.soundButton = toggle("MenuSoundBtn", "ui/icon-sound", "Sound", -220, toggles.soundOff);
-  toggles.musicButton = toggle("MenuMusicBtn", "ui/icon-music", "Music", 0, toggles.musicOff);
-  toggles.hapticButton = toggle("MenuHapticBtn", "ui/icon-vibration", "Vibrate", 220, toggles.hapticOff);
+  // Two players on one device have a fourth: the cover between their turns.
+  const bool twoPlayers = game::MatchSeats::RightByTaps;
+  const float step = twoPlayers ? 180 : 220;
+  const float first = twoPlayers ? -1.5f * step : -step;
+  toggles.soundButton = toggle("MenuSoundBtn", "ui/icon-sound", "Sound", first, toggles.soundOff);
+  toggles.musicButton = toggle("MenuMusicBtn", "ui/icon-music", "Music", first + step, toggles.musicOff);
+  toggles.hapticButton = toggle("MenuHapticBtn", "ui/icon-vibration", "Vibrate", first + 2 * step, toggles.hapticOff);
+  if (twoPlayers) addPassPhoneToggle(world, row, {first + 3 * step, 25});
 }
 
 }  // namespace scenes

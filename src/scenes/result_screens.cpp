@@ -77,6 +77,12 @@ platform::Node& screen(platform::World& world, platform::Node& canvas, const cha
   caption.setColor(titleColor);
   return root;
 }
+
+platform::Ref<platform::UiText> resultTitleText(platform::Node& screenRoot) {
+  for (platform::Node* child : screenRoot.children())
+    if (child->name() == "Title") return child->getRef<platform::UiText>();
+  return {};
+}
 }  // namespace
 
 ResultScreens addResultScreens(platform::World& world, platform::Node& canvas) {
@@ -100,6 +106,7 @@ ResultScreens addResultScreens(platform::World& world, platform::Node& canvas) {
   out.pause = pause.ref();
 
   platform::Node& win = screen(world, canvas, "WinCanvas", "YOU WIN", palette::kGold);
+  out.winTitle = resultTitleText(win);
   ui::image(world, win, "Coin", "ui/coin", palette::kGold, {-90, kStatsCoinsY}, {80, 80});
   out.coinGain = ui::text(world, win, "CoinGain", "+0", 72, {60, kStatsCoinsY}, {260, 100}).node()
                      .getRef<platform::UiText>();
@@ -118,6 +125,7 @@ ResultScreens addResultScreens(platform::World& world, platform::Node& canvas) {
   out.win = win.ref();
 
   platform::Node& loss = screen(world, canvas, "LossCanvas", "YOU LOSE", palette::kEnemy);
+  out.lossTitle = resultTitleText(loss);
   addResultStats(world, canvas, loss, false, true);
   const ResultButtons lossRow =
       resultButtons(world, loss, "LossRestartBtn", "RETRY", palette::kEnemy, "LossHomeBtn", "LossReplayBtn");

@@ -30,6 +30,8 @@ struct ResultScreens {
   platform::Ref<platform::UiButton> leaveYes;
   platform::Ref<platform::UiButton> leaveNo;
   platform::Ref<platform::UiText> coinGain;
+  platform::Ref<platform::UiText> winTitle;
+  platform::Ref<platform::UiText> lossTitle;
 };
 
 ResultScreens addResultScreens(platform::World& world, platform::Node& canvas);

@@ -2,6 +2,7 @@
 
 #include "home/stored_toggle.h"
 #include "match/first_match_hints.h"
+#include "match/match_seats.h"
 #include "match/scene_ids.h"
 #include "match/ui_manager.h"
 #include "platform/core/node.h"
@@ -42,6 +43,12 @@ void addStoredToggles(platform::World& world, platform::Node& panel, platform::V
       .reloadScene = game::kHomeScene;
   // Matches are kept unless the player says otherwise.
   storedToggle(world, panel, "KeepReplaysBtn", "ui/icon-replay", "Keep\nreplays", replaysAt, game::UIManager::KeepReplaysKey, 1, 0, 1);
+}
+
+void addPassPhoneToggle(platform::World& world, platform::Node& parent, platform::Vec2 at) {
+  // Off unless asked for: most two-player matches are played side by side.
+  storedToggle(world, parent, "PassPhoneBtn", "ui/icon-hints", "Pass on", at, game::MatchSeats::HandOverScreenKey, 1,
+               0, 0);
 }
 
 }  // namespace scenes

@@ -15,5 +15,7 @@ namespace scenes {
 
 void addStoredToggles(platform::World& world, platform::Node& panel, platform::Vec2 hintsAt, platform::Vec2 paletteAt,
                       platform::Vec2 replaysAt);
+// In a two-player match's menu: "Pass on", on: a cover between the turns names who plays next.
+void addPassPhoneToggle(platform::World& world, platform::Node& parent, platform::Vec2 at);
 
 }  // namespace scenes

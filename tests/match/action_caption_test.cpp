@@ -37,6 +37,11 @@ TEST(ActionWords, SayWhoDoesWhat) {
       {14, true, false, ""},
   };
   for (const WordsCase& c : cases) EXPECT_EQ(scenes::actionWords(c.cardId, c.isEnemy, c.addsFloor), c.words) << c.cardId;
+  // Two players on one screen are named by their sides.
+  EXPECT_EQ(scenes::sideActionWords(4, "Right", false), "Right's twin laser fires");
+  EXPECT_EQ(scenes::sideActionWords(2, "Left", true), "Left builds a missile box");
+  EXPECT_EQ(scenes::sideActionWords(10, "Left", false), "Left sends an attack drone");
+  EXPECT_EQ(scenes::sideActionWords(14, "Left", false), "");
 }
 
 class ActionCaptionTest : public GameFixture {

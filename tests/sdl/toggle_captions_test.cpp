@@ -5,6 +5,7 @@
 #include "ui_bounds.h"
 #include "game_fixture.h"
 
+#include "match/match_seats.h"
 #include "platform/core/node.h"
 #include "platform/core/world.h"
 #include "platform/sdl/frame_renderer.h"
@@ -53,6 +54,8 @@ class ToggleCaptionTest : public GameFixture,
       runFor(1);
       return world().find("SettingsPanel");
     }
+    // A two-player match's menu has a fourth toggle, the cover between the turns.
+    MatchSeats::RightByTaps = screen == "two-player battle menu";
     loadBattle(1);
     runFor(0.5);
     press("PauseBtn");
@@ -118,7 +121,8 @@ TEST_P(ToggleCaptionTest, EveryToggleIsLabelledReadablyInsideItsPanel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, ToggleCaptionTest,
-    ::testing::Combine(::testing::Values(Screen{"home settings", 6}, Screen{"battle menu", 3}),
+    ::testing::Combine(::testing::Values(Screen{"home settings", 6}, Screen{"battle menu", 3},
+                                         Screen{"two-player battle menu", 4}),
                        ::testing::Values(platform::Vec2{1080, 1920}, platform::Vec2{720, 1680},  // 9:16, 9:21
                                          platform::Vec2{1920, 1080})));                         // 16:9
 

@@ -161,6 +161,7 @@ void printLine(const std::string& line) {
 
 int runBattleSession(platform::Engine& engine, const Options& options, const LineSink& out) {
   applyLevelOption(options);
+  applySeatOptions(options);
   game::GameManagement::AutoPlayPlayer = options.autoplay;
   game::GameManagement::AutoPlayStrength =
       game::autoPlayerKindNamed(options.player).value_or(game::AutoPlayerKind::Random);

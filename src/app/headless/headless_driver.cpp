@@ -21,6 +21,7 @@ int runHeadless(const Options& options) {
   applyOpenedFromNotification(engine, options);
   scheduleAwayTrips(engine, options);
   applyLevelOption(options);
+  applySeatOptions(options);
   if (options.scene == "battle") return runBattleSession(engine, options);
 
   const auto index = engine.sceneIndex(options.scene);

@@ -164,6 +164,15 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
       ->check(kNotEmpty);
   cli.add_flag("--report-memory", out.reportMemory,
                "After each headless match print \"MEMORY match N rss_kb K\" (resident memory)");
+  // Two players and the seat of the screen.
+  cli.add_option("--enemy", out.enemy,
+                 "Who plays the right tower: random (the game's own pick), greedy, or human (a second player's taps "
+                 "in its turns; with --autoplay the automatic player of --player taps for it)")
+      ->check(CLI::IsMember({"random", "greedy", "human"}));
+  cli.add_option("--view", out.view,
+                 "Whose seat the screen is drawn from: shared, left, or right (mirrored: the right tower on the left)")
+      ->check(CLI::IsMember({"shared", "left", "right"}));
+
   BalanceOptions lab;
   std::string levels = "1-40";
   CLI::App* balance = cli.add_subcommand(

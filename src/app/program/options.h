@@ -76,6 +76,14 @@ struct Options {
   std::string replayPath;      // play this replay file again and check it
   std::string statsPath;       // headless battle: append each match's statistics as a JSON line
   std::optional<BalanceOptions> balance;  // the balance subcommand was given
+
+  // Who plays the right tower: the game's own pick (random), the greedy pick, or a second
+  // player's taps in its turns (human: two players on one device; headless --autoplay taps
+  // for them with --player's automatic player).
+  std::string enemy = "random";
+  // Whose seat the screen is drawn from: shared (both players, or one against the game), or
+  // right (mirrored: the right tower stands on the left and the captions speak to it).
+  std::string view = "shared";
 };
 
 // Parses argv. Returns an exit code when the program should stop at once (--help, or bad

@@ -106,6 +106,7 @@ std::string writeReplay(const Replay& r) {
   doc["frameTime"] = r.frameTime;
   doc["autoplay"] = r.autoplay;
   doc["player"] = r.player;
+  doc["enemy"] = r.enemy;
   if (r.start) {
     json random = json::array();
     for (uint64_t word : r.start->random) random.push_back(hashText(word));
@@ -173,6 +174,11 @@ ReplayParse parseReplay(std::string_view source) {
       r.player = text(*it, "\"player\"");
       if (!game::autoPlayerKindNamed(r.player))
         throw Bad("\"player\" is " + platform::quoteForLog(r.player, 40) + ", not random or greedy");
+    }
+    if (auto it = doc.find("enemy"); it != doc.end()) {
+      r.enemy = text(*it, "\"enemy\"");
+      if (r.enemy != "human" && !game::autoPlayerKindNamed(r.enemy))
+        throw Bad("\"enemy\" is " + platform::quoteForLog(r.enemy, 40) + ", not random, greedy or human");
     }
     if (auto it = doc.find("start"); it != doc.end()) {
       if (version < 2) throw Bad("\"start\" in a version 1 file");

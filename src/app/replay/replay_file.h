@@ -27,7 +27,7 @@ inline constexpr const char* kGameVersion = kVersion;
 inline constexpr double kShortestReplayFrameTime = 0.001;
 inline constexpr double kLongestReplayFrameTime = 0.1;
 
-// A player's tap on a card: the frame it lands in, the card's board position (its index in
+// A tap on a card (the player's, or in a two-player match either side's): the frame it lands in, the card's board position (its index in
 // the set as laid out) and the id that position held.
 struct ReplayInput {
   long frame = 0;
@@ -68,6 +68,9 @@ struct Replay {
   double frameTime = 1.0 / 120.0;
   bool autoplay = false;
   std::string player = "random";  // the automatic player's strength; files before it had random
+  // Who played the right tower: random (the game's own pick), greedy, or human (taps, which
+  // are among the inputs); files before it had the game's own pick.
+  std::string enemy = "random";
   std::optional<ReplayStart> start;  // none: the engine's first scene, from the plain seed
   game::Level entry;
   std::array<int, game::kLastCardId + 1> cardLevels{};  // index = card id; 0 unused

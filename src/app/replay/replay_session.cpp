@@ -7,6 +7,7 @@
 #include "match/card_script.h"
 #include "match/game_level.h"
 #include "match/game_management.h"
+#include "match/match_seats.h"
 #include "match/match_result.h"
 #include "match/turn_hand_over.h"
 #include "platform/core/log_text.h"
@@ -51,6 +52,9 @@ ReplayRecorder::ReplayRecorder(platform::Engine& engine, const Options& options,
   replay_.frameTime = options.frameTime * engine.clock().timeScale();
   replay_.autoplay = options.autoplay;
   replay_.player = options.player;
+  // The match's own state, not the command line: the home screen's TWO PLAYERS sets it too.
+  replay_.enemy = game::MatchSeats::RightByTaps ? std::string("human")
+                                                : std::string(game::autoPlayerName(game::MatchSeats::RightStrength));
   // A damaged or edited store may hold any level; the match treats one below 0 as 0 and one
   // above the highest a replay keeps as that one, so the clamped level is the match played
   // and the file stays one that plays back.
@@ -104,6 +108,8 @@ ReplayPlayback::ReplayPlayback(const Replay& replay, const Options& given,
   game::GameManagement::AutoPlayPlayer = replay.autoplay;
   game::GameManagement::AutoPlayStrength =
       game::autoPlayerKindNamed(replay.player).value_or(game::AutoPlayerKind::Random);
+  game::MatchSeats::RightByTaps = replay.enemy == "human";
+  game::MatchSeats::RightStrength = game::autoPlayerKindNamed(replay.enemy).value_or(game::AutoPlayerKind::Random);
   game::CardGenerator::PlayerTapsFromReplay = true;
   game::GameLevel::EntryOverride = replay.entry;
   if (replay.start) {

@@ -80,6 +80,7 @@ namespace {
   game::GameManagement::AutoPlayStrength =
       game::autoPlayerKindNamed(options.player).value_or(game::AutoPlayerKind::Random);
   applyLevelOption(options);
+  applySeatOptions(options);
   applyOpenedFromNotification(engine, options);
   const auto index = engine.sceneIndex(options.scene);
   if (!index) {

@@ -107,6 +107,7 @@ class GameRun {
       window_.setWatchOnly(watching);  // a tap on a card would change the match being watched
     };
     applyLevelOption(options);
+    applySeatOptions(options);
     applyOpenedFromNotification(engine, options);
     const std::optional<int> scene = engine.sceneIndex(options.scene);
     if (!scene) {

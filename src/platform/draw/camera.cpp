@@ -25,11 +25,15 @@ Mat4 Camera::viewMatrix() const { return glm::inverse(cameraToWorld()); }
 
 Mat4 Camera::projectionMatrix(float aspect) const {
   if (!(aspect > 0)) aspect = 1;
+  Mat4 projection{1.0f};
   if (orthographic) {
     const float h = orthographicSize;
-    return glm::orthoLH_NO(-h * aspect, h * aspect, -h, h, nearClip, farClip);
+    projection = glm::orthoLH_NO(-h * aspect, h * aspect, -h, h, nearClip, farClip);
+  } else {
+    projection = glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
   }
-  return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
+  if (mirrored) projection = glm::scale(Mat4{1.0f}, Vec3(-1, 1, 1)) * projection;
+  return projection;
 }
 
 Mat4 Camera::viewProjection(Vec2 screenSize) const {
@@ -48,8 +52,9 @@ float Camera::depthOf(Vec3 world) const { return (viewMatrix() * Vec4(world, 1))
 
 Vec3 Camera::screenToWorldOnPlane(Vec2 screenPixels, Vec2 screenSize, float planeZ) const {
   const float aspect = screenSize.y > 0 ? screenSize.x / screenSize.y : 1.0f;
-  const Vec2 ndc{screenSize.x > 0 ? screenPixels.x / screenSize.x * 2 - 1 : 0,
-                 screenSize.y > 0 ? 1 - screenPixels.y / screenSize.y * 2 : 0};
+  Vec2 ndc{screenSize.x > 0 ? screenPixels.x / screenSize.x * 2 - 1 : 0,
+           screenSize.y > 0 ? 1 - screenPixels.y / screenSize.y * 2 : 0};
+  if (mirrored) ndc.x = -ndc.x;
   Vec3 origin{0, 0, 0};
   Vec3 direction{0, 0, 1};
   if (orthographic) {

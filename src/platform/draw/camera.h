@@ -25,6 +25,10 @@ class Camera : public Component {
   bool orthographic = false;
   float orthographicSize = 5;  // half the view height in world units, orthographic only
   Color background = Color::rgb(30, 34, 52);
+  // Shows the world as in a mirror, left for right: the projection (and with it every
+  // drawing and every screen-to-world mapping through this camera) turns x around, while
+  // the world itself stays as it is. Texts drawn through it still read left to right.
+  bool mirrored = false;
 
   // The camera the scene is seen through: the first enabled camera on an active node
   // tagged "MainCamera", else the first enabled one; nullptr when there is none.

@@ -447,8 +447,15 @@ void FrameRenderer::drawUiItem(const UiDrawItem& item, const Canvas& canvas, con
   }
   const Vec2 a = alignmentFactor(t.alignment());
   const Vec2 min{item.rect.min.x + (item.rect.width() - size.x) * a.x, item.rect.min.y + (item.rect.height() - size.y) * a.y};
-  const Corners c = cornersOf(Rect::fromMinSize(min, size));
+  Corners c = cornersOf(Rect::fromMinSize(min, size));
   if (!ok) return;
+  // A mirrored camera or a parent scaled by -1 (a view seen from the other side) makes the
+  // quad run right to left: a text is turned back where it stands, so that it reads as written.
+  const Vec2 across = c[1] - c[0], down = c[3] - c[0];
+  if (across.x * down.y - across.y * down.x < 0) {
+    std::swap(c[0], c[1]);
+    std::swap(c[2], c[3]);
+  }
   if (image->outline) batch_->addQuad(image->outline, c, toRgba8(kWhite.withAlpha(item.color.a)));
   batch_->addQuad(image->fill, c, toRgba8(item.color));
 }

@@ -87,6 +87,32 @@ TEST_F(CameraTest, TheViewProjectionMatrixAgreesWithWorldToScreen) {
   EXPECT_LT(clip.z / clip.w, 1);
 }
 
+// The other side's seat: every point lands where its mirror image would, and a pixel on the
+// mirrored screen maps back to the point drawn there, in both projections.
+TEST_F(CameraTest, AMirroredCameraTurnsScreenXRoundAndMapsTapsBackToTheSamePoints) {
+  cameraNode.setLocalPosition({1.5f, 3, -10});
+  const Vec3 points[] = {{1.5f, 3, 0}, {-3, 0.5f, 0}, {4, 7, 0}, {0, -2, 0}};
+  for (const bool orthographic : {false, true}) {
+    camera->orthographic = orthographic;
+    for (const Vec3& p : points) {
+      camera->mirrored = false;
+      const Vec2 plain = camera->worldToScreen(p, screen);
+      camera->mirrored = true;
+      const Vec2 seen = camera->worldToScreen(p, screen);
+      EXPECT_NEAR(seen.x, screen.x - plain.x, 1e-2f) << "orthographic " << orthographic;
+      EXPECT_NEAR(seen.y, plain.y, 1e-2f);
+      const Vec3 back = camera->screenToWorldOnPlane(seen, screen);
+      EXPECT_NEAR(back.x, p.x, 1e-3f) << "orthographic " << orthographic;
+      EXPECT_NEAR(back.y, p.y, 1e-3f);
+      // The renderer's matrix agrees with the helper.
+      const Vec4 clip = camera->viewProjection(screen) * Vec4(p, 1);
+      EXPECT_NEAR((clip.x / clip.w + 1) * 0.5f * screen.x, seen.x, 1e-2f);
+    }
+  }
+  // The left of the world is now on the right of the screen.
+  EXPECT_GT(camera->worldToScreen({-3, 3, 0}, screen).x, 540);
+}
+
 TEST_F(CameraTest, OrthographicSizeIsHalfTheViewHeight) {
   camera->orthographic = true;
   camera->orthographicSize = 4;
