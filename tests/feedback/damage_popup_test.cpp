@@ -12,7 +12,7 @@
 namespace game {
 namespace {
 
-constexpr double kFrame = 1.0 / 120.0;
+constexpr double kPopupFrame = 1.0 / 120.0;
 
 // Creates pop-ups the way a floor does: at a world point, under a parent, at scale 1.5.
 class DamagePopupTest : public ::testing::Test {
@@ -51,7 +51,7 @@ TEST_F(DamagePopupTest, OpaqueForOneSecondHalfAtOneAndAQuarterGoneAtOneAndAHalf)
   bool sawHalf = false;
   double lastAge = 0;
   while (node) {
-    engine.frame(kFrame);
+    engine.frame(kPopupFrame);
     if (!node) break;
     const float age = popup.timeElapsed;
     lastAge = age;
@@ -61,7 +61,7 @@ TEST_F(DamagePopupTest, OpaqueForOneSecondHalfAtOneAndAQuarterGoneAtOneAndAHalf)
     } else {
       ASSERT_NEAR(alpha, std::max(0.0f, 1.0f - (age - 1.0f) / 0.5f), 1e-4f) << "at " << age;
     }
-    if (std::abs(age - 1.25f) < 0.5 * kFrame) {
+    if (std::abs(age - 1.25f) < 0.5 * kPopupFrame) {
       EXPECT_NEAR(alpha, 0.5f, 0.02f);
       sawHalf = true;
     }
@@ -69,7 +69,7 @@ TEST_F(DamagePopupTest, OpaqueForOneSecondHalfAtOneAndAQuarterGoneAtOneAndAHalf)
     ASSERT_LT(age, 1.6f) << "still there long after the fade";
   }
   EXPECT_TRUE(sawHalf);
-  EXPECT_NEAR(lastAge, 1.5, 1.01 * kFrame) << "destroyed in the frame its opacity reaches 0";
+  EXPECT_NEAR(lastAge, 1.5, 1.01 * kPopupFrame) << "destroyed in the frame its opacity reaches 0";
 }
 
 TEST_F(DamagePopupTest, RisesOneAndAHalfUnitsAndWobblesInStepWithTheClock) {
@@ -79,10 +79,10 @@ TEST_F(DamagePopupTest, RisesOneAndAHalfUnitsAndWobblesInStepWithTheClock) {
   const platform::Vec3 startA = a.node().position();
   const float ageAtStart = a.timeElapsed;
   const platform::NodeRef nodeA = a.node().ref();
-  engine.frame(kFrame);
+  engine.frame(kPopupFrame);
   EXPECT_EQ(b.originalScale, (platform::Vec3{1.5f, 1.5f, 1.5f})) << "the rest scale is the one the floor set";
   for (int i = 0; i < 60; ++i) {
-    engine.frame(kFrame);
+    engine.frame(kPopupFrame);
     const float s = std::sin(static_cast<float>(engine.clock().time()) * 10.0f);
     for (DamagePopup* p : {&a, &b}) {
       EXPECT_NEAR(p->node().localScale().x, 1.5f + 0.1f * s, 1e-4f);
@@ -97,7 +97,7 @@ TEST_F(DamagePopupTest, RisesOneAndAHalfUnitsAndWobblesInStepWithTheClock) {
   float top = 0;
   while (nodeA) {
     top = a.node().position().y;
-    engine.frame(kFrame);
+    engine.frame(kPopupFrame);
   }
   EXPECT_NEAR(top - born.y, 1.5f, 0.02f);
 }
@@ -106,9 +106,9 @@ TEST_F(DamagePopupTest, ZeroFadeDurationEndsThePopupRightAfterTheWait) {
   DamagePopup& popup = spawn(5);
   popup.fadeDuration = 0;
   const platform::NodeRef node = popup.node().ref();
-  engine.runFor(1.0 - kFrame);
+  engine.runFor(1.0 - kPopupFrame);
   EXPECT_TRUE(node);
-  engine.runFor(3 * kFrame);
+  engine.runFor(3 * kPopupFrame);
   EXPECT_FALSE(node);
 }
 
