@@ -75,6 +75,12 @@ struct Options {
   std::string replayPath;      // play this replay file again and check it
   std::string statsPath;       // headless battle: append each match's statistics as a JSON line
   std::optional<BalanceOptions> balance;  // the balance subcommand was given
+
+  // --- online: a match through the match server (stackfire-server) ---
+  std::string connectUrl;  // ws://HOST:PORT; empty: no online match
+  std::string roomCode;    // join this room
+  bool createRoom = false;
+  bool quickMatch = false;
 };
 
 // Parses argv. Returns an exit code when the program should stop at once (--help, or bad
