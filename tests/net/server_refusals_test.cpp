@@ -11,7 +11,7 @@ namespace {
 class ServerRefusalsTest : public ServerFixture {
  protected:
   // A room made by the left client and joined by the right; both have their start.
-  void startMatch(double speed = 4, double seatKept = 60) {
+  void startMatch(double speed = 12, double seatKept = 60) {
     startServer(speed, seatKept);
     left.emplace(url());
     right.emplace(url());
