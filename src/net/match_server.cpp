@@ -254,7 +254,7 @@ void MatchServer::Impl::handle(const std::shared_ptr<Session>& from, const Clien
 }
 
 void MatchServer::Impl::gone(const std::shared_ptr<Session>& session) {
-  if (auto match = session->match.lock()) match->dropped(session->seat);
+  if (auto match = session->match.lock()) match->dropped(session->seat, session);
   if (quickWaiting.lock() == session) quickWaiting.reset();
   std::erase_if(rooms, [&](const auto& room) { return room.second.host.lock() == session; });
 }

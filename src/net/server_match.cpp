@@ -138,6 +138,7 @@ void ServerMatch::Run::handle(const Event& event) {
   const int index = seatIndex(event.seat);
   switch (event.kind) {
     case Event::Kind::Dropped:
+      if (peers_[index] != event.peer) break;
       peers_[index].reset();
       away_[index] = MatchClock::now();
       break;
@@ -250,9 +251,9 @@ void ServerMatch::receive(Seat seat, ClientMessage message) {
   inbox_.push_back({Event::Kind::Message, seat, std::move(message), nullptr});
 }
 
-void ServerMatch::dropped(Seat seat) {
+void ServerMatch::dropped(Seat seat, std::shared_ptr<Peer> peer) {
   std::lock_guard lock(mutex_);
-  inbox_.push_back({Event::Kind::Dropped, seat, std::nullopt, nullptr});
+  inbox_.push_back({Event::Kind::Dropped, seat, std::nullopt, std::move(peer)});
 }
 
 std::optional<Seat> ServerMatch::rejoin(const std::string& token, std::shared_ptr<Peer> peer) {

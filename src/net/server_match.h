@@ -43,8 +43,9 @@ class ServerMatch {
   void start(std::shared_ptr<Peer> left, std::shared_ptr<Peer> right);
   // What a seat's client sent; handled on the match's thread at its next frame.
   void receive(Seat seat, ClientMessage message);
-  // The seat's connection ended: its seat is kept for seatKeptSeconds.
-  void dropped(Seat seat);
+  // The seat's connection ended: its seat is kept for seatKeptSeconds. A connection that
+  // ends after its seat was taken again by a new one changes nothing.
+  void dropped(Seat seat, std::shared_ptr<Peer> peer);
   // A client back in its seat; nothing when the token is not that of a seat.
   std::optional<Seat> rejoin(const std::string& token, std::shared_ptr<Peer> peer);
   void stop();

@@ -54,6 +54,7 @@ struct SocketClient::Impl {
   std::condition_variable arrived;
   std::deque<std::string> inbox;
   bool ended = false;
+  bool closedByServer = false;
   std::string reason;
 
   void read() {
@@ -61,6 +62,7 @@ struct SocketClient::Impl {
       std::lock_guard lock(mutex);
       if (ec) {
         ended = true;
+        closedByServer = ec == websocket::error::closed;
         reason = ws.reason().reason.empty() ? ec.message() : std::string(ws.reason().reason.data(), ws.reason().reason.size());
         arrived.notify_all();
         return;
@@ -141,6 +143,11 @@ std::optional<std::string> SocketClient::receive(std::chrono::milliseconds wait)
 bool SocketClient::ended() const {
   std::lock_guard lock(impl_->mutex);
   return impl_->ended && impl_->inbox.empty();
+}
+
+bool SocketClient::closedByServer() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->closedByServer;
 }
 
 std::string SocketClient::endReason() const {

@@ -25,6 +25,8 @@ class SocketClient {
   [[nodiscard]] bool ended() const;
   // The server's reason for ending it, if it gave one.
   [[nodiscard]] std::string endReason() const;
+  // The server closed it on purpose (a WebSocket close), rather than the connection failing.
+  [[nodiscard]] bool closedByServer() const;
 
  private:
   struct Impl;
