@@ -94,6 +94,13 @@ TEST_F(ServerRefusalsTest, ABrokenMessageClosesOnlyItsConnection) {
   EXPECT_TRUE(right->next<TurnOpened>(20s)) << "the match stopped";
 }
 
+TEST_F(ServerRefusalsTest, AFloodOfMessagesClosesItsConnection) {
+  startServer(4);
+  RawClient flooder(url());
+  for (int i = 0; i < 60; ++i) flooder.send(TurnHash{1, 0});
+  EXPECT_EQ(flooder.endReason(), std::optional<std::string>("too many messages"));
+}
+
 TEST_F(ServerRefusalsTest, WrongRoomCodesAreRefusedThenTheConnectionIsClosed) {
   startServer(4);
   RawClient guesser(url());
