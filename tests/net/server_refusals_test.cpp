@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace net::testing {
 namespace {
 
@@ -68,6 +70,19 @@ TEST_F(ServerRefusalsTest, RefusedTapsSayWhyAndTheMatchGoesOn) {
   const auto later = left->next<TurnOpened>(20s);
   ASSERT_TRUE(later);
   EXPECT_GT(later->turn, ownTurn->turn);
+}
+
+TEST_F(ServerRefusalsTest, AHashThatDiffersIsLoggedWithItsTurnAndTheClientTold) {
+  startMatch();
+  ASSERT_TRUE(left->next<TurnOpened>());
+  left->send(TurnHash{1, 0x0123456789abcdefULL});
+  const auto mismatch = left->next<Mismatch>();
+  ASSERT_TRUE(mismatch);
+  EXPECT_EQ(mismatch->turn, 1);
+  const auto log = serverLog();
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& line) {
+    return line.starts_with("match " + code + ": the left client's hash differs at turn 1 (server ");
+  }));
 }
 
 TEST_F(ServerRefusalsTest, ABrokenMessageClosesOnlyItsConnection) {
