@@ -197,7 +197,8 @@ void MatchServer::Impl::pair(const std::shared_ptr<Session>& left, const std::sh
 }
 
 void MatchServer::Impl::handle(const std::shared_ptr<Session>& from, const ClientMessage& message) {
-  if (auto match = from->match.lock()) {
+  // A match that has ended takes nothing more; its players may go on to another.
+  if (auto match = from->match.lock(); match && !match->finished()) {
     match->receive(from->seat, message);
     return;
   }
