@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libbox2d-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libx11-dev
-  nlohmann-json3-dev libfmt-dev libcli11-dev libglm-dev
+  nlohmann-json3-dev libfmt-dev libcli11-dev libglm-dev libboost-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth python3
   clang libclang-rt-14-dev

@@ -354,7 +354,11 @@ platform::Routine CardGenerator::tapLikeAPlayer(bool forRight, float delay, int 
   for (int i = 0; i < retryCount; ++i) {
     if (!turnOpen()) continue;
     if (auto button = interactableButtonFor(GameManagement::AutoPlayStrength, forRight)) {
-      if (PlayerTapsFromReplay) co_return;
+      if (PlayerTapsFromReplay) {
+        const CardScript* card = button->node().get<CardScript>();
+        if (card && PlayerPickHeld.subscriberCount() > 0) PlayerPickHeld.raise(positionOf(button->node()), card->CardId);
+        co_return;
+      }
       // The automatic player taps like a player: the tap lands at the start of the next
       // frame, the moment a recorded tap lands again when its match is replayed.
       const platform::Vec3 at = button->node().position();

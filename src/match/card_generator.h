@@ -47,6 +47,9 @@ class CardGenerator : public platform::Component {
   // A replay taps the player's cards itself: the automatic player still makes its draws (so
   // the random numbers stay the recorded ones) but leaves the tap to the replay.
   static inline const platform::StaticValue<bool> PlayerTapsFromReplay{false};
+  // The automatic player's pick that PlayerTapsFromReplay held back: (board position, card
+  // id). An online client sends it to the match's server as its tap.
+  static inline const platform::StaticEvent<int, int> PlayerPickHeld;
 
   platform::Template cardTemplate;
   platform::Ref<platform::UiRect> parentPanel;

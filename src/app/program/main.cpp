@@ -1,6 +1,7 @@
 #include "app/balance/balance_lab.h"
 #include "app/engine_setup.h"
 #include "app/headless/headless_driver.h"
+#include "app/program/online_entry.h"
 #include "app/program/options.h"
 #include "app/program/paths.h"
 #include "app/replay/replay_session.h"
@@ -29,6 +30,9 @@ int main(int argc, char** argv) {
   app::startLogFile(options);
   if (!options.replayPath.empty()) return options.headless ? app::runReplay(options) : app::openReplayWindow(options);
   if (!options.screenshot.empty()) return app::takeScreenshot(options);
+#ifndef __EMSCRIPTEN__
+  if (!options.connectUrl.empty()) return app::runOnlineMatch(options);
+#endif
   if (options.headless) return app::runHeadless(options);
 #ifdef __EMSCRIPTEN__
   return app::runBrowser(options);

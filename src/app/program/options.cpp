@@ -189,6 +189,14 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
   balance->add_option("--player", lab.players, "Play the matches of both players, or of the random or the greedy one only")
       ->check(CLI::IsMember({"both", "random", "greedy"}));
   balance->add_flag("!--no-progress", lab.progress, "No progress bar on stderr");
+  // --- online ---
+  auto* connect = cli.add_option("--connect", out.connectUrl, "Play online through the match server at ws://HOST:PORT");
+  auto* room = cli.add_option("--room", out.roomCode, "Online: join the room with this code")->needs(connect);
+  auto* create = cli.add_flag("--create-room", out.createRoom, "Online: open a room and print its code for a friend")
+                     ->needs(connect);
+  cli.add_flag("--quick", out.quickMatch, "Online: play the next player waiting (the default)")
+      ->needs(connect)->excludes(room)->excludes(create);
+  room->excludes(create);
   try {
     cli.parse(argc, argv);
     for (const std::string& p : presses) {

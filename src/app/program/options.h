@@ -84,6 +84,12 @@ struct Options {
   // Whose seat the screen is drawn from: shared (both players, or one against the game), or
   // right (mirrored: the right tower stands on the left and the captions speak to it).
   std::string view = "shared";
+
+  // --- online: a match through the match server (stackfire-server) ---
+  std::string connectUrl;  // ws://HOST:PORT; empty: no online match
+  std::string roomCode;    // join this room
+  bool createRoom = false;
+  bool quickMatch = false;
 };
 
 // Parses argv. Returns an exit code when the program should stop at once (--help, or bad

@@ -86,8 +86,13 @@ bool ReplayRecorder::finish(const std::string& resultLine) {
 }
 
 ReplayPlayback::ReplayPlayback(const Replay& replay, const Options& given,
-                               const std::function<void(platform::EngineConfig&)>& configure)
-    : replay_(replay), options_(given) {
+                               const std::function<void(platform::EngineConfig&)>& configure, PlaybackKind kind)
+    : replay_(replay), options_(given), kind_(kind) {
+  if (kind_ == PlaybackKind::Live) {
+    replay_.inputs.clear();
+    replay_.turns.clear();
+    replay_.result.clear();
+  }
   options_.seed = replay.seed;
   options_.frameTime = replay.frameTime;
   options_.memoryStore = true;  // a replay changes nobody's progress
@@ -111,7 +116,7 @@ ReplayPlayback::ReplayPlayback(const Replay& replay, const Options& given,
   game::MatchSeats::RightByTaps = replay.enemy == "human";
   game::MatchSeats::RightStrength = game::autoPlayerKindNamed(replay.enemy).value_or(game::AutoPlayerKind::Random);
   game::CardGenerator::PlayerTapsFromReplay = true;
-  game::GameLevel::EntryOverride = replay.entry;
+  if (kind_ == PlaybackKind::Check) game::GameLevel::EntryOverride = replay.entry;
   if (replay.start) {
     engine_->random().restore(replay.start->random);
     engine_->clock().restore(replay.start->clock);
@@ -121,6 +126,11 @@ ReplayPlayback::ReplayPlayback(const Replay& replay, const Options& given,
     if (stop_) return;
     const TurnHashes now = hashTurnState(userTurn, engine_->clock().frameCount());
     ++turn_;
+    if (kind_ == PlaybackKind::Live) {
+      replay_.turns.push_back({now});
+      if (turnOpened) turnOpened(static_cast<int>(turn_), userTurn, now);
+      return;
+    }
     if (turn_ > replay_.turns.size()) {
       outcome_ = {ReplayOutcome::Status::Differs, static_cast<int>(turn_),
                   fmt::format("replay differs at turn {}: the recorded match had only {} turns", turn_,
@@ -141,7 +151,17 @@ ReplayPlayback::ReplayPlayback(const Replay& replay, const Options& given,
   finished_ = game::MatchResults::Finished.subscribe([this](const game::MatchResult& r) {
     if (!result_) result_ = r;
   });
+  if (kind_ == PlaybackKind::Live)
+    held_ = game::CardGenerator::PlayerPickHeld.subscribe([this](int position, int card) {
+      if (pickHeld) pickHeld(position, card);
+    });
 
+  // A live match is built at its first step, once its owner listens to its turns.
+  if (kind_ == PlaybackKind::Check) load();
+}
+
+void ReplayPlayback::load() {
+  loaded_ = true;
   engine_->loadSceneNow(scenes::kBattleScene);
   start_ = engine_->clock().time();
 }
@@ -150,6 +170,7 @@ ReplayPlayback::~ReplayPlayback() {
   const platform::World::Scope scope(engine_->world());
   passed_.disconnect();
   finished_.disconnect();
+  held_.disconnect();
   game::CardGenerator::PlayerTapsFromReplay = false;
   game::GameLevel::EntryOverride.reset();
 }
@@ -158,6 +179,7 @@ bool ReplayPlayback::step() {
   if (done_) return false;
   // The board it taps is this engine's, whichever world is newest on the thread.
   const platform::World::Scope scope(engine_->world());
+  if (!loaded_) load();
   if (stop_ || result_ || engine_->clock().time() - start_ >= options_.seconds) {
     conclude();
     return false;
@@ -168,7 +190,11 @@ bool ReplayPlayback::step() {
     auto* board = game::CardGenerator::Instance.get();
     auto button = board ? board->cardAt(in.position) : platform::Ref<platform::UiButton>{};
     const auto* script = button ? button->node().get<game::CardScript>() : nullptr;
-    if (!script || script->CardId != in.card) {
+    if ((!script || script->CardId != in.card) && kind_ == PlaybackKind::Live) {
+      // The board changed between the tap's stamp and its frame: every copy of the match
+      // drops it alike, and so does the replay it leaves.
+      replay_.inputs.erase(replay_.inputs.begin() + static_cast<std::ptrdiff_t>(next_));
+    } else if (!script || script->CardId != in.card) {
       outcome_ = {ReplayOutcome::Status::Differs, static_cast<int>(turn_ + 1),
                   fmt::format("replay differs at input {} (frame {}): board position {} holds {}, the replay taps card {}",
                               next_ + 1, in.frame, in.position,
@@ -176,10 +202,11 @@ bool ReplayPlayback::step() {
       stop_ = true;
       conclude();
       return false;
+    } else {
+      const platform::Vec3 at = button->node().position();
+      engine_->input().queueCanvasTap({at.x, at.y});
+      ++next_;
     }
-    const platform::Vec3 at = button->node().position();
-    engine_->input().queueCanvasTap({at.x, at.y});
-    ++next_;
   } else if (next_ < replay_.inputs.size() && replay_.inputs[next_].frame <= engine_->clock().frameCount()) {
     ++next_;  // cannot happen with ordered frames from the parser; kept so the loop cannot stall
   }
@@ -187,9 +214,46 @@ bool ReplayPlayback::step() {
   return true;
 }
 
+void ReplayPlayback::appendInput(const ReplayInput& input) { replay_.inputs.push_back(input); }
+
+long ReplayPlayback::frameCount() const { return engine_->clock().frameCount(); }
+
+bool ReplayPlayback::playerTurn() {
+  const platform::World::Scope scope(engine_->world());
+  return game::GameManagement::UserTurn;
+}
+
+std::optional<std::string> ReplayPlayback::tapProblem(int position, int card) {
+  const platform::World::Scope scope(engine_->world());
+  if (result_ || done_) return std::string("the match is over");
+  if (!game::GameManagement::UserTurn) return std::string("not your turn");
+  auto* board = game::CardGenerator::Instance.get();
+  auto button = board ? board->cardAt(position) : platform::Ref<platform::UiButton>{};
+  const auto* script = button ? button->node().get<game::CardScript>() : nullptr;
+  if (!script || script->CardId != card)
+    return fmt::format("card {} is not on the board at position {}", card, position);
+  if (!button->interactable()) return fmt::format("card {} cannot be played now", card);
+  return std::nullopt;
+}
+
+Replay ReplayPlayback::recorded() const {
+  Replay out = replay_;
+  out.inputs.resize(std::min(out.inputs.size(), next_));  // the taps it played
+  if (result_) out.result = resultLine(*result_, result_->gameTime - start_);
+  const platform::World::Scope scope(engine_->world());
+  if (auto* level = game::GameLevel::instance.get()) out.entry = level->playedEntry();
+  return out;
+}
+
 void ReplayPlayback::conclude() {
   if (done_) return;
   done_ = true;
+  if (kind_ == PlaybackKind::Live) {
+    outcome_ = result_ ? ReplayOutcome{ReplayOutcome::Status::Matches, 0, resultLine(*result_, result_->gameTime - start_)}
+                       : ReplayOutcome{ReplayOutcome::Status::NoResult, static_cast<int>(turn_ + 1),
+                                       fmt::format("RESULT none: no result after {:g} seconds", options_.seconds)};
+    return;
+  }
   if (!stop_) compareResult();
   // A match recorded under other rules differs for that reason alone: the turn where it first
   // shows says nothing about this game.

@@ -53,14 +53,22 @@ struct ReplayOutcome {
   std::string line;  // what to print
 };
 
+// Check: a recorded match, each turn compared with the file. Live: a match being played
+// online, whose taps arrive while it runs (appendInput) from the match's server; it starts
+// from the level table's entry, keeps each turn's hashes and the taps it played, and
+// recorded() is then a replay that plays back as this one.
+enum class PlaybackKind { Check, Live };
+
 // A replay being played in a fresh engine of its own (memory store, the replay's seed and
 // frame time), one frame at a time, each turn compared as it opens. The game's replay
-// switches are set while it lives. The headless check and the window both drive one.
+// switches are set while it lives. The headless check, the window, the match server and
+// its online clients drive one.
 class ReplayPlayback {
  public:
   // `configure` may add to the engine's set-up (the window's audio device).
   ReplayPlayback(const Replay& replay, const Options& options,
-                 const std::function<void(platform::EngineConfig&)>& configure = {});
+                 const std::function<void(platform::EngineConfig&)>& configure = {},
+                 PlaybackKind kind = PlaybackKind::Check);
   ReplayPlayback(const ReplayPlayback&) = delete;
   ReplayPlayback& operator=(const ReplayPlayback&) = delete;
   ~ReplayPlayback();
@@ -73,7 +81,23 @@ class ReplayPlayback {
   [[nodiscard]] platform::Engine& engine() { return *engine_; }
   [[nodiscard]] double frameTime() const { return options_.frameTime; }
 
+  // --- a live match ---
+  // A tap to be queued before frame `frame` runs; frames must not go back.
+  void appendInput(const ReplayInput& input);
+  [[nodiscard]] long frameCount() const;
+  // Why the player's side cannot tap this card now, or nothing when it can.
+  [[nodiscard]] std::optional<std::string> tapProblem(int position, int card);
+  // True while the player's (left) side has the turn.
+  [[nodiscard]] bool playerTurn();
+  // The match so far as a replay: its taps, its turns' hashes and, once there, its result.
+  [[nodiscard]] Replay recorded() const;
+  // Each turn as it opens: (turn, 1-based; whether the player's side has it; its hashes).
+  std::function<void(int, bool, const TurnHashes&)> turnOpened;
+  // The automatic player's pick that the live match held back (board position, card id).
+  std::function<void(int, int)> pickHeld;
+
  private:
+  void load();
   void conclude();
   void compareResult();
 
@@ -83,12 +107,15 @@ class ReplayPlayback {
   ReplayOutcome outcome_;
   platform::Connection passed_;
   platform::Connection finished_;
+  platform::Connection held_;
+  PlaybackKind kind_;
   std::optional<game::MatchResult> result_;
   std::size_t turn_ = 0;
   std::size_t next_ = 0;
   double start_ = 0;
   bool stop_ = false;
   bool done_ = false;
+  bool loaded_ = false;
 };
 
 // Plays the replay headless in a fresh engine and compares each turn as it opens.
