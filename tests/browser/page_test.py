@@ -57,9 +57,14 @@ class Page:
             self.b.pump(0.2)
         raise AssertionError(f"{what}: no tappable {prefix!r} button within {timeout} s")
 
+    def drawn_per_css_pixel(self):
+        # The device's pixel ratio, or less while the page draws at a lower resolution.
+        return self.b.evaluate("Module.canvas.width / Module.canvas.getBoundingClientRect().width")
+
     def tap_button(self, node):
         # The probe gives drawable pixels; touches are in CSS pixels.
-        self.b.tap(node["x"] / self.b.scale, node["y"] / self.b.scale)
+        ratio = self.drawn_per_css_pixel()
+        self.b.tap(node["x"] / ratio, node["y"] / ratio)
 
     def store(self):
         text = self.b.evaluate(
@@ -113,7 +118,9 @@ def play_through(page, args):
     shot = page.screenshot(os.path.join(args.screenshots, "web_home.png") if args.screenshots else None)
     check(shot.width == round(b.width * b.scale), f"canvas at device pixels ({shot.width} px wide)")
     # Its label is drawn over the centre: most of the area around it is the button's green.
-    around = [shot.pixel(play["x"] + dx, play["y"] + dy) for dx in range(-80, 81, 8) for dy in range(-24, 25, 8)]
+    to_shot = b.scale / page.drawn_per_css_pixel()
+    around = [shot.pixel(int((play["x"] + dx) * to_shot), int((play["y"] + dy) * to_shot))
+              for dx in range(-80, 81, 8) for dy in range(-24, 25, 8)]
     green = sum(1 for r, g, bl in around if g > r + 40 and g > bl + 40)
     check(green * 2 > len(around), f"home screen drawn: Play button green around its centre ({green} of {len(around)})")
     colours = {shot.pixel(x, y) for x in range(0, shot.width, 37) for y in range(0, shot.height, 41)}
