@@ -305,7 +305,8 @@ def dropped_download(base):
     for name in ("stackfire.wasm", "stackfire.data"):
         browser = Browser()
         try:
-            browser.call("Fetch.enable", patterns=[{"urlPattern": "*" + name}])
+            # The page asks for its files with a version (name?v=...).
+            browser.call("Fetch.enable", patterns=[{"urlPattern": "*" + name + "*"}])
             browser.on_event["Fetch.requestPaused"] = lambda params: browser.send(
                 "Fetch.failRequest", requestId=params["requestId"], errorReason="ConnectionReset")
             mark = len(browser.console)
