@@ -142,9 +142,9 @@ for dir in fmt nlohmann CLI glm; do
 done
 
 # --- the game ------------------------------------------------------------------------------------
-# The page ships at -Oz, optimised for size: its files stay under 3 MB and its frames are as
-# fast as at -O2 (docs/performance.md); the test suite under node (scripts/web-suite.sh) is
-# built in the same tree, at the same level (STACKFIRE_WEB_OPT). Sources compile eight to a unit (CMake's unity
+# The page ships at -Oz, optimised for size: its files stay under 3 MB, and a frame's update +
+# draw is a small part of its time in the browser (docs/performance.md); the test suite under
+# node (scripts/web-suite.sh) is built in the same tree, at the same level (STACKFIRE_WEB_OPT). Sources compile eight to a unit (CMake's unity
 # build), which halves the compile time; the native plain build keeps one unit a source.
 opt=${STACKFIRE_WEB_OPT:--Oz}
 werror=OFF

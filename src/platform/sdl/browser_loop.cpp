@@ -12,6 +12,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <vector>
 
 namespace platform::sdl {
 
@@ -99,6 +100,12 @@ void runInBrowser(GameWindow& window, const std::function<Engine&()>& shown, con
   const double pinned = EM_ASM_DOUBLE({ return Module["pinnedDrawingFraction"] || 0; });
   if (pinned > 0) drawCanvasAtDeviceFraction(pinned);
   loop->adaptive = pinned <= 0 && window.rendererName() != "software";
+  // Below half the device's pixels, one last step: one pixel per CSS pixel, a plain screen's
+  // density (a phone at x3 has it at a third).
+  const double device = EM_ASM_DOUBLE({ return (typeof devicePixelRatio === "number" && devicePixelRatio) || 1.0; });
+  std::vector<double> steps{1.0, 0.75, 0.5};
+  if (device > 2.0) steps.push_back(1.0 / device);
+  loop->drawingScale = DrawingScale(steps);
   SDL_SetEventFilter(filterVisibility, loop);
   // 0 frames per second: the browser's animation frames. No simulated infinite loop, so
   // main returns and its caller's objects must already be on the heap.
