@@ -163,7 +163,9 @@ echo "Game built in $((SECONDS - t0)) s: $page"
 # takes (scripts/serve_page.py); -n keeps the build's time out of the gzip header.
 for name in stackfire.html stackfire.js stackfire.wasm stackfire.data; do
   file="$web/game/$name"
-  [ "$file.br" -nt "$file" ] || brotli -f -q 11 -o "$file.br" "$file"
+  # brotli gives its copy the file's time to the second, which is older than the file's own:
+  # touched, so the server (which skips a copy older than its file) takes it.
+  [ "$file.br" -nt "$file" ] || { brotli -f -q 11 -o "$file.br" "$file" && touch "$file.br"; }
   [ "$file.gz" -nt "$file" ] || gzip -9 -n -c "$file" >"$file.gz"
   printf '  %9d bytes (%8d gzip, %8d brotli)  %s\n' "$(stat -c %s "$file")" "$(stat -c %s "$file.gz")" \
     "$(stat -c %s "$file.br")" "$file"

@@ -17,15 +17,26 @@ int feed(DrawingScale& scale, int frames, double intervalMs, double stepMs = 3.0
   return changes;
 }
 
+// Frames of the given interval for about `ms` milliseconds.
+int feedFor(DrawingScale& scale, double ms, double intervalMs) {
+  return feed(scale, static_cast<int>(ms / intervalMs), intervalMs);
+}
+
 TEST(DrawingScaleTest, StepsDownWhileFramesRunSlowAndStopsAtTheLastStep) {
   DrawingScale scale;
   EXPECT_EQ(scale.scale(), 1.0);
   feed(scale, 60, kFast);
   EXPECT_EQ(scale.scale(), 1.0) << "fast frames keep every device pixel";
-  EXPECT_EQ(feed(scale, 61, kSlow), 1) << "a second of slow frames: one step";
+  EXPECT_EQ(feedFor(scale, 1100, kSlow), 1) << "a second of slow frames: one step";
   EXPECT_EQ(scale.scale(), 0.75);
-  feed(scale, 600, kSlow);
+  feedFor(scale, 20000, kSlow);
   EXPECT_EQ(scale.scale(), 0.5) << "still slow: the lowest step, and no further";
+}
+
+TEST(DrawingScaleTest, AtAFewFramesASecondItStillStepsWithinSeconds) {
+  DrawingScale scale;
+  feedFor(scale, 2500, 400.0);  // 2.5 frames a second
+  EXPECT_LT(scale.scale(), 1.0);
 }
 
 TEST(DrawingScaleTest, WhatCountsAsASlowFrame) {
@@ -55,7 +66,7 @@ TEST(DrawingScaleTest, AFewHitchesDoNotCostSharpness) {
 
 TEST(DrawingScaleTest, ComesBackUpAfterALongRunOfFastFrames) {
   DrawingScale scale;
-  feed(scale, 61, kSlow);
+  feedFor(scale, 1100, kSlow);
   ASSERT_EQ(scale.scale(), 0.75);
   feed(scale, 150, kFast);
   EXPECT_EQ(scale.scale(), 0.75) << "a few fast seconds are not yet enough";
@@ -65,7 +76,7 @@ TEST(DrawingScaleTest, ComesBackUpAfterALongRunOfFastFrames) {
 
 TEST(DrawingScaleTest, AStepUpThatHadToBeTakenBackWaitsLongerNextTime) {
   DrawingScale scale;
-  feed(scale, 61, kSlow);
+  feedFor(scale, 1100, kSlow);
   ASSERT_EQ(scale.scale(), 0.75);
   // The machine holds 60 Hz at 0.75 and not at 1.0: count the frames between the step ups.
   auto fastUntilUp = [&scale]() {
@@ -77,10 +88,10 @@ TEST(DrawingScaleTest, AStepUpThatHadToBeTakenBackWaitsLongerNextTime) {
     return frames;
   };
   const int first = fastUntilUp();
-  feed(scale, 61, kSlow);
+  feedFor(scale, 1100, kSlow);
   ASSERT_EQ(scale.scale(), 0.75);
   const int second = fastUntilUp();
-  feed(scale, 61, kSlow);
+  feedFor(scale, 1100, kSlow);
   const int third = fastUntilUp();
   EXPECT_GT(second, first * 3 / 2);
   EXPECT_GT(third, second * 3 / 2);

@@ -13,6 +13,7 @@ DrawingScale::DrawingScale(std::vector<double> steps, DrawingScaleLimits limits)
 void DrawingScale::restart() {
   skipNext_ = true;
   framesInWindow_ = slowInWindow_ = 0;
+  windowTimeMs_ = 0;
 }
 
 bool DrawingScale::frame(double intervalMs, double stepMs) {
@@ -23,7 +24,8 @@ bool DrawingScale::frame(double intervalMs, double stepMs) {
   changed_ = false;
   ++framesInWindow_;
   if (intervalMs > limits_.slowIntervalMs || stepMs > limits_.slowStepMs) ++slowInWindow_;
-  if (framesInWindow_ >= limits_.windowFrames) endWindow();
+  windowTimeMs_ += intervalMs;
+  if (framesInWindow_ >= limits_.windowFrames || windowTimeMs_ >= limits_.windowMs) endWindow();
   return changed_;
 }
 
@@ -32,6 +34,7 @@ void DrawingScale::endWindow() {
   // A fast window has next to no slow frames; one in between counts for neither side.
   const bool fast = slowInWindow_ * 30 <= framesInWindow_;
   framesInWindow_ = slowInWindow_ = 0;
+  windowTimeMs_ = 0;
   if (windowsSinceUp_ >= 0) ++windowsSinceUp_;
   if (slow) {
     fastWindows_ = 0;

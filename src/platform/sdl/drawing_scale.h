@@ -21,10 +21,13 @@ namespace platform::sdl {
 struct DrawingScaleLimits {
   double slowIntervalMs = 20.0;  // below 50 frames a second
   double slowStepMs = 8.0;       // the frame's own update + draw
-  int windowFrames = 30;         // frames judged together (half a second at 60 Hz)
+  // Frames are judged together in windows of this many frames or this much time, whichever
+  // comes first: a machine at 3 frames a second must not wait ten seconds for a verdict.
+  int windowFrames = 30;
+  double windowMs = 500.0;
   double slowShare = 0.15;       // a window with more slow frames than this is slow
   int slowWindowsToStepDown = 2;
-  int fastWindowsToStepUp = 10;  // five seconds at 60 Hz
+  int fastWindowsToStepUp = 10;  // five seconds
   int maxUpBackoff = 16;         // a step up tried again after at most 16x the wait
 };
 
@@ -49,6 +52,7 @@ class DrawingScale {
   DrawingScaleLimits limits_;
   std::size_t index_ = 0;
   int framesInWindow_ = 0;
+  double windowTimeMs_ = 0;
   int slowInWindow_ = 0;
   int slowWindows_ = 0;
   int fastWindows_ = 0;
