@@ -19,7 +19,8 @@ void resizeCanvas(double fraction, bool cssPixels) {
     drawing["fraction"] = $0;
     drawing["cssPixels"] = !!$1;
     Module["canvasDrawing"] = drawing;
-    window.dispatchEvent(new Event("resize"));
+    // Under node (the test suite) there is no page to resize.
+    if (typeof window !== "undefined") window.dispatchEvent(new Event("resize"));
   }, fraction, cssPixels ? 1 : 0);
   // clang-format on
 }

@@ -33,11 +33,12 @@ struct BrowserLoop {
 };
 
 void adaptDrawingScale(BrowserLoop& loop, double intervalMs, double spentMs) {
+  const double before = loop.drawingScale.scale();
   if (!loop.adaptive || !loop.drawingScale.frame(intervalMs, spentMs)) return;
   const double fraction = loop.drawingScale.scale();
   drawCanvasAtDeviceFraction(fraction);
   std::printf("Drawing at %.2f of the device's pixels (frames ran %s)\n", fraction,
-              loop.drawingScale.stepIndex() == 0 ? "fast again" : "slow");
+              fraction < before ? "slow" : "fast");
   std::fflush(stdout);
 }
 
@@ -96,13 +97,17 @@ void runInBrowser(GameWindow& window, const std::function<Engine&()>& shown, con
   // Lives as long as the page.
   auto* loop = new BrowserLoop{&window, &shown, &hooks, 0.0, false, false, DrawingScale{}};
   loop->lastSeconds = emscripten_get_now() / 1000.0;
+  // clang-format off
   // ?resolution=F in the page's address holds the drawing at F of the device's pixels.
   const double pinned = EM_ASM_DOUBLE({ return Module["pinnedDrawingFraction"] || 0; });
-  if (pinned > 0) drawCanvasAtDeviceFraction(pinned);
-  loop->adaptive = pinned <= 0 && window.rendererName() != "software";
+  const double device = EM_ASM_DOUBLE({ return (typeof devicePixelRatio === "number" && devicePixelRatio) || 1.0; });
+  // clang-format on
+  // SDL's software renderer has one density only (browser_canvas.h).
+  const bool software = window.rendererName() == "software";
+  if (pinned > 0 && !software) drawCanvasAtDeviceFraction(pinned);
+  loop->adaptive = pinned <= 0 && !software;
   // Below half the device's pixels, one last step: one pixel per CSS pixel, a plain screen's
   // density (a phone at x3 has it at a third).
-  const double device = EM_ASM_DOUBLE({ return (typeof devicePixelRatio === "number" && devicePixelRatio) || 1.0; });
   std::vector<double> steps{1.0, 0.75, 0.5};
   if (device > 2.0) steps.push_back(1.0 / device);
   loop->drawingScale = DrawingScale(steps);

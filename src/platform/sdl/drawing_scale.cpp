@@ -5,7 +5,8 @@
 
 namespace platform::sdl {
 
-DrawingScale::DrawingScale(std::vector<double> steps, DrawingScaleLimits limits) : steps_(std::move(steps)), limits_(limits) {
+DrawingScale::DrawingScale(std::vector<double> steps, DrawingScaleLimits limits)
+    : steps_(std::move(steps)), limits_(limits) {
   if (steps_.empty()) steps_.push_back(1.0);
   limits_.windowFrames = std::max(1, limits_.windowFrames);
 }

@@ -25,7 +25,7 @@ struct DrawingScaleLimits {
   // comes first: a machine at 3 frames a second must not wait ten seconds for a verdict.
   int windowFrames = 30;
   double windowMs = 500.0;
-  double slowShare = 0.15;       // a window with more slow frames than this is slow
+  double slowShare = 0.15;  // a window with more slow frames than this is slow
   int slowWindowsToStepDown = 2;
   int fastWindowsToStepUp = 10;  // five seconds
   int maxUpBackoff = 16;         // a step up tried again after at most 16x the wait
