@@ -20,11 +20,6 @@ def canvas_ratio(page):
     return page.b.evaluate("Module.canvas.width / Module.canvas.getBoundingClientRect().width")
 
 
-def tap_drawable(page, node):
-    ratio = canvas_ratio(page)
-    page.b.tap(node["x"] / ratio, node["y"] / ratio)
-
-
 def quadrant_colours(shot, right, bottom):
     """Distinct colours sampled in one quarter of the screenshot (device pixels)."""
     xs = range(shot.width // 2 if right else 0, shot.width if right else shot.width // 2, 23)
@@ -47,15 +42,14 @@ def check_canvas(base, query, expected_ratio, what, shots):
             colours = quadrant_colours(shot, right, bottom)
             check(len(colours) > 8, f"{what}: the {'bottom' if bottom else 'top'}-{'right' if right else 'left'} "
                                     f"quarter is drawn ({len(colours)} colours)")
-        # The Play button, found in the screenshot where the probe says it is (scaled to the
-        # screenshot's device pixels), is the button's green.
-        to_device = shot.width / browser.evaluate("Module.canvas.width")
-        around = [shot.pixel(int((play["x"] + dx) * to_device), int((play["y"] + dy) * to_device))
-                  for dx in range(-40, 41, 8) for dy in range(-12, 13, 6)]
+        # The Play button, found in the screenshot where the probe says it is (in CSS pixels,
+        # scaled to the screenshot's device pixels), is the button's green.
+        around = [shot.pixel(round((play["css_x"] + dx) * browser.scale), round((play["css_y"] + dy) * browser.scale))
+                  for dx in range(-40, 41, 4) for dy in range(-12, 13, 4)]
         green = sum(1 for r, g, b in around if g > r + 40 and g > b + 40)
         check(green * 2 > len(around), f"{what}: Play drawn where the game places it ({green} of {len(around)})")
         mark = len(browser.console)
-        tap_drawable(page, play)
+        page.tap_button(play)
         browser.wait_for_console("player card enable", timeout=90, start=mark)
         check(not page.buttons("PlayBtn", tappable_only=False), f"{what}: a tap on Play started the battle")
         check(not browser.exceptions, f"{what}: no script errors")
