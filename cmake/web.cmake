@@ -14,9 +14,11 @@ set_target_properties(fmt::fmt PROPERTIES INTERFACE_COMPILE_DEFINITIONS FMT_HEAD
 set(STACKFIRE_WEB_ASSETS /assets)
 set(STACKFIRE_WEB_FONTS /usr/share/fonts/truetype/dejavu)
 
-# Exceptions are off by default in emscripten; the game and its libraries use them. Routines
-# that await routines need tail calls.
-add_compile_options(-fexceptions -mtail-call)
+# Exceptions are off by default in emscripten; the game and its libraries use them. The
+# WebAssembly ones, not the JavaScript emulation: that wraps every call that may throw in a
+# call out to JavaScript and back, about a fifth of the code and a slower frame. Routines that
+# await routines need tail calls.
+add_compile_options(-fwasm-exceptions -mtail-call)
 # With tail calls on, this compiler turns any call in tail position into a return_call, also
 # one that passes a struct by value: it copies the struct into the caller's stack frame, pops
 # that frame and jumps, so the callee reads its argument from memory its own frame reuses.
@@ -27,7 +29,7 @@ add_compile_options(-fno-optimize-sibling-calls)
 # The library has only the experimental coroutine header (see platform/core/coroutine.h);
 # inline JavaScript names its arguments $0, $1.
 add_compile_options(-Wno-deprecated-experimental-coroutine -Wno-dollar-in-identifier-extension)
-add_link_options(-fexceptions -mtail-call -sALLOW_MEMORY_GROWTH=1)
+add_link_options(-fwasm-exceptions -mtail-call -sALLOW_MEMORY_GROWTH=1)
 
 # The page ships the two fonts cut down to the characters its texts use (Latin-1 and common
 # punctuation): 76 kB instead of 1.46 MB, the biggest part of its download.
@@ -62,6 +64,8 @@ function(stackfire_web_page target)
     "SHELL:--pre-js ${web}/store_owner.js"
     "SHELL:--pre-js ${web}/pre.js"
     -lidbfs.js
+    # SDL asks it for the canvas's pixel ratio (platform/sdl/browser_canvas.h).
+    "SHELL:--js-library ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/sdl/browser_canvas.js"
     -sMINIFY_HTML=0
     # SDL's audio needs these JavaScript helpers (names with '$', kept out of the shell).
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library_funcs.json
@@ -71,8 +75,11 @@ function(stackfire_web_page target)
     "SHELL:--preload-file ${regular}@${STACKFIRE_WEB_FONTS}/DejaVuSans.ttf"
     "SHELL:--preload-file ${bold}@${STACKFIRE_WEB_FONTS}/DejaVuSans-Bold.ttf")
   add_dependencies(${target} stackfire_web_fonts)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DPAGE_DIR=$<TARGET_FILE_DIR:${target}> -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/web_version.cmake
+    VERBATIM)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/shell.html ${web}/store_owner.js ${web}/pre.js
-    ${STACKFIRE_WEB_FONT_FILES})
+    ${STACKFIRE_WEB_FONT_FILES} ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/sdl/browser_canvas.js)
 endfunction()
 
 

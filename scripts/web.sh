@@ -2,6 +2,7 @@
 # Builds the game for the browser (WebAssembly) into build-web/ and prints where the page is.
 #   bash scripts/web.sh            install, fetch library sources, build the sysroot and the game
 #   bash scripts/web.sh --serve    the same, then serves the page on 127.0.0.1 (PORT, default 8080)
+#                                  compressed, with its types and caching (scripts/serve_page.py)
 #   bash scripts/web.sh --libs     only the cached library sysroot
 # The libraries come from Debian's own source packages, built once into build-web/sysroot; a
 # second run only rebuilds the game. STACKFIRE_JOBS caps the compile jobs (default 4).
@@ -27,7 +28,7 @@ if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 
 # --- toolchain -------------------------------------------------------------------------------
 packages=(emscripten nodejs node-acorn cmake ninja-build dpkg-dev python3 fonts-dejavu-core
-  nlohmann-json3-dev libfmt-dev libcli11-dev libglm-dev googletest fonttools)
+  nlohmann-json3-dev libfmt-dev libcli11-dev libglm-dev googletest fonttools brotli gzip)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -119,13 +120,15 @@ build_sysroot() {
 }
 
 # GoogleTest for the test suite under node (scripts/web-suite.sh), from Debian's own sources;
-# its own stamp, so a sysroot built before it only adds it.
+# its own stamp, so a sysroot built before it only adds it. It throws the game's kind of
+# exceptions (cmake/web.cmake); a sysroot built with the older kind gets it again.
 build_gtest() {
-  [ -f "$sysroot/.gtest" ] && return 0
+  [ -f "$sysroot/.gtest-wasm-exceptions" ] && return 0
   mkdir -p "$web/libs"
+  rm -rf "$web/libs/googletest"
   build_lib googletest /usr/src/googletest -DBUILD_GMOCK=ON -Dgtest_disable_pthreads=ON \
-    -DCMAKE_CXX_FLAGS=-fexceptions
-  touch "$sysroot/.gtest"
+    -DCMAKE_CXX_FLAGS=-fwasm-exceptions
+  touch "$sysroot/.gtest-wasm-exceptions"
 }
 
 build_sysroot
@@ -139,10 +142,11 @@ for dir in fmt nlohmann CLI glm; do
 done
 
 # --- the game ------------------------------------------------------------------------------------
-# The page ships at -O2; the test suite under node (scripts/web-suite.sh) is built in the same
-# tree, at the same level (STACKFIRE_WEB_OPT). Sources compile eight to a unit (CMake's unity
+# The page ships at -Oz, optimised for size: its files stay under 3 MB, and a frame's update +
+# draw is a small part of its time in the browser (docs/performance.md); the test suite under
+# node (scripts/web-suite.sh) is built in the same tree, at the same level (STACKFIRE_WEB_OPT). Sources compile eight to a unit (CMake's unity
 # build), which halves the compile time; the native plain build keeps one unit a source.
-opt=${STACKFIRE_WEB_OPT:--O2}
+opt=${STACKFIRE_WEB_OPT:--Oz}
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 t0=$SECONDS
@@ -155,10 +159,18 @@ emcmake cmake -S "$root" -B "$web/game" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$web/game" -j "$jobs" --target stackfire
 page="$web/game/stackfire.html"
 echo "Game built in $((SECONDS - t0)) s: $page"
-ls -l "$web/game/stackfire.wasm" "$web/game/stackfire.data" | awk '{print "  " $5 " bytes  " $9}'
+# Compressed once here, at the strongest settings, so a server only picks the copy the browser
+# takes (scripts/serve_page.py); -n keeps the build's time out of the gzip header.
+for name in stackfire.html stackfire.js stackfire.wasm stackfire.data; do
+  file="$web/game/$name"
+  # brotli gives its copy the file's time to the second, which is older than the file's own:
+  # touched, so the server (which skips a copy older than its file) takes it.
+  [ "$file.br" -nt "$file" ] || { brotli -f -q 11 -o "$file.br" "$file" && touch "$file.br"; }
+  [ "$file.gz" -nt "$file" ] || gzip -9 -n -c "$file" >"$file.gz"
+  printf '  %9d bytes (%8d gzip, %8d brotli)  %s\n' "$(stat -c %s "$file")" "$(stat -c %s "$file.gz")" \
+    "$(stat -c %s "$file.br")" "$file"
+done
 
 if [ "$serve" = 1 ]; then
-  port=${PORT:-8080}
-  echo "Serving on http://127.0.0.1:$port/stackfire.html (Ctrl-C stops)"
-  exec python3 -m http.server --bind "${BIND:-127.0.0.1}" --directory "$web/game" "$port"
+  exec python3 "$root/scripts/serve_page.py" "$web/game" --bind "${BIND:-127.0.0.1}" --port "${PORT:-8080}"
 fi

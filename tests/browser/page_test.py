@@ -42,8 +42,15 @@ class Page:
         return int(self.b.console[line].split()[2])  # "first frame N ms after navigation"
 
     def probe(self, prefix):
-        text = self.b.evaluate(f"Module.ccall('stackfire_probe', 'string', ['string'], [{json.dumps(prefix)}])")
-        return json.loads(text)
+        # Drawable pixels, and how many of them a CSS pixel holds at that moment: the page may
+        # change its drawing resolution between two calls, never within one.
+        text, ratio = self.b.evaluate(
+            f"[Module.ccall('stackfire_probe', 'string', ['string'], [{json.dumps(prefix)}]), "
+            "Module.canvas.width / Module.canvas.getBoundingClientRect().width]")
+        found = json.loads(text)
+        for node in found.get("buttons", []):
+            node["css_x"], node["css_y"] = node["x"] / ratio, node["y"] / ratio
+        return found
 
     def buttons(self, prefix, tappable_only=True):
         return [n for n in self.probe(prefix).get("buttons", []) if n["tappable"] or not tappable_only]
@@ -58,8 +65,9 @@ class Page:
         raise AssertionError(f"{what}: no tappable {prefix!r} button within {timeout} s")
 
     def tap_button(self, node):
-        # The probe gives drawable pixels; touches are in CSS pixels.
-        self.b.tap(node["x"] / self.b.scale, node["y"] / self.b.scale)
+        # Touches are in CSS pixels, where the screen's layout does not move with the page's
+        # drawing resolution.
+        self.b.tap(node["css_x"], node["css_y"])
 
     def store(self):
         text = self.b.evaluate(
@@ -113,7 +121,9 @@ def play_through(page, args):
     shot = page.screenshot(os.path.join(args.screenshots, "web_home.png") if args.screenshots else None)
     check(shot.width == round(b.width * b.scale), f"canvas at device pixels ({shot.width} px wide)")
     # Its label is drawn over the centre: most of the area around it is the button's green.
-    around = [shot.pixel(play["x"] + dx, play["y"] + dy) for dx in range(-80, 81, 8) for dy in range(-24, 25, 8)]
+    play = page.wait_buttons("PlayBtn", 5, "home screen")[0]  # where it is now, in CSS pixels
+    around = [shot.pixel(round((play["css_x"] + dx) * b.scale), round((play["css_y"] + dy) * b.scale))
+              for dx in range(-40, 41, 4) for dy in range(-12, 13, 4)]
     green = sum(1 for r, g, bl in around if g > r + 40 and g > bl + 40)
     check(green * 2 > len(around), f"home screen drawn: Play button green around its centre ({green} of {len(around)})")
     colours = {shot.pixel(x, y) for x in range(0, shot.width, 37) for y in range(0, shot.height, 41)}
@@ -298,7 +308,8 @@ def dropped_download(base):
     for name in ("stackfire.wasm", "stackfire.data"):
         browser = Browser()
         try:
-            browser.call("Fetch.enable", patterns=[{"urlPattern": "*" + name}])
+            # The page asks for its files with a version (name?v=...).
+            browser.call("Fetch.enable", patterns=[{"urlPattern": "*" + name + "*"}])
             browser.on_event["Fetch.requestPaused"] = lambda params: browser.send(
                 "Fetch.failRequest", requestId=params["requestId"], errorReason="ConnectionReset")
             mark = len(browser.console)

@@ -1,6 +1,8 @@
 #include "platform/sdl/browser_loop.h"
 
 #include "platform/engine/engine.h"
+#include "platform/sdl/browser_canvas.h"
+#include "platform/sdl/drawing_scale.h"
 #include "platform/sdl/game_window.h"
 
 #ifdef __EMSCRIPTEN__
@@ -8,6 +10,9 @@
 #endif
 
 #include <SDL.h>
+
+#include <cstdio>
+#include <vector>
 
 namespace platform::sdl {
 
@@ -21,7 +26,21 @@ struct BrowserLoop {
   const WindowHooks* hooks;
   double lastSeconds = 0;
   bool drawnOnce = false;
+  // The drawing resolution follows the frame rate unless it is pinned (or the renderer has
+  // only one).
+  bool adaptive = false;
+  DrawingScale drawingScale;
 };
+
+void adaptDrawingScale(BrowserLoop& loop, double intervalMs, double spentMs) {
+  const double before = loop.drawingScale.scale();
+  if (!loop.adaptive || !loop.drawingScale.frame(intervalMs, spentMs)) return;
+  const double fraction = loop.drawingScale.scale();
+  drawCanvasAtDeviceFraction(fraction);
+  std::printf("Drawing at %.2f of the device's pixels (frames ran %s)\n", fraction,
+              fraction < before ? "slow" : "fast");
+  std::fflush(stdout);
+}
 
 void frameStep(void* arg) {
   auto& loop = *static_cast<BrowserLoop*>(arg);
@@ -37,8 +56,12 @@ void frameStep(void* arg) {
     if (loop.hooks->onClose) loop.hooks->onClose();
     return;
   }
-  if (wasPaused) return;
+  if (wasPaused) {
+    loop.drawingScale.restart();
+    return;
+  }
   const double spentMs = emscripten_get_now() - now * 1000.0;
+  adaptDrawingScale(loop, dt * 1000.0, spentMs);
   // clang-format off
   EM_ASM({
     const frames = Module.frameMs || (Module.frameMs = []);
@@ -59,7 +82,10 @@ int filterVisibility(void* arg, SDL_Event* event) {
   if (event->type == SDL_WINDOWEVENT &&
       (event->window.event == SDL_WINDOWEVENT_HIDDEN || event->window.event == SDL_WINDOWEVENT_SHOWN)) {
     loop.window->handleEvent((*loop.shown)(), *loop.hooks, *event);
-    if (event->window.event == SDL_WINDOWEVENT_SHOWN) loop.lastSeconds = emscripten_get_now() / 1000.0;
+    if (event->window.event == SDL_WINDOWEVENT_SHOWN) {
+      loop.lastSeconds = emscripten_get_now() / 1000.0;
+      loop.drawingScale.restart();
+    }
     return 0;
   }
   return 1;
@@ -68,8 +94,23 @@ int filterVisibility(void* arg, SDL_Event* event) {
 }  // namespace
 
 void runInBrowser(GameWindow& window, const std::function<Engine&()>& shown, const WindowHooks& hooks) {
-  auto* loop = new BrowserLoop{&window, &shown, &hooks};  // lives as long as the page
+  // Lives as long as the page.
+  auto* loop = new BrowserLoop{&window, &shown, &hooks, 0.0, false, false, DrawingScale{}};
   loop->lastSeconds = emscripten_get_now() / 1000.0;
+  // clang-format off
+  // ?resolution=F in the page's address holds the drawing at F of the device's pixels.
+  const double pinned = EM_ASM_DOUBLE({ return Module["pinnedDrawingFraction"] || 0; });
+  const double device = EM_ASM_DOUBLE({ return (typeof devicePixelRatio === "number" && devicePixelRatio) || 1.0; });
+  // clang-format on
+  // SDL's software renderer has one density only (browser_canvas.h).
+  const bool software = window.rendererName() == "software";
+  if (pinned > 0 && !software) drawCanvasAtDeviceFraction(pinned);
+  loop->adaptive = pinned <= 0 && !software;
+  // Below half the device's pixels, one last step: one pixel per CSS pixel, a plain screen's
+  // density (a phone at x3 has it at a third).
+  std::vector<double> steps{1.0, 0.75, 0.5};
+  if (device > 2.0) steps.push_back(1.0 / device);
+  loop->drawingScale = DrawingScale(steps);
   SDL_SetEventFilter(filterVisibility, loop);
   // 0 frames per second: the browser's animation frames. No simulated infinite loop, so
   // main returns and its caller's objects must already be on the heap.

@@ -4,7 +4,8 @@
 //
 // Implements: real frame time from the page clock (no game time while hidden), the hidden
 // and shown tab handled when the browser reports it, the first drawn frame and each frame's
-// update + draw time reported to the page (`Module.onFirstFrame`, `Module.frameMs`).
+// update + draw time reported to the page (`Module.onFirstFrame`, `Module.frameMs`), the
+// drawing resolution moved along its ladder by the frame times (drawing_scale.h).
 // Lacks: anything outside a browser build (elsewhere runInBrowser falls back to run()).
 #pragma once
 

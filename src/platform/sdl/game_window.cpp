@@ -2,6 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/engine/engine.h"
+#include "platform/sdl/browser_canvas.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/frame_renderer.h"
 #include "platform/sdl/sdl_video.h"
@@ -79,6 +80,8 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowSettings& settings, Log
     w->vsyncOn_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     w->rendererName_ = info.name ? info.name : "";
   }
+  // In a page SDL's software framebuffer has one pixel per CSS pixel: the canvas must too.
+  if (w->rendererName_ == "software") drawCanvasAtCssPixels();
   SDL_SetRenderDrawBlendMode(w->sdlRenderer_, SDL_BLENDMODE_BLEND);
   w->frameRenderer_ = std::make_unique<FrameRenderer>(w->sdlRenderer_, settings.fontPath, log);
   if (settings.fullscreen) w->toggleFullscreen();

@@ -21,6 +21,11 @@
   });
   Module.arguments = args;
 
+  // ?resolution=F holds the drawing at F (0 < F <= 1) of the device's pixels, for measuring one
+  // step of the ladder the page otherwise moves along by itself (platform/sdl/drawing_scale).
+  const pinnedFraction = Number(params.get('resolution'));
+  if (pinnedFraction > 0 && pinnedFraction <= 1) Module['pinnedDrawingFraction'] = pinnedFraction;
+
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     // SDL reads its hints from the environment: ?renderer=software draws without WebGL.
