@@ -319,7 +319,7 @@ void BM_LayerFall(benchmark::State& state) { fallBench<LayerScene>(state); }
 void BM_BareBox2DReenter(benchmark::State& state) { reenterBench<BareScene>(state); }
 void BM_LayerReenter(benchmark::State& state) { reenterBench<LayerScene>(state); }
 
-#define SIZES ->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond)
+#define SIZES ->Arg(300)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)
 BENCHMARK(BM_BareBox2DStep) SIZES;
 BENCHMARK(BM_LayerStep) SIZES;
 BENCHMARK(BM_BareBox2DFall) SIZES;

@@ -6,6 +6,9 @@
 #              screen), read through a line-buffered pipe: median and worst of RUNS runs
 #   memory     peak resident memory of 10 s of an autoplayed battle (1,200 frames), and
 #              the frame rate it ran at
+#   whole      WHOLE_MATCHES=1: also the peak over a whole autoplayed match of levels 6 and
+#              29 (seed = level) with the chosen renderer, through its result screen
+#              (about 100 s and 260 s of wall clock)
 # Prints "measure<TAB>figure" lines. Usage: bench/window_bench.sh [stackfire binary]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -63,3 +66,15 @@ for renderer in chosen opengl; do
     "$(echo "$kb / 1024" | bc -l)" "$(echo "$kb * 1.024 / 1000" | bc -l)" \
     "$(echo "1200 * 1000000 / (${t1/./} - ${t0/./})" | bc -l)"
 done
+
+if [ "${WHOLE_MATCHES:-0}" = 1 ]; then
+  # Frames enough for the match at the window's 118 frames a second and its result screen.
+  for level_frames in 6:11700 29:31000; do
+    level=${level_frames%:*} frames=${level_frames#*:}
+    env SDL_AUDIODRIVER="$SDL_AUDIODRIVER" /usr/bin/time -f '%M' -o "$tmp/rss" "$bin" --scene battle --level "$level" \
+      --seed "$level" --autoplay --memory-store --quiet --frames "$frames" >/dev/null 2>&1
+    kb=$(tail -n1 "$tmp/rss")
+    printf 'window peak resident memory over a whole match, level %s, chosen renderer\t%.1f MiB (%.1f MB)\n' "$level" \
+      "$(echo "$kb / 1024" | bc -l)" "$(echo "$kb * 1.024 / 1000" | bc -l)"
+  done
+fi

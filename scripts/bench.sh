@@ -41,7 +41,7 @@ for level in 1 6 29; do
 done
 row "headless full match, default 1/120 s frames (levels 1, 6, 29, seed = level, 5 matches each)" \
   "$(printf '%.0f × real time (%.1f game s in %.3f s)' "$(echo "$total_game / $total_wall" | bc -l)" "$total_game" "$total_wall")" \
-  "≥ 5,000 ×"
+  "≥ 10,000 ×"
 row "headless peak resident memory (same runs)" "$(printf '%.1f MiB' "$(echo "$peak_max / 1024" | bc -l)")" ""
 
 # Google Benchmark's JSON report of one benchmark binary.
@@ -65,7 +65,7 @@ for r in json.load(open(sys.argv[1]))["benchmarks"]:
           f"p50 {g('frame_p50_ms'):.2f} ms, p99 {g('frame_p99_ms'):.2f} ms, max {g('frame_max_ms'):.1f} ms, "
           f"{g('frames_over_16ms'):.0f} over 16 ms (update p99 {g('update_p99_ms'):.3f} ms); wall clock: p99 "
           f"{g('wall_p99_ms'):.2f} ms, max {g('wall_max_ms'):.1f} ms; scene load {g('load_ms'):.0f} ms\t"
-          "p99 ≤ 4 ms, none over 16 ms")
+          "p99 ≤ 3 ms, worst ≤ 12 ms")
 PY
 )
 fi
@@ -94,7 +94,7 @@ for kind in sorted({k for k, _ in per}):
         if "Layer" in p and "BareBox2D" in p:
             cells.append(f"{n}: {p['Layer']:,.0f} vs {p['BareBox2D']:,.0f} µs = {p['Layer'] / p['BareBox2D']:.2f} ×")
     if cells:
-        print(f"physics layer vs bare Box2D, {kind.lower()} workload, per step\t" + "; ".join(cells) + "\t≤ 1.3 ×, grows like Box2D's")
+        print(f"physics layer vs bare Box2D, {kind.lower()} workload, per step\t" + "; ".join(cells) + "\t≤ 1.2 ×, grows like Box2D's")
 PY
 )
 fi
