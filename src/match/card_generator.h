@@ -137,6 +137,11 @@ class CardGenerator : public platform::Component {
   void tintCards(platform::Color color);
   void showBanner(int spriteIndex, const char* caption);
   void startPick(bool forPlayer);
+  // The chooser's card among `playable` (CardChooserSeat), or the first without one.
+  platform::Ref<platform::UiButton> chosenButton(const std::vector<platform::Ref<platform::UiButton>>& playable,
+                                                 bool forPlayer);
+  // The enemy's automatic card: the game's random pick, or the chooser's when it searches.
+  platform::Ref<platform::UiButton> enemyButton();
 
   platform::RoutineHandle pick_{};
 };

@@ -41,7 +41,9 @@ struct Options {
   uint64_t seed = 1;
   bool seedGiven = false;  // --seed was on the command line
   bool autoplay = false;
-  std::string player = "random";  // how the automatic player picks: random or greedy
+  std::string player = "random";  // how the automatic player picks: random, greedy or search
+  // Who picks the enemy's cards: the game's own pick (classic), or the look-ahead (search).
+  std::string enemy = "classic";
   double seconds = 900;  // game time limit of a headless run
   int matches = 1;
   std::string storePath;  // empty: the user's data folder

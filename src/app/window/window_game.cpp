@@ -5,6 +5,7 @@
 #include "app/engine_setup.h"
 #include "app/notification_hooks.h"
 #include "app/replay/match_recording.h"
+#include "app/search/search_seat.h"
 #include "app/window/fixed_frame_pacer.h"
 #include "app/window/replay_beside_game.h"
 #include "match/first_match_hints.h"
@@ -94,6 +95,8 @@ class GameRun {
     // A player sees the first battle's hints; an autoplayed match has nobody to read them.
     game::FirstMatchHints::Allowed = !options.autoplay;
     recording_.emplace(engine, options);
+    // The Hard enemy and the hint button; their searches run beside the frame.
+    search_.emplace(engine, options, SearchSeat::Mode{.ahead = true, .hints = true, .storedDifficulty = true});
     // Before the first scene: the result screens are built with their "Watch replay".
     screens_.emplace(engine, *recording_, options, mostFramesACall(settings, options),
                      [this](platform::EngineConfig& replayConfig) {
@@ -144,6 +147,7 @@ class GameRun {
     // The window outlives the engine: its drawing in the background must not.
     window_.forget(*engine_);
     const platform::World::Scope scope(engine_->world());
+    search_.reset();
     recording_.reset();
     windowLog_.current = nullptr;
   }
@@ -159,6 +163,7 @@ class GameRun {
   WindowLog& windowLog_;
   std::unique_ptr<platform::Engine> engine_;
   std::optional<MatchRecording> recording_;
+  std::optional<SearchSeat> search_;
   std::optional<ReplayBesideGame> screens_;
   std::string replayAudioNote_;
   platform::sdl::WindowHooks hooks_;
