@@ -275,6 +275,7 @@ void CardGenerator::OnCardClicked(platform::UiButton& clickedButton, bool isPlay
     GameManagement::UserTurn = false;
   }
   if (isPlayer && PlayerPlayed.subscriberCount() > 0) PlayerPlayed.raise(positionOf(clickedButton.node()), card->CardId);
+  if (!isPlayer && EnemyPlayed.subscriberCount() > 0) EnemyPlayed.raise(positionOf(clickedButton.node()), card->CardId);
   RaiseUseCardEvent(card->uniqueID, isPlayer);
   ScaleDownButton(clickedButton);
   if (auto* timer = TurnManager::Instance.get()) timer->StopTurnTimer();

@@ -43,6 +43,8 @@ class CardGenerator : public platform::Component {
   // The player's card play, as a replay keeps it: (board position: the card's index in the
   // set as laid out, card id). Raised when the play is accepted.
   static inline const platform::StaticEvent<int, int> PlayerPlayed;
+  // The enemy's card play, the same way: a replay keeps a searching enemy's.
+  static inline const platform::StaticEvent<int, int> EnemyPlayed;
   // A replay taps the player's cards itself: the automatic player still makes its draws (so
   // the random numbers stay the recorded ones) but leaves the tap to the replay.
   static inline const platform::StaticValue<bool> PlayerTapsFromReplay{false};

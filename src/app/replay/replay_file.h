@@ -72,6 +72,10 @@ struct Replay {
   game::Level entry;
   std::array<int, game::kLastCardId + 1> cardLevels{};  // index = card id; 0 unused
   std::vector<ReplayInput> inputs;
+  // The searching enemy's picks (Hard, --enemy search), in order: its look-ahead is not
+  // played again, its cards are. Empty and left out of the file for the game's own enemy.
+  std::string enemy = "classic";
+  std::vector<ReplayInput> enemyPicks;
   std::vector<ReplayTurn> turns;
   std::string result;
 };

@@ -94,9 +94,10 @@ class GameRun {
         game::autoPlayerKindNamed(options.player).value_or(game::AutoPlayerKind::Random);
     // A player sees the first battle's hints; an autoplayed match has nobody to read them.
     game::FirstMatchHints::Allowed = !options.autoplay;
-    recording_.emplace(engine, options);
-    // The Hard enemy and the hint button; their searches run beside the frame.
+    // The Hard enemy and the hint button; their searches run beside the frame. Seated before
+    // the recording, which reads at each battle's start whether the enemy searches.
     search_.emplace(engine, options, SearchSeat::Mode{.ahead = true, .hints = true, .storedDifficulty = true});
+    recording_.emplace(engine, options);
     // Before the first scene: the result screens are built with their "Watch replay".
     screens_.emplace(engine, *recording_, options, mostFramesACall(settings, options),
                      [this](platform::EngineConfig& replayConfig) {
