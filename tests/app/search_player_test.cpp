@@ -1,7 +1,7 @@
 // The look-ahead player: its matches replay (as the player and as the enemy); the enemy's
 // search begun as its turn opens gives the cards the one at its pick gives; a search draws
 // nothing from the live match's generator and gives the same answer whatever that generator
-// holds; and it beats the greedy player where greedy loses.
+// holds; hints leave a match as it was; and it beats the greedy player where greedy loses.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -14,6 +14,9 @@
 #include "match/card_script.h"
 #include "match/game_management.h"
 #include "match/match_result.h"
+#include "match/search_hint.h"
+#include "platform/core/node.h"
+#include "platform/core/world.h"
 #include "platform/core/worker_thread.h"
 #include "platform/engine/engine.h"
 #include "platform/services/temp_dir.h"
@@ -143,6 +146,41 @@ TEST_F(SearchQuestionTest, ASearchDrawsNothingFromTheMatchAndItsAnswerIgnoresThe
   app::SearchQuestion reseeded = *question;
   reseeded.searchSeed ^= 0x1234;
   EXPECT_NE(app::searchApart(reseeded, quick).values, apart.values);
+}
+
+// Hints asked at every turn of the player leave the match as it was: the search runs on its
+// own numbers and the ring is looks only.
+TEST(SearchHintTest, AMatchWithAHintAtEveryTurnPlaysAsOneWithout) {
+  app::Options o = game::testing::autoplayBattleOptions(5, 9);
+  o.player = "greedy";
+  const auto play = [&o](bool hints) {
+    platform::Engine engine(app::makeEngineConfig(o));
+    engine.log().setCaptureEnabled(false);
+    scenes::registerGameScenes(engine);
+    game::GameManagement::SetCurrentLevel(5);
+    game::GameManagement::AutoPlayPlayer = true;
+    game::GameManagement::AutoPlayStrength = game::AutoPlayerKind::Greedy;
+    app::SearchSeat seat(engine, o, app::SearchSeat::Mode{.hints = true});
+    std::optional<game::MatchResult> result;
+    const platform::Connection finished = game::MatchResults::Finished.subscribe([&result](const game::MatchResult& r) {
+      if (!result) result = r;
+    });
+    engine.loadSceneNow(scenes::kBattleScene);
+    int rung = 0;
+    engine.runFor(900, o.frameTime, [&] {
+      if (platform::Node* node = engine.world().find("SearchHint"); hints && node) {
+        auto* hint = node->get<game::SearchHint>();
+        hint->ask();
+        if (hint->ringedPosition() >= 0) ++rung;
+      }
+      return result.has_value();
+    });
+    EXPECT_TRUE(!hints || rung > 0) << "no hint was ever shown";
+    return result ? std::optional<std::pair<bool, double>>({result->playerWon, result->gameTime}) : std::nullopt;
+  };
+  const auto without = play(false);
+  ASSERT_TRUE(without);
+  EXPECT_EQ(play(true), without);
 }
 
 TEST(SearchStrengthTest, TheSearchWinsMoreThanGreedyOnALevelGreedyOftenLoses) {
