@@ -168,6 +168,16 @@ SearchAnswer weigh(const SearchQuestion& question, const SearchSettings& setting
 
 }  // namespace
 
+int rolloutsPerCard(const SearchQuestion& question, const SearchSettings& settings, std::size_t cards) {
+  // Where the match stood at its last hand-over: the same for a question asked as the turn
+  // opens and one asked at the pick, so both weigh the cards alike.
+  const long began = question.past.start ? question.past.start->clock.frameCount : 0;
+  const long replayed = question.past.turns.empty() ? 0 : question.past.turns.back().hashes.frame - began;
+  const long each = std::max(1L, replayed + settings.horizonFramesGuess);
+  const long fit = settings.frameBudget / each / static_cast<long>(std::max<std::size_t>(cards, 1));
+  return static_cast<int>(std::clamp(fit, 1L, static_cast<long>(std::max(1, settings.rolloutsPerCard))));
+}
+
 uint64_t searchSeedFor(uint64_t matchSeed) { return mixSeed(matchSeed, 0x5EA5C4); }
 
 SearchAnswer searchCard(const SearchQuestion& question, const SearchSettings& settings) {
@@ -193,16 +203,17 @@ SearchAnswer weigh(const SearchQuestion& question, const SearchSettings& setting
   // One kind of card on offer: nothing to weigh.
   if (answer.cards.size() > 1) {
     const uint64_t decisionSeed = mixSeed(question.searchSeed, static_cast<uint64_t>(question.decision));
+    const int rollouts = rolloutsPerCard(question, settings, answer.cards.size());
     for (std::size_t c = 0; c < answer.cards.size(); ++c) {
       double sum = 0;
-      for (int r = 0; r < settings.rolloutsPerCard; ++r) {
+      for (int r = 0; r < rollouts; ++r) {
         // Every card meets the same draws in its r-th look-ahead: the cards differ by what they
         // do, not by their luck.
         Lookahead lookahead(question, settings, answer.cards[c], mixSeed(decisionSeed, static_cast<uint64_t>(r)));
         sum += lookahead.play();
         ++answer.rollouts;
       }
-      answer.values[c] = settings.rolloutsPerCard > 0 ? sum / settings.rolloutsPerCard : 0;
+      answer.values[c] = sum / rollouts;
     }
   }
   std::size_t best = 0;

@@ -16,7 +16,12 @@
 namespace app {
 
 struct SearchSettings {
-  int rolloutsPerCard = 3;
+  int rolloutsPerCard = 3;  // at most; fewer late in a long match (frameBudget)
+  // Frames a decision may play in all its look-aheads, the replayed part counted: each
+  // look-ahead replays the match from its start, so late in a long match fewer fit (one a
+  // card at least). Frames, not seconds, so that the answer never depends on the machine.
+  long frameBudget = 160000;
+  long horizonFramesGuess = 3000;  // what a look-ahead past the choice plays, about
   // Hand-overs a look-ahead plays after the choice before it judges the towers; 0: to the end.
   int horizonTurns = 6;
   // The step of a look-ahead after the choice: coarser than the match's, as it only needs
@@ -51,6 +56,10 @@ struct SearchAnswer {
 };
 
 [[nodiscard]] SearchAnswer searchCard(const SearchQuestion& question, const SearchSettings& settings);
+
+// Look-aheads a card gets: as many as the budget allows for this many cards, between one and
+// settings.rolloutsPerCard.
+[[nodiscard]] int rolloutsPerCard(const SearchQuestion& question, const SearchSettings& settings, std::size_t cards);
 
 // The searcher's seed for a match of this seed: its own numbers, never the match's.
 [[nodiscard]] uint64_t searchSeedFor(uint64_t matchSeed);
