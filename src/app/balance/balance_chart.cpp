@@ -73,7 +73,7 @@ void legend(platform::World& world, platform::Node& parent, float x, float y) {
   for (const auto& e : entries) {
     box(world, parent, "Legend", e.colour, x, y - 12, x + 24, y + 12);
     label(world, parent, e.name, 24, {x + 130, y}, {200, 32}, platform::Alignment::MiddleLeft);
-    x += 260;
+    x += 250;
   }
 }
 
@@ -91,7 +91,7 @@ platform::Node& buildBalanceChart(platform::World& world, const std::vector<Leve
   const int last = rows.empty() ? 0 : rows.back().level;
   label(world, area, fmt::format("Balance of levels {} to {}: win rate and match length", first, last), 36,
         {-140, 462}, {1200, 50});
-  legend(world, area, 120, 410);
+  legend(world, area, 20, 410);
 
   const Plot rate{-700, 760, 60, 380};
   const Plot length{-700, 760, -400, -80};
