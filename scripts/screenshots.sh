@@ -42,3 +42,7 @@ shot colour_blind_palette --at 40 --scene home --autoplay --press SettingsBtn@2.
 # Level 25's eight floors on a 9:21 phone and on a landscape window (the board beside the towers).
 shot battle_9x21 --at 40 --scene battle --level 25 --seed 25 --autoplay --width 540 --height 1260
 shot battle_landscape --at 40 --scene battle --level 25 --seed 25 --autoplay --width 960 --height 540
+# The home screen's difficulty switched to HARD, and the hint's ring round the card the
+# look-ahead would play (level 6, seed 7: the player's first turn at 25 s).
+shot home_difficulty --at 3 --scene start --press DifficultyBtn@2.6
+shot hint_ring --at 30 --scene battle --level 6 --seed 7 --press HintBtn@27

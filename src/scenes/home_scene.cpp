@@ -75,7 +75,7 @@ void buildHomeScene(platform::World& world) {
   home.PlayBtn = play.node().getRef<platform::UiButton>();
   // Beside the play button: the enemy the next battle meets.
   platform::UiButton& difficulty =
-      ui::button(world, canvas, "DifficultyBtn", "CLASSIC", palette::kMetalDark, {375, -280}, {250, 100});
+      ui::button(world, canvas, "DifficultyBtn", "CLASSIC", palette::kMetalDark, {375, -280}, {250, 144});
   auto& level = difficulty.node().add<game::DifficultyButton>();
   level.button = difficulty.node().getRef<platform::UiButton>();
   if (auto* words = difficulty.node().getInChildren<platform::UiText>(true))

@@ -18,6 +18,7 @@ void arrangeHomeInLandscape(platform::Node& canvas) {
       {"PlayerFigure", kMiddle, {kSceneX - 280, -250}},
       {"BattleNumber", kMiddle, {kButtonsX, 420}},
       {"PlayBtn", kMiddle, {kButtonsX, 200}},
+      {"DifficultyBtn", kMiddle, {kButtonsX + 362, 200}, Vec2{216, 144}},
       {"CardUpgrade", kMiddle, {kButtonsX, 20}},
       {"SettingsBtn", kMiddle, {kButtonsX, -170}},
       // The toggles' row with their words, as wide as in portrait, along the bottom of the
