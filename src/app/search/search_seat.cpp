@@ -10,24 +10,12 @@
 
 #include <fmt/format.h>
 
-#include <chrono>
 #include <exception>
 #include <system_error>
 #include <thread>
 
 namespace app {
 
-namespace {
-
-SearchAnswer searchOrFirst(const SearchQuestion& question, const SearchSettings& settings) {
-  try {
-    return searchCard(question, settings);
-  } catch (const std::exception&) {
-    return {};
-  }
-}
-
-}  // namespace
 
 SearchAnswer searchApart(const SearchQuestion& question, const SearchSettings& settings) {
   if constexpr (platform::kThreadsAvailable) {
@@ -61,7 +49,6 @@ SearchSeat::SearchSeat(platform::Engine& engine, const Options& options, Mode mo
     playerPicks_ = 0;
     decisions_ = 0;
     hints_ = 0;
-    if (enemyAhead_) enemyAhead_->wait();
     enemyAhead_.reset();
     passed_.disconnect();
     if (scene != scenes::kBattleScene) return;
@@ -76,12 +63,11 @@ SearchSeat::SearchSeat(platform::Engine& engine, const Options& options, Mode mo
 
 void SearchSeat::startEnemySearch() {
   if (!recorder_) return;
-  if (enemyAhead_) enemyAhead_->wait();
+  enemyAhead_.reset();
   game::CardChoice later;
   later.forPlayer = false;
-  SearchQuestion q = question(later);
   try {
-    enemyAhead_ = std::async(std::launch::async, [q = std::move(q), settings = settings_] { return searchOrFirst(q, settings); });
+    enemyAhead_.emplace(question(later), settings_);
   } catch (const std::system_error&) {
     enemyAhead_.reset();  // no thread: the pick searches when it comes
   }
@@ -89,7 +75,7 @@ void SearchSeat::startEnemySearch() {
 
 SearchAnswer SearchSeat::enemyAnswer(const game::CardChoice& choice) {
   if (enemyAhead_) {
-    SearchAnswer answer = enemyAhead_->get();
+    SearchAnswer answer = enemyAhead_->take();
     enemyAhead_.reset();
     // The look-ahead read the board at the pick; the cards are where it saw them.
     for (std::size_t i = 0; i < choice.positions.size(); ++i)
@@ -102,8 +88,8 @@ SearchAnswer SearchSeat::enemyAnswer(const game::CardChoice& choice) {
 }
 
 SearchSeat::~SearchSeat() {
-  if (enemyAhead_) enemyAhead_->wait();
-  if (hintAhead_) hintAhead_->wait();
+  enemyAhead_.reset();
+  hintAhead_.reset();
   const platform::World::Scope scope(engine_.world());
   game::CardChooserSeat::Hint = game::HintAsk{};
   game::CardChooserSeat::Chooser = game::CardChooser{};
@@ -153,24 +139,24 @@ namespace app {
 
 std::shared_ptr<game::HintTicket> SearchSeat::startHint(const game::CardChoice& choice) {
   // One hint at a time: a search still running for an earlier turn is left to finish.
-  if (hintAhead_ && hintAhead_->wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+  if (hintAhead_ && !hintAhead_->finished()) return nullptr;
+  hintAhead_.reset();
   std::optional<SearchQuestion> q = hintQuestion(choice);
   if (!q) return nullptr;
   auto ticket = std::make_shared<game::HintTicket>();
-  auto answer = [ticket, q = std::move(*q), settings = settings_] {
-    const SearchAnswer a = searchOrFirst(q, settings);
+  const auto answered = [ticket](const SearchAnswer& a) {
     ticket->position.store(a.position);
     ticket->ready.store(true, std::memory_order_release);
   };
   if (mode_.ahead) {
     try {
-      hintAhead_ = std::async(std::launch::async, answer);
+      hintAhead_.emplace(*q, settings_, answered);
       return ticket;
     } catch (const std::system_error&) {
       // No thread: the hint is worked out now.
     }
   }
-  answer();
+  answered(searchOrFirst(*q, settings_));
   return ticket;
 }
 

@@ -7,9 +7,9 @@
 #include "app/program/options.h"
 #include "app/replay/replay_session.h"
 #include "app/search/card_search.h"
+#include "app/search/search_job.h"
 #include "platform/core/event.h"
 
-#include <future>
 #include <optional>
 #include <vector>
 
@@ -65,8 +65,8 @@ class SearchSeat {
   std::shared_ptr<game::HintTicket> startHint(const game::CardChoice& choice);
 
   Mode mode_;
-  std::optional<std::future<void>> hintAhead_;
-  std::optional<std::future<SearchAnswer>> enemyAhead_;
+  std::optional<SearchJob> hintAhead_;
+  std::optional<SearchJob> enemyAhead_;
   platform::Connection building_;
   platform::Connection passed_;
 };
