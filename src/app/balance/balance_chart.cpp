@@ -114,6 +114,7 @@ platform::Node& buildBalanceChart(platform::World& world, const std::vector<Leve
     const float centre = rate.left + slot * (static_cast<float>(i) + 0.5f);
     for (std::size_t p = 0; p < kLabPlayerCount; ++p) {
       const PlayerSummary& s = rows[i].players[p];
+      if (s.matches == 0) continue;  // a player the run did not ask for: no bar, no whisker
       const Color colour = kPlayerColours[p];
       // Side by side about the level's centre, in the order of kLabPlayers.
       const float x0 = centre + (static_cast<float>(p) - static_cast<float>(kLabPlayerCount) / 2) * (bar + 1);
