@@ -53,3 +53,7 @@ shot two_players_result --at 48.5 --scene battle --level 1 --seed 4 --autoplay -
 shot seat_shared --at 22 --scene battle --level 5 --seed 3 --autoplay --enemy human
 shot seat_right --at 22 --scene battle --level 5 --seed 3 --autoplay --enemy human --view right
 shot seat_right_result --at 95.5 --scene battle --level 5 --seed 3 --autoplay --enemy human --view right
+# The home screen's difficulty switched to HARD, and the hint's ring round the card the
+# look-ahead would play (level 6, seed 7: the player's first turn at 25 s).
+shot home_difficulty --at 3 --scene start --press DifficultyBtn@2.6
+shot hint_ring --at 30 --scene battle --level 6 --seed 7 --press HintBtn@27

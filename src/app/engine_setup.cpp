@@ -77,8 +77,7 @@ void applySeatOptions(const Options& options) {
     game::MatchSeats::beginTwoPlayers();
   else
     game::MatchSeats::endTwoPlayers();
-  game::MatchSeats::RightStrength =
-      game::autoPlayerKindNamed(options.enemy).value_or(game::AutoPlayerKind::Random);
+  game::MatchSeats::RightStrength = game::rightSideStrengthNamed(options.enemy);
   game::MatchSeats::ViewSeat = options.view == "right"  ? game::Seat::Right
                                : options.view == "left" ? game::Seat::Left
                                                         : game::Seat::Shared;

@@ -17,10 +17,18 @@ constexpr float kTie = 0.5f;
 std::optional<AutoPlayerKind> autoPlayerKindNamed(std::string_view name) {
   if (name == "random") return AutoPlayerKind::Random;
   if (name == "greedy") return AutoPlayerKind::Greedy;
+  if (name == "search") return AutoPlayerKind::Search;
   return std::nullopt;
 }
 
-const char* autoPlayerName(AutoPlayerKind kind) { return kind == AutoPlayerKind::Greedy ? "greedy" : "random"; }
+const char* autoPlayerName(AutoPlayerKind kind) {
+  switch (kind) {
+    case AutoPlayerKind::Greedy: return "greedy";
+    case AutoPlayerKind::Search: return "search";
+    case AutoPlayerKind::Random: break;
+  }
+  return "random";
+}
 
 float CardDamageEstimate::at(int floors) const {
   if (floors <= 1) return atOne;

@@ -1,7 +1,8 @@
 // How the automatic player picks its card. `Random` takes any playable card, as the enemy
 // does; `Greedy` takes the card that does the most damage, or, when none does any, the one
 // that adds the weakest floor type; ties between equal cards go to the game's random
-// numbers, so a greedy match too replays from its seed.
+// numbers, so a greedy match too replays from its seed. `Search` looks ahead: the program
+// seats it (match/card_chooser.h), and it draws none of the match's random numbers.
 #pragma once
 
 #include "match/level_data.h"
@@ -14,7 +15,7 @@
 
 namespace game {
 
-enum class AutoPlayerKind { Random, Greedy };
+enum class AutoPlayerKind { Random, Greedy, Search };
 
 [[nodiscard]] std::optional<AutoPlayerKind> autoPlayerKindNamed(std::string_view name);
 [[nodiscard]] const char* autoPlayerName(AutoPlayerKind kind);

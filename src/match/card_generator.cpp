@@ -1,5 +1,6 @@
 #include "match/card_generator.h"
 
+#include "match/card_chooser.h"
 #include "match/card_script.h"
 #include "match/game_level.h"
 #include "match/game_management.h"
@@ -276,6 +277,7 @@ void CardGenerator::OnCardClicked(platform::UiButton& clickedButton, bool isPlay
     GameManagement::UserTurn = false;
   }
   if (isPlayer && PlayerPlayed.subscriberCount() > 0) PlayerPlayed.raise(positionOf(clickedButton.node()), card->CardId);
+  if (!isPlayer && EnemyPlayed.subscriberCount() > 0) EnemyPlayed.raise(positionOf(clickedButton.node()), card->CardId);
   RaiseUseCardEvent(card->uniqueID, isPlayer);
   ScaleDownButton(clickedButton);
   if (auto* timer = TurnManager::Instance.get()) timer->StopTurnTimer();
@@ -314,6 +316,7 @@ platform::Ref<platform::UiButton> CardGenerator::interactableButtonFor(AutoPlaye
     if (b->interactable()) playable.push_back(cardButtons[i]);
   }
   if (playable.empty()) return {};
+  if (kind == AutoPlayerKind::Search) return chosenButton(playable, true);
   if (kind == AutoPlayerKind::Greedy) {
     std::vector<int> ids;
     for (const auto& b : playable) {
@@ -329,11 +332,35 @@ platform::Ref<platform::UiButton> CardGenerator::interactableButtonFor(AutoPlaye
   return playable[engine().random().range(0, static_cast<int>(playable.size()) - 1)];
 }
 
+platform::Ref<platform::UiButton> CardGenerator::chosenButton(
+    const std::vector<platform::Ref<platform::UiButton>>& playable, bool forPlayer) {
+  if (playable.empty()) return {};
+  const CardChooser& chooser = CardChooserSeat::Chooser.get();
+  if (!chooser) return playable.front();
+  CardChoice choice;
+  choice.forPlayer = forPlayer;
+  for (const auto& b : playable) {
+    const CardScript* card = b->node().get<CardScript>();
+    choice.positions.push_back(positionOf(b->node()));
+    choice.ids.push_back(card ? card->CardId : 0);
+  }
+  const int pick = chooser(choice);
+  return playable[pick >= 0 && pick < static_cast<int>(playable.size()) ? static_cast<std::size_t>(pick) : 0];
+}
+
+platform::Ref<platform::UiButton> CardGenerator::enemyButton() {
+  if (!CardChooserSeat::EnemySearches) return interactableButtonFor(MatchSeats::RightStrength, true);
+  std::vector<platform::Ref<platform::UiButton>> playable;
+  for (const auto& ref : cardButtons)
+    if (auto* b = ref.get(); b && !b->node().destroying() && b->interactable()) playable.push_back(ref);
+  return chosenButton(playable, false);
+}
+
 platform::Routine CardGenerator::AutoSelectAndClick(float delay, int retryCount) {
   co_await platform::WaitSeconds{delay};
   for (int i = 0; i < retryCount; ++i) {
     if (GameManagement::UserTurn) continue;
-    if (auto button = interactableButtonFor(MatchSeats::RightStrength, true)) {
+    if (auto button = enemyButton()) {
       OnCardClicked(*button, false);
       co_return;
     }

@@ -44,6 +44,8 @@ class CardGenerator : public platform::Component {
   // set as laid out, card id). Raised when the play is accepted: the player's, and in a
   // two-player match the right side's too.
   static inline const platform::StaticEvent<int, int> PlayerPlayed;
+  // The enemy's card play, the same way: a replay keeps a searching enemy's.
+  static inline const platform::StaticEvent<int, int> EnemyPlayed;
   // A replay taps the player's cards itself: the automatic player still makes its draws (so
   // the random numbers stay the recorded ones) but leaves the tap to the replay.
   static inline const platform::StaticValue<bool> PlayerTapsFromReplay{false};
@@ -145,6 +147,11 @@ class CardGenerator : public platform::Component {
   // A side played by taps, tapped by the automatic player: the tap lands on the card's
   // position as a player's would, so a replay of the match taps the same way.
   platform::Routine tapLikeAPlayer(bool forRight, float delay, int retryCount);
+  // The chooser's card among `playable` (CardChooserSeat), or the first without one.
+  platform::Ref<platform::UiButton> chosenButton(const std::vector<platform::Ref<platform::UiButton>>& playable,
+                                                 bool forPlayer);
+  // The enemy's automatic card: the game's random pick, or the chooser's when it searches.
+  platform::Ref<platform::UiButton> enemyButton();
 
   platform::RoutineHandle pick_{};
 };

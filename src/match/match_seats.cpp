@@ -15,6 +15,10 @@ void MatchSeats::endTwoPlayers() {
   RightByTaps = false;
 }
 
+AutoPlayerKind rightSideStrengthNamed(std::string_view enemy) {
+  return enemy == "greedy" ? AutoPlayerKind::Greedy : AutoPlayerKind::Random;
+}
+
 bool MatchSeats::tapTurnOpen() { return GameManagement::UserTurn || RightTapTurn; }
 
 const char* MatchSeats::sideName(bool left) { return left ? "LEFT" : "RIGHT"; }

@@ -10,6 +10,7 @@
 #include "platform/core/statics.h"
 
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -22,7 +23,8 @@ class MatchSeats {
   // Two players: the right side's turns wait for a tap instead of the automatic pick, and
   // the match touches no coins, levels or unlocks of the store.
   static inline const platform::StaticValue<bool> RightByTaps{false};
-  // How the right side's automatic pick chooses when it is not played by taps.
+  // How the right side's automatic pick chooses when it is not played by taps and does not
+  // search (CardChooserSeat::EnemySearches): random or greedy.
   static inline const platform::StaticValue<AutoPlayerKind> RightStrength{AutoPlayerKind::Random};
   // While the right side's turn takes a tap (two players only); cleared by its play.
   static inline const platform::StaticValue<bool, platform::StaticLife::Scene> RightTapTurn{false};
@@ -53,5 +55,10 @@ class MatchSeats {
   [[nodiscard]] static std::string resultTitle(bool leftWon);
   [[nodiscard]] static bool viewerWon(bool leftWon);
 };
+
+// The right side's automatic pick for an --enemy name or a replay's "enemy": greedy for
+// "greedy", else the game's own random pick (a searching or tapping right side has its own
+// way to its cards).
+[[nodiscard]] AutoPlayerKind rightSideStrengthNamed(std::string_view enemy);
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "scenes/card_panel.h"
 #include "scenes/feedback_content.h"
 #include "scenes/first_match_hints_content.h"
+#include "scenes/search_hint_content.h"
 #include "scenes/notification_content.h"
 #include "scenes/match_canvas.h"
 #include "scenes/palette.h"
@@ -39,6 +40,7 @@ void buildBattleScene(platform::World& world) {
   const TowerContent towers = addTowers(world, canvas);
   const MatchHud hud = addMatchHud(world, canvas);
   const auto board = addCardPanel(world, canvas, hud.bannerImage, hud.bannerCaption);
+  addSearchHint(world, canvas);
   addMatchScreens(world, canvas, hud);
   if (platform::Node* dial = canvas.findChild("ArrowDial"))
     addFirstMatchHints(world, canvas, dial->ref(), canvas.findChild("PauseMenu"));
@@ -46,11 +48,11 @@ void buildBattleScene(platform::World& world) {
   pinToEdge(canvas, ScreenEdge::TopRight, {"PauseBtn"});
   pinToEdge(canvas, ScreenEdge::Top, {"CombinedHealthBar", "TurnBanner", "TimerText"});
   pinToEdge(canvas, ScreenEdge::Bottom,
-            {"CardPanel", "CardWave"});
+            {"CardPanel", "CardWave", "HintBtn"});
   // Turned sideways, the board stands at the right edge below the HUD and the towers get
   // the whole height beside it.
   besideInLandscape(canvas, layout::kCardPanelCentre, layout::kLandscapeCardPanelCentre,
-                    {"CardPanel", "CardWave"});
+                    {"CardPanel", "CardWave", "HintBtn"});
   // The spinning arrow goes over the board, which is shielded while it spins.
   besideInLandscape(canvas, layout::kDialCentre, layout::kLandscapeDialCentre, {"ArrowDial/DialFace", "ArrowDial/Arrow"});
   arrangeBattleHudInLandscape(canvas);

@@ -1,5 +1,6 @@
 #include "scenes/home_scene.h"
 
+#include "home/difficulty_button.h"
 #include "home/home_screen_img_hover.h"
 #include "home/home_ui.h"
 #include "home/open_scroll_view.h"
@@ -72,6 +73,13 @@ void buildHomeScene(platform::World& world) {
   platform::UiButton& play = ui::button(world, canvas, "PlayBtn", "PLAY", palette::kHealthGood, {0, -280}, {520, 200});
   play.node().setLocalScale({0.6f, 0.6f, 0.6f});
   home.PlayBtn = play.node().getRef<platform::UiButton>();
+  // Beside the play button: the enemy the next battle meets.
+  platform::UiButton& difficulty =
+      ui::button(world, canvas, "DifficultyBtn", "CLASSIC", palette::kMetalDark, {375, -280}, {250, 144});
+  auto& level = difficulty.node().add<game::DifficultyButton>();
+  level.button = difficulty.node().getRef<platform::UiButton>();
+  if (auto* words = difficulty.node().getInChildren<platform::UiText>(true))
+    level.caption = words->node().getRef<platform::UiText>();
   platform::UiButton& upgrade =
       ui::button(world, canvas, "CardUpgrade", "UPGRADE", palette::kGold, {0, -450}, {520, 224});
   upgrade.node().setLocalScale({0.45f, 0.45f, 0.45f});

@@ -20,6 +20,7 @@ void arrangeHomeInLandscape(platform::Node& canvas) {
       {"PlayBtn", kMiddle, {kButtonsX, 200}},
       {"CardUpgrade", kMiddle, {kButtonsX - 200, 20}},
       {"TwoPlayersBtn", kMiddle, {kButtonsX + 210, 20}},
+      {"DifficultyBtn", kMiddle, {kButtonsX + 362, 200}, Vec2{216, 144}},
       {"SettingsBtn", kMiddle, {kButtonsX, -170}},
       // The toggles' row with their words, as wide as in portrait, along the bottom of the
       // right half.

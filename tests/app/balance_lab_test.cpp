@@ -85,6 +85,37 @@ TEST(BalanceLabTest, StandOutLevelsJumpOrFallBackFromBothNeighbours) {
   EXPECT_TRUE(app::standOutLevels(rows({18, 16, 15, 16, 13}), 1).empty()) << "within the interval";
 }
 
+TEST(BalanceLabTest, TheHardestLevelsAreTheBestPlayersAndDecisionTimesAreRanks) {
+  // Win rates per level: random, greedy, search; search is the best on average, though not
+  // on level 3; levels 2 and 4 tie for it. An unplayed player never counts as the best.
+  const double rates[][3] = {{0.9, 0.9, 1.0}, {0.2, 0.5, 0.6}, {0.1, 0.8, 0.5}, {0.4, 0.4, 0.6}};
+  std::vector<app::LevelRow> rows;
+  for (std::size_t i = 0; i < std::size(rates); ++i) {
+    app::LevelRow row;
+    row.level = static_cast<int>(i) + 1;
+    for (std::size_t p = 0; p < 3; ++p) {
+      row.players[p].matches = 10;
+      row.players[p].winRate = rates[i][p];
+    }
+    rows.push_back(row);
+  }
+  ASSERT_EQ(app::bestPlayer(rows), 2u);
+  EXPECT_EQ(app::hardestLevels(rows, 2, 2), (std::vector<int>{3, 2}));
+  EXPECT_EQ(app::hardestLevels(rows, 0, 9), (std::vector<int>{3, 2, 4, 1}));
+  for (auto& row : rows) row.players[2] = app::PlayerSummary{};
+  EXPECT_EQ(app::bestPlayer(rows), 1u);
+  EXPECT_NE(app::balanceTable(rows).find("hardest for greedy"), std::string::npos);
+
+  std::vector<double> seconds;
+  for (int i = 100; i >= 1; --i) seconds.push_back(i / 100.0);
+  const app::DecisionTimes t = app::decisionTimes(seconds);
+  EXPECT_EQ(t.count, 100u);
+  EXPECT_DOUBLE_EQ(t.p50, 0.50);
+  EXPECT_DOUBLE_EQ(t.p99, 0.99);
+  EXPECT_DOUBLE_EQ(t.max, 1.00);
+  EXPECT_EQ(app::decisionTimes({}).count, 0u);
+}
+
 class BalanceRunTest : public ::testing::Test {
  protected:
   static constexpr int kMatches = 3;

@@ -28,6 +28,8 @@ const Color kBackground = Color::rgb(24, 28, 44);
 const Color kGrid = Color::rgb(70, 80, 120);
 const Color kRandomColour = palette::kMetal;
 const Color kGreedyColour = palette::kStandardSides.player;
+const Color kSearchColour = palette::kStandardSides.enemy;
+const Color kPlayerColours[] = {kRandomColour, kGreedyColour, kSearchColour};
 const Color kWhisker = palette::kText;
 
 // A plot area in canvas coordinates (origin at the centre, y up).
@@ -67,11 +69,11 @@ void legend(platform::World& world, platform::Node& parent, float x, float y) {
   const struct {
     const char* name;
     Color colour;
-  } entries[] = {{"random player", kRandomColour}, {"greedy player", kGreedyColour}};
+  } entries[] = {{"random player", kRandomColour}, {"greedy player", kGreedyColour}, {"search player", kSearchColour}};
   for (const auto& e : entries) {
     box(world, parent, "Legend", e.colour, x, y - 12, x + 24, y + 12);
     label(world, parent, e.name, 24, {x + 130, y}, {200, 32}, platform::Alignment::MiddleLeft);
-    x += 260;
+    x += 250;
   }
 }
 
@@ -89,7 +91,7 @@ platform::Node& buildBalanceChart(platform::World& world, const std::vector<Leve
   const int last = rows.empty() ? 0 : rows.back().level;
   label(world, area, fmt::format("Balance of levels {} to {}: win rate and match length", first, last), 36,
         {-140, 462}, {1200, 50});
-  legend(world, area, 300, 410);
+  legend(world, area, 20, 410);
 
   const Plot rate{-700, 760, 60, 380};
   const Plot length{-700, 760, -400, -80};
@@ -106,14 +108,16 @@ platform::Node& buildBalanceChart(platform::World& world, const std::vector<Leve
   grid(world, area, length, static_cast<int>(std::min(8.0, timeTop / 60.0)), timeTop, " s");
 
   const float slot = rows.empty() ? rate.width() : rate.width() / static_cast<float>(rows.size());
-  const float bar = std::max(2.0f, slot * 0.36f);
+  const float bar = std::max(2.0f, slot * 0.26f);
   const int labelEvery = rows.size() > 40 ? 5 : 1;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const float centre = rate.left + slot * (static_cast<float>(i) + 0.5f);
-    for (std::size_t p = 0; p < 2; ++p) {
+    for (std::size_t p = 0; p < kLabPlayerCount; ++p) {
       const PlayerSummary& s = rows[i].players[p];
-      const Color colour = p == 0 ? kRandomColour : kGreedyColour;
-      const float x0 = centre + (p == 0 ? -bar - 1 : 1);
+      if (s.matches == 0) continue;  // a player the run did not ask for: no bar, no whisker
+      const Color colour = kPlayerColours[p];
+      // Side by side about the level's centre, in the order of kLabPlayers.
+      const float x0 = centre + (static_cast<float>(p) - static_cast<float>(kLabPlayerCount) / 2) * (bar + 1);
       const float x1 = x0 + bar;
       const float mid = (x0 + x1) / 2;
       box(world, area, "Rate", colour, x0, rate.bottom, x1, rate.bottom + rate.height() * static_cast<float>(s.winRate));

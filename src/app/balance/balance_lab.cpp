@@ -136,7 +136,10 @@ std::vector<MatchSetup> labMatches(const BalanceOptions& options) {
   std::vector<MatchSetup> out;
   for (int level = options.firstLevel; level <= options.lastLevel; ++level)
     for (game::AutoPlayerKind player : kLabPlayers) {
-      if (options.players != "both" && options.players != game::autoPlayerName(player)) continue;
+      const bool asked = options.players == "all" ||
+                         (options.players == "both" && player != game::AutoPlayerKind::Search) ||
+                         options.players == game::autoPlayerName(player);
+      if (!asked) continue;
       for (int k = 0; k < options.matches; ++k)
         out.push_back({level, options.firstSeed + static_cast<uint64_t>(k), player, options.maxSeconds,
                        options.frameTime});
@@ -231,13 +234,20 @@ int runBalance(const BalanceOptions& options) {
       played.threads > 0 ? fmt::format("{} thread{}", played.threads, played.threads == 1 ? "" : "s") : "the main thread alone";
   std::printf("%zu matches in %.1f s with %s: %.2f matches a second\n", records.size(), seconds, players.c_str(),
               seconds > 0 ? records.size() / seconds : 0.0);
-  for (std::size_t p = 0; p < 2; ++p) {
+  for (std::size_t p = 0; p < kLabPlayerCount; ++p) {
     if (!rows.empty() && rows.front().players[p].matches == 0) continue;  // this player was not asked for
     const std::vector<int> odd = standOutLevels(rows, p);
     std::string list;
     for (int level : odd) list += (list.empty() ? "" : " ") + std::to_string(level);
     std::printf("levels that stand out for the %s player: %s\n", game::autoPlayerName(kLabPlayers[p]),
                 list.empty() ? "none" : list.c_str());
+  }
+  std::vector<double> decisions;
+  for (const MatchRecord& r : records) decisions.insert(decisions.end(), r.decisionSeconds.begin(), r.decisionSeconds.end());
+  if (!decisions.empty()) {
+    const DecisionTimes times = decisionTimes(decisions);
+    std::printf("search decisions: %zu, p50 %.3f s, p99 %.3f s, max %.3f s (wall time, one core each)\n", times.count,
+                times.p50, times.p99, times.max);
   }
   if (failed > 0) {
     std::printf("%d matches ended without a result\n", failed);

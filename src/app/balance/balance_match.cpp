@@ -1,6 +1,7 @@
 #include "app/balance/balance_match.h"
 
 #include "app/engine_setup.h"
+#include "app/search/search_seat.h"
 #include "match/game_management.h"
 #include "match/match_result.h"
 #include "match/match_stats.h"
@@ -21,12 +22,18 @@ MatchRecord playLabMatch(const MatchSetup& setup) {
     Options options;
     options.seed = setup.seed;
     options.memoryStore = true;
+    options.autoplay = true;
+    options.player = game::autoPlayerName(setup.player);
+    options.frameTime = setup.frameTime;
     platform::Engine engine(makeEngineConfig(options));
     engine.log().setCaptureEnabled(false);
     scenes::registerGameScenes(engine);
     game::GameManagement::SetCurrentLevel(setup.level);
     game::GameManagement::AutoPlayPlayer = true;
     game::GameManagement::AutoPlayStrength = setup.player;
+    // The searcher looks ahead from the match so far, which it keeps from the scene's start.
+    std::optional<SearchSeat> seat;
+    if (setup.player == game::AutoPlayerKind::Search) seat.emplace(engine, options);
 
     std::optional<game::MatchResult> result;
     const platform::Connection finished =
@@ -38,6 +45,7 @@ MatchRecord playLabMatch(const MatchSetup& setup) {
     const double start = engine.clock().time();
     engine.runFor(setup.maxSeconds, setup.frameTime, [&result] { return result.has_value(); });
 
+    if (seat) record.decisionSeconds = seat->decisionSeconds();
     const game::HandOverCounts& counts = game::TurnHandOver::counts();
     record.handOvers = counts.byKind;
     record.turns = counts.total();

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace app {
 
@@ -27,6 +28,8 @@ struct MatchRecord {
   // match statistics count it (what the other tower's floors lost).
   std::array<std::array<float, game::kLastCardId + 1>, 2> damage{};
   std::array<int, game::kHandOverKinds> handOvers{};
+  // Wall time of each of the search player's decisions (none for the other players).
+  std::vector<double> decisionSeconds;
 
   bool operator==(const MatchRecord&) const = default;
 };

@@ -16,6 +16,12 @@ const char* sideName(std::size_t side) { return side == 0 ? "player" : "enemy"; 
 
 }  // namespace
 
+std::size_t labPlayerIndex(game::AutoPlayerKind kind) {
+  for (std::size_t p = 0; p < kLabPlayerCount; ++p)
+    if (kLabPlayers[p] == kind) return p;
+  return 0;
+}
+
 RateInterval winRateInterval(int wins, int matches) {
   if (matches <= 0) return {0, 1};
   const double n = matches;
@@ -31,7 +37,7 @@ std::vector<LevelRow> summarise(const std::vector<MatchRecord>& records) {
   for (const MatchRecord& r : records) {
     LevelRow& row = rows[r.level];
     row.level = r.level;
-    const std::size_t p = r.player == game::AutoPlayerKind::Greedy ? 1 : 0;
+    const std::size_t p = labPlayerIndex(r.player);
     PlayerSummary& s = row.players[p];
     ++s.matches;
     if (r.state != MatchRecord::State::Finished) {
@@ -100,8 +106,12 @@ std::string balanceCsv(const std::vector<LevelRow>& rows) {
 }
 
 std::string balanceTable(const std::vector<LevelRow>& rows) {
-  std::string out = fmt::format("{:>5}  {:<26}{:<26}{:>9}{:>9}{:>7}{:>13}\n", "level", "random: win rate [95 %]",
-                                "greedy: win rate [95 %]", "mean s", "max s", "turns", "floors lost");
+  // The hardest levels are the best player's: the one a level has to stand up to.
+  const std::size_t best = bestPlayer(rows);
+  const std::vector<int> hardest = hardestLevels(rows, best, 5);
+  std::string out = fmt::format("{:>5}  {:<26}{:<26}{:<26}{:>9}{:>9}{:>7}{:>13}  {}\n", "level", "random: win rate [95 %]",
+                                "greedy: win rate [95 %]", "search: win rate [95 %]", "mean s", "max s", "turns",
+                                "floors lost", fmt::format("hardest for {}", game::autoPlayerName(kLabPlayers[best])));
   for (const LevelRow& row : rows) {
     out += fmt::format("{:>5}  ", row.level);
     for (const PlayerSummary& s : row.players)
@@ -109,11 +119,60 @@ std::string balanceTable(const std::vector<LevelRow>& rows) {
                                                   : fmt::format("{:5.1f} % [{:4.1f}, {:5.1f}]", 100 * s.winRate,
                                                                 100 * s.interval.low, 100 * s.interval.high));
     // Match length and floors for the greedy player, whose figures the table's levels are
-    // tuned to (the random one's when only it played); the CSV has both.
-    const PlayerSummary& g = row.players[1].matches > 0 ? row.players[1] : row.players[0];
-    out += fmt::format("{:>9.1f}{:>9.1f}{:>7.1f}{:>13}\n", g.timeMean, g.timeMax, g.turnsMean,
-                       fmt::format("{:.1f} / {:.1f}", g.floorsDestroyedMean[0], g.floorsDestroyedMean[1]));
+    // tuned to (else the first that played); the CSV has them all.
+    const PlayerSummary* g = &row.players[1];
+    for (std::size_t p = 0; g->matches == 0 && p < kLabPlayerCount; ++p) g = &row.players[p];
+    const auto rank = std::find(hardest.begin(), hardest.end(), row.level);
+    out += fmt::format("{:>9.1f}{:>9.1f}{:>7.1f}{:>13}  {}\n", g->timeMean, g->timeMax, g->turnsMean,
+                       fmt::format("{:.1f} / {:.1f}", g->floorsDestroyedMean[0], g->floorsDestroyedMean[1]),
+                       rank == hardest.end() ? std::string() : fmt::format("#{}", rank - hardest.begin() + 1));
   }
+  return out;
+}
+
+std::size_t bestPlayer(const std::vector<LevelRow>& rows) {
+  std::size_t best = 0;
+  double bestRate = -1;
+  for (std::size_t p = 0; p < kLabPlayerCount; ++p) {
+    double sum = 0;
+    int levels = 0;
+    for (const LevelRow& row : rows)
+      if (row.players[p].matches > 0) {
+        sum += row.players[p].winRate;
+        ++levels;
+      }
+    if (levels > 0 && sum / levels >= bestRate) {
+      bestRate = sum / levels;
+      best = p;
+    }
+  }
+  return best;
+}
+
+std::vector<int> hardestLevels(const std::vector<LevelRow>& rows, std::size_t player, std::size_t count) {
+  std::vector<const LevelRow*> played;
+  for (const LevelRow& row : rows)
+    if (row.players[player].matches > 0) played.push_back(&row);
+  std::stable_sort(played.begin(), played.end(), [player](const LevelRow* a, const LevelRow* b) {
+    return a->players[player].winRate < b->players[player].winRate;
+  });
+  std::vector<int> out;
+  for (std::size_t i = 0; i < played.size() && i < count; ++i) out.push_back(played[i]->level);
+  return out;
+}
+
+DecisionTimes decisionTimes(std::vector<double> seconds) {
+  DecisionTimes out;
+  out.count = seconds.size();
+  if (seconds.empty()) return out;
+  std::sort(seconds.begin(), seconds.end());
+  const auto at = [&seconds](double q) {
+    const auto i = static_cast<std::size_t>(std::ceil(q * static_cast<double>(seconds.size()))) - 1;
+    return seconds[std::min(i, seconds.size() - 1)];
+  };
+  out.p50 = at(0.50);
+  out.p99 = at(0.99);
+  out.max = seconds.back();
   return out;
 }
 

@@ -5,6 +5,7 @@
 #include "app/balance/balance_match.h"
 
 #include <array>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,11 @@ namespace app {
 // Every balance.csv starts with this.
 inline constexpr const char* kCsvHeaderStart = "level,random_matches,";
 
-inline constexpr game::AutoPlayerKind kLabPlayers[] = {game::AutoPlayerKind::Random, game::AutoPlayerKind::Greedy};
+inline constexpr game::AutoPlayerKind kLabPlayers[] = {game::AutoPlayerKind::Random, game::AutoPlayerKind::Greedy,
+                                                        game::AutoPlayerKind::Search};
+inline constexpr std::size_t kLabPlayerCount = std::size(kLabPlayers);
+// The player's place in kLabPlayers.
+[[nodiscard]] std::size_t labPlayerIndex(game::AutoPlayerKind kind);
 
 // A 95 % interval of a win rate (Wilson's score interval: it stays inside 0 to 1 and is
 // sound for the few matches and the rates near 0 or 1 that some levels have).
@@ -41,7 +46,7 @@ struct PlayerSummary {
 
 struct LevelRow {
   int level = 0;
-  std::array<PlayerSummary, 2> players;  // in the order of kLabPlayers
+  std::array<PlayerSummary, kLabPlayerCount> players;  // in the order of kLabPlayers
 };
 
 // Rows in level order; records that were never played count as matches without a result.
@@ -54,5 +59,21 @@ struct LevelRow {
 // neighbour's rate, or below every one, by more than half its own interval's width. The
 // first and the last level have one neighbour.
 [[nodiscard]] std::vector<int> standOutLevels(const std::vector<LevelRow>& rows, std::size_t player);
+
+// The strongest player that played: the highest mean win rate over the rows (the later one
+// of kLabPlayers on a tie, the stronger by design).
+[[nodiscard]] std::size_t bestPlayer(const std::vector<LevelRow>& rows);
+
+// The `count` levels that player wins least, hardest first (the lower level on a tie).
+[[nodiscard]] std::vector<int> hardestLevels(const std::vector<LevelRow>& rows, std::size_t player, std::size_t count);
+
+// How long the searcher took over its decisions, in seconds.
+struct DecisionTimes {
+  std::size_t count = 0;
+  double p50 = 0;
+  double p99 = 0;
+  double max = 0;
+};
+[[nodiscard]] DecisionTimes decisionTimes(std::vector<double> seconds);
 
 }  // namespace app

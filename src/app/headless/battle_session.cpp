@@ -1,5 +1,7 @@
 #include "app/headless/battle_session.h"
 
+#include "app/search/search_seat.h"
+
 #include "app/engine_setup.h"
 #include "app/program/paths.h"
 #include "app/replay/match_recording.h"
@@ -165,6 +167,10 @@ int runBattleSession(platform::Engine& engine, const Options& options, const Lin
   game::GameManagement::AutoPlayPlayer = options.autoplay;
   game::GameManagement::AutoPlayStrength =
       game::autoPlayerKindNamed(options.player).value_or(game::AutoPlayerKind::Random);
+
+  // The look-ahead player keeps the match from its start, so it is seated first.
+  std::optional<SearchSeat> searchSeat;
+  if (options.player == "search" || options.enemy == "search") searchSeat.emplace(engine, options);
 
   std::optional<game::MatchResult> pending;
   const platform::Connection finished =

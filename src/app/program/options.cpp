@@ -115,9 +115,9 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
                    ->check(kDigits);
   cli.add_flag("--autoplay", out.autoplay, "Both sides pick their cards automatically");
   cli.add_option("--player", out.player,
-                 "How the automatic player of --autoplay picks: random (any playable card) or greedy (the most "
-                 "damage, else the weakest floor type)")
-      ->check(CLI::IsMember({"random", "greedy"}));
+                 "How the automatic player of --autoplay picks: random (any playable card), greedy (the most "
+                 "damage, else the weakest floor type) or search (plays each card ahead and takes the best)")
+      ->check(CLI::IsMember({"random", "greedy", "search"}));
   cli.add_option("--seconds", out.seconds, "Game seconds a headless run may last")->check(kFinite)->check(CLI::PositiveNumber);
   cli.add_option("--matches", out.matches, "Matches to play in a row through the result screen's buttons")
       ->check(CLI::Range(1, 100000));
@@ -166,9 +166,10 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
                "After each headless match print \"MEMORY match N rss_kb K\" (resident memory)");
   // Two players and the seat of the screen.
   cli.add_option("--enemy", out.enemy,
-                 "Who plays the right tower: random (the game's own pick), greedy, or human (a second player's taps "
-                 "in its turns; with --autoplay the automatic player of --player taps for it)")
-      ->check(CLI::IsMember({"random", "greedy", "human"}));
+                 "Who plays the right tower: random (the game's own pick, Classic), greedy, search (plays each card "
+                 "ahead, Hard), or human (a second player's taps in its turns; with --autoplay the automatic player "
+                 "of --player taps for it)")
+      ->check(CLI::IsMember({"random", "greedy", "search", "human"}));
   cli.add_option("--view", out.view,
                  "Whose seat the screen is drawn from: shared, left, or right (mirrored: the right tower on the left)")
       ->check(CLI::IsMember({"shared", "left", "right"}));
@@ -186,8 +187,10 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
       ->check(kDigits);
   balance->add_option("--seconds", lab.maxSeconds, "Game seconds a match may last")
       ->check(kFinite)->check(CLI::PositiveNumber);
-  balance->add_option("--player", lab.players, "Play the matches of both players, or of the random or the greedy one only")
-      ->check(CLI::IsMember({"both", "random", "greedy"}));
+  balance->add_option("--player", lab.players,
+                      "Play the matches of the random and the greedy player (both), of all three (all), or of "
+                      "one only: random, greedy or search (the slow one)")
+      ->check(CLI::IsMember({"both", "all", "random", "greedy", "search"}));
   balance->add_flag("!--no-progress", lab.progress, "No progress bar on stderr");
   // --- online ---
   auto* connect = cli.add_option("--connect", out.connectUrl, "Play online through the match server at ws://HOST:PORT");

@@ -41,7 +41,7 @@ struct Options {
   uint64_t seed = 1;
   bool seedGiven = false;  // --seed was on the command line
   bool autoplay = false;
-  std::string player = "random";  // how the automatic player picks: random or greedy
+  std::string player = "random";  // how the automatic player picks: random, greedy or search
   double seconds = 900;  // game time limit of a headless run
   int matches = 1;
   bool sameLevel = false;  // --matches: a win plays its level again rather than the next
@@ -77,9 +77,9 @@ struct Options {
   std::string statsPath;       // headless battle: append each match's statistics as a JSON line
   std::optional<BalanceOptions> balance;  // the balance subcommand was given
 
-  // Who plays the right tower: the game's own pick (random), the greedy pick, or a second
-  // player's taps in its turns (human: two players on one device; headless --autoplay taps
-  // for them with --player's automatic player).
+  // Who plays the right tower: the game's own pick (random), the greedy pick, the look-ahead
+  // (search: the Hard difficulty), or a second player's taps in its turns (human: two players
+  // on one device; headless --autoplay taps for them with --player's automatic player).
   std::string enemy = "random";
   // Whose seat the screen is drawn from: shared (both players, or one against the game), or
   // right (mirrored: the right tower stands on the left and the captions speak to it).

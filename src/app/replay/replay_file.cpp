@@ -128,6 +128,11 @@ std::string writeReplay(const Replay& r) {
   json inputs = json::array();
   for (const auto& in : r.inputs) inputs.push_back({{"frame", in.frame}, {"position", in.position}, {"card", in.card}});
   doc["inputs"] = inputs;
+  if (r.enemy == "search") {
+    json picks = json::array();
+    for (const auto& in : r.enemyPicks) picks.push_back({{"frame", in.frame}, {"position", in.position}, {"card", in.card}});
+    doc["enemyPicks"] = picks;
+  }
   json turns = json::array();
   for (const auto& t : r.turns)
     turns.push_back({{"frame", t.hashes.frame},
@@ -173,12 +178,12 @@ ReplayParse parseReplay(std::string_view source) {
     if (auto it = doc.find("player"); it != doc.end()) {
       r.player = text(*it, "\"player\"");
       if (!game::autoPlayerKindNamed(r.player))
-        throw Bad("\"player\" is " + platform::quoteForLog(r.player, 40) + ", not random or greedy");
+        throw Bad("\"player\" is " + platform::quoteForLog(r.player, 40) + ", not random, greedy or search");
     }
     if (auto it = doc.find("enemy"); it != doc.end()) {
       r.enemy = text(*it, "\"enemy\"");
       if (r.enemy != "human" && !game::autoPlayerKindNamed(r.enemy))
-        throw Bad("\"enemy\" is " + platform::quoteForLog(r.enemy, 40) + ", not random, greedy or human");
+        throw Bad("\"enemy\" is " + platform::quoteForLog(r.enemy, 40) + ", not random, greedy, search or human");
     }
     if (auto it = doc.find("start"); it != doc.end()) {
       if (version < 2) throw Bad("\"start\" in a version 1 file");
@@ -226,6 +231,26 @@ ReplayParse parseReplay(std::string_view source) {
         throw Bad(fmt::format("{} frame {} is out of order (after frame {})", at, input.frame, previous));
       previous = input.frame;
       r.inputs.push_back(input);
+    }
+
+    if (auto it = doc.find("enemyPicks"); it != doc.end()) {
+      if (!it->is_array()) throw Bad("\"enemyPicks\" is not an array");
+      long before = firstFrame;
+      for (std::size_t i = 0; i < it->size(); ++i) {
+        const json& in = (*it)[i];
+        const std::string at = fmt::format("enemy pick {}", i + 1);
+        if (!in.is_object()) throw Bad(at + " is not an object");
+        ReplayInput pick;
+        pick.frame = static_cast<long>(wholeNumber(member(in, "frame"), (at + " frame").c_str(), 1, 1LL << 40));
+        pick.position = static_cast<int>(wholeNumber(member(in, "position"), (at + " position").c_str(), 0,
+                                                      static_cast<long long>(game::kMaxCardsPerSet) - 1));
+        pick.card = static_cast<int>(
+            wholeNumber(member(in, "card"), (at + " card").c_str(), game::kFirstCardId, game::kLastCardId));
+        if (pick.frame <= before)
+          throw Bad(fmt::format("{} frame {} is out of order (after frame {})", at, pick.frame, before));
+        before = pick.frame;
+        r.enemyPicks.push_back(pick);
+      }
     }
 
     const json& turns = member(doc, "turns");

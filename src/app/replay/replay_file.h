@@ -68,13 +68,17 @@ struct Replay {
   double frameTime = 1.0 / 120.0;
   bool autoplay = false;
   std::string player = "random";  // the automatic player's strength; files before it had random
-  // Who played the right tower: random (the game's own pick), greedy, or human (taps, which
-  // are among the inputs); files before it had the game's own pick.
+  // Who played the right tower: random (the game's own pick), greedy, search (its picks are
+  // enemyPicks) or human (taps, which are among the inputs); files before it had the game's
+  // own pick.
   std::string enemy = "random";
   std::optional<ReplayStart> start;  // none: the engine's first scene, from the plain seed
   game::Level entry;
   std::array<int, game::kLastCardId + 1> cardLevels{};  // index = card id; 0 unused
   std::vector<ReplayInput> inputs;
+  // The searching enemy's picks (Hard, --enemy search), in order: its look-ahead is not
+  // played again, its cards are. Empty and left out of the file for any other enemy.
+  std::vector<ReplayInput> enemyPicks;
   std::vector<ReplayTurn> turns;
   std::string result;
 };

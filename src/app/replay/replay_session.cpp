@@ -3,6 +3,7 @@
 #include "app/engine_setup.h"
 #include "app/replay/replay_state.h"
 #include "app/result_line.h"
+#include "match/card_chooser.h"
 #include "match/card_generator.h"
 #include "match/card_script.h"
 #include "match/game_level.h"
@@ -53,8 +54,9 @@ ReplayRecorder::ReplayRecorder(platform::Engine& engine, const Options& options,
   replay_.autoplay = options.autoplay;
   replay_.player = options.player;
   // The match's own state, not the command line: the home screen's TWO PLAYERS sets it too.
-  replay_.enemy = game::MatchSeats::RightByTaps ? std::string("human")
-                                                : std::string(game::autoPlayerName(game::MatchSeats::RightStrength));
+  replay_.enemy = game::MatchSeats::RightByTaps            ? std::string("human")
+                  : game::CardChooserSeat::EnemySearches ? std::string("search")
+                                                         : std::string(game::autoPlayerName(game::MatchSeats::RightStrength));
   // A damaged or edited store may hold any level; the match treats one below 0 as 0 and one
   // above the highest a replay keeps as that one, so the clamped level is the match played
   // and the file stays one that plays back.
@@ -62,6 +64,9 @@ ReplayRecorder::ReplayRecorder(platform::Engine& engine, const Options& options,
     replay_.cardLevels[id] = std::clamp(engine.store().getInt(cardLevelKey(id), 0), 0, kHighestReplayCardLevel);
   played_ = game::CardGenerator::PlayerPlayed.subscribe([this](int position, int card) {
     if (!done_) replay_.inputs.push_back({engine_.clock().frameCount(), position, card});
+  });
+  enemyPlayed_ = game::CardGenerator::EnemyPlayed.subscribe([this](int position, int card) {
+    if (!done_ && replay_.enemy == "search") replay_.enemyPicks.push_back({engine_.clock().frameCount(), position, card});
   });
   passed_ = game::TurnHandOver::Passed.subscribe([this](bool userTurn, game::HandOverKind) {
     if (!done_) replay_.turns.push_back({hashTurnState(userTurn, engine_.clock().frameCount())});
@@ -114,9 +119,20 @@ ReplayPlayback::ReplayPlayback(const Replay& replay, const Options& given,
   game::GameManagement::AutoPlayStrength =
       game::autoPlayerKindNamed(replay.player).value_or(game::AutoPlayerKind::Random);
   game::MatchSeats::RightByTaps = replay.enemy == "human";
-  game::MatchSeats::RightStrength = game::autoPlayerKindNamed(replay.enemy).value_or(game::AutoPlayerKind::Random);
+  game::MatchSeats::RightStrength = game::rightSideStrengthNamed(replay.enemy);
   game::CardGenerator::PlayerTapsFromReplay = true;
   if (kind_ == PlaybackKind::Check) game::GameLevel::EntryOverride = replay.entry;
+  if (replay.enemy == "search") {
+    // The searching enemy's cards come from the file, in order, where they lie on the board.
+    game::CardChooserSeat::EnemySearches = true;
+    game::CardChooserSeat::Chooser = [this](const game::CardChoice& choice) {
+      if (choice.forPlayer || nextEnemyPick_ >= replay_.enemyPicks.size()) return 0;
+      const ReplayInput& pick = replay_.enemyPicks[nextEnemyPick_++];
+      for (std::size_t i = 0; i < choice.positions.size(); ++i)
+        if (choice.positions[i] == pick.position) return static_cast<int>(i);
+      return 0;
+    };
+  }
   if (replay.start) {
     engine_->random().restore(replay.start->random);
     engine_->clock().restore(replay.start->clock);

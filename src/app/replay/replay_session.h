@@ -42,6 +42,7 @@ class ReplayRecorder {
   Replay replay_;
   bool done_ = false;
   platform::Connection played_;
+  platform::Connection enemyPlayed_;
   platform::Connection passed_;
 };
 
@@ -112,6 +113,7 @@ class ReplayPlayback {
   std::optional<game::MatchResult> result_;
   std::size_t turn_ = 0;
   std::size_t next_ = 0;
+  std::size_t nextEnemyPick_ = 0;
   double start_ = 0;
   bool stop_ = false;
   bool done_ = false;

@@ -1,5 +1,7 @@
 #include "app/window/window_driver.h"
 
+#include "app/search/search_seat.h"
+
 #include "app/engine_setup.h"
 #include "app/headless/headless_driver.h"
 #include "app/notification_hooks.h"
@@ -197,6 +199,9 @@ int runScreenshot(const Options& options) {
   platform::Engine engine(std::move(config));
   // A screenshot shows the window's screens, whose results offer their replay.
   game::UIManager::ReplayOffered = true;
+  // The hint button works as in the window, its answer worked out at the tap (a picture is
+  // taken at a game time, not a wall-clock one).
+  SearchSeat search(engine, o, SearchSeat::Mode{.ahead = false, .hints = true, .storedDifficulty = true});
   if (!prepareEngine(engine, o)) return 2;
   auto presses = o.presses;
   std::stable_sort(presses.begin(), presses.end(), [](const Press& a, const Press& b) { return a.at < b.at; });

@@ -5,6 +5,7 @@
 #include "app/engine_setup.h"
 #include "app/notification_hooks.h"
 #include "app/replay/match_recording.h"
+#include "app/search/search_seat.h"
 #include "app/window/fixed_frame_pacer.h"
 #include "app/window/replay_beside_game.h"
 #include "match/first_match_hints.h"
@@ -93,6 +94,9 @@ class GameRun {
         game::autoPlayerKindNamed(options.player).value_or(game::AutoPlayerKind::Random);
     // A player sees the first battle's hints; an autoplayed match has nobody to read them.
     game::FirstMatchHints::Allowed = !options.autoplay;
+    // The Hard enemy and the hint button; their searches run beside the frame. Seated before
+    // the recording, which reads at each battle's start whether the enemy searches.
+    search_.emplace(engine, options, SearchSeat::Mode{.ahead = true, .hints = true, .storedDifficulty = true});
     recording_.emplace(engine, options);
     // Before the first scene: the result screens are built with their "Watch replay".
     screens_.emplace(engine, *recording_, options, mostFramesACall(settings, options),
@@ -145,6 +149,7 @@ class GameRun {
     // The window outlives the engine: its drawing in the background must not.
     window_.forget(*engine_);
     const platform::World::Scope scope(engine_->world());
+    search_.reset();
     recording_.reset();
     windowLog_.current = nullptr;
   }
@@ -160,6 +165,7 @@ class GameRun {
   WindowLog& windowLog_;
   std::unique_ptr<platform::Engine> engine_;
   std::optional<MatchRecording> recording_;
+  std::optional<SearchSeat> search_;
   std::optional<ReplayBesideGame> screens_;
   std::string replayAudioNote_;
   platform::sdl::WindowHooks hooks_;
