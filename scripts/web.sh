@@ -160,5 +160,13 @@ ls -l "$web/game/stackfire.wasm" "$web/game/stackfire.data" | awk '{print "  " $
 if [ "$serve" = 1 ]; then
   port=${PORT:-8080}
   echo "Serving on http://127.0.0.1:$port/stackfire.html (Ctrl-C stops)"
-  exec python3 -m http.server --bind "${BIND:-127.0.0.1}" --directory "$web/game" "$port"
+  # The types an installed page needs whatever the machine's own table says: the manifest's,
+  # a JavaScript type for the service worker, and wasm's for streaming compilation.
+  exec python3 -c '
+import functools, http.server, sys
+handler = http.server.SimpleHTTPRequestHandler
+handler.extensions_map.update({".webmanifest": "application/manifest+json", ".js": "text/javascript",
+                               ".wasm": "application/wasm", ".ico": "image/x-icon", ".data": "application/octet-stream"})
+server = http.server.ThreadingHTTPServer((sys.argv[1], int(sys.argv[2])), functools.partial(handler, directory=sys.argv[3]))
+server.serve_forever()' "${BIND:-127.0.0.1}" "$port" "$web/game"
 fi
