@@ -3,7 +3,7 @@
 home screen, a tap on Play starts the battle, a tap on a card in the player's turn plays it,
 an autoplayed match's "Watch replay" plays it again and comes back to the result screen, the
 saved level and coins survive a reload, a download cut off says so and offers to try again,
-with an iPhone's notch emulated no HUD element lies under it, the page installs (manifest,
+with a phone's notch emulated no HUD element lies under it, the page installs (manifest,
 icons) and starts and plays offline after its first visit, a new build waits for the player
 to restart into it, and a second tab of the game neither saves nor spoils
 the first tab's progress (with the browser's lock service, and without it, as on a page served
@@ -427,7 +427,7 @@ def installable_and_offline(page_dir, args):
         shutil.rmtree(copy, ignore_errors=True)
 
 
-# An iPhone's notch and home bar at 390 x 844 points, 3 pixels a point.
+# A tall phone's notch and home bar at 390 x 844 points, 3 pixels a point.
 NOTCH = {"top": 47, "bottom": 34}
 
 

@@ -139,7 +139,7 @@ TEST_P(SafeAreaTest, ReplayControlsKeepOutOfTheInsets) {
   EXPECT_GE(checkScreen("replay at its end"), 8);
 }
 
-// 390 x 844 points at 3 pixels a point with an iPhone's notch (47 points) and home bar (34),
+// 390 x 844 points at 3 pixels a point with a tall phone's notch (47 points) and home bar (34),
 // the same phone turned (the notch at one side, the bar at the bottom), and a 9:16 screen
 // with a notch, where the reference only fits by shrinking.
 INSTANTIATE_TEST_SUITE_P(
