@@ -63,6 +63,7 @@ function(stackfire_web_page target)
     # SHELL: keeps the second --pre-js (CMake drops repeated options otherwise).
     "SHELL:--pre-js ${web}/store_owner.js"
     "SHELL:--pre-js ${web}/pre.js"
+    "SHELL:--pre-js ${web}/phone_app.js"
     -lidbfs.js
     # SDL asks it for the canvas's pixel ratio (platform/sdl/browser_canvas.h).
     "SHELL:--js-library ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/sdl/browser_canvas.js"
@@ -80,6 +81,28 @@ function(stackfire_web_page target)
     VERBATIM)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/shell.html ${web}/store_owner.js ${web}/pre.js
     ${STACKFIRE_WEB_FONT_FILES} ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/sdl/browser_canvas.js)
+  stackfire_web_installable(${target} ${web})
+endfunction()
+
+# What makes the page an app a phone installs and starts offline: its manifest and icons
+# (drawn by scripts/page_icons.py), and the service worker, written after every link with the
+# digest of the files it keeps (cmake/web_offline.cmake).
+function(stackfire_web_installable target web)
+  set(page ${CMAKE_BINARY_DIR})
+  set(icons ${page}/icon-192.png ${page}/icon-512.png ${page}/favicon.ico)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  add_custom_command(OUTPUT ${icons}
+    COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/scripts/page_icons.py ${page}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/scripts/page_icons.py VERBATIM)
+  add_custom_target(stackfire_web_icons DEPENDS ${icons})
+  add_dependencies(${target} stackfire_web_icons)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${web}/manifest.webmanifest ${page}/stackfire.webmanifest
+    COMMAND ${CMAKE_COMMAND} -DDIR=${page} -DTEMPLATE=${web}/service_worker.js
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/web_offline.cmake
+    VERBATIM)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/manifest.webmanifest ${web}/service_worker.js
+    ${web}/phone_app.js)
 endfunction()
 
 

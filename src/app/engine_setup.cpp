@@ -22,6 +22,7 @@ platform::EngineConfig makeEngineConfig(const Options& options) {
   if (!config.services.storePath.empty())
     config.services.notificationsFile = notificationsFileFor(config.services.storePath);
   config.services.analyticsFile = options.analyticsPath;
+  config.safeInsets = options.safeInsets;
   return config;
 }
 

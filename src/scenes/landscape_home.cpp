@@ -16,7 +16,7 @@ void arrangeHomeInLandscape(platform::Node& canvas) {
       {"HeroPicture", kMiddle, {kSceneX, 250}},
       {"Portal", kMiddle, {kSceneX + 100, -230}},
       {"PlayerFigure", kMiddle, {kSceneX - 280, -250}},
-      {"BattleNumber", kMiddle, {kButtonsX, 420}},
+      {"BattleNumber", kMiddle, {kButtonsX, 370}},
       {"PlayBtn", kMiddle, {kButtonsX, 200}},
       {"CardUpgrade", kMiddle, {kButtonsX - 200, 20}},
       {"TwoPlayersBtn", kMiddle, {kButtonsX + 210, 20}},

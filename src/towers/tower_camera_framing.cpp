@@ -44,7 +44,8 @@ WindowBox windowBox(const platform::UiRect& rect, platform::Vec2 screen) {
   const platform::Canvas* canvas = platform::rootCanvasOf(rect.node());
   const platform::Vec2 reference = canvas ? canvas->referenceFor(screen) : platform::kReferenceSize;
   for (const auto& c : rect.worldCorners()) {
-    const platform::Vec2 p = platform::canvasToScreen({c.x, c.y}, screen, reference);
+    const platform::Vec2 p = platform::canvasToScreen({c.x, c.y}, screen, reference,
+                                                      canvas ? canvas->safeInsets() : platform::ScreenInsets{});
     box.min = glm::min(box.min, p);
     box.max = glm::max(box.max, p);
   }
@@ -67,10 +68,12 @@ int tallestTower() {
 FramingBand TowerCameraFraming::currentBand() const {
   FramingBand band;
   band.screen = engine().screenSize();
-  band.top = 0;
-  band.bottom = band.screen.y;
-  band.left = 0;
-  band.right = band.screen.x;
+  // The towers stand clear of a notch and a home bar too (none on a desktop window).
+  const platform::ScreenInsets insets = engine().safeInsets();
+  band.top = insets.top;
+  band.bottom = band.screen.y - insets.bottom;
+  band.left = insets.left;
+  band.right = band.screen.x - insets.right;
   if (auto* board = boardEdge.get(); board && board->node().activeInHierarchy()) {
     const WindowBox box = windowBox(*board, band.screen);
     // Below the towers its top lies in the window's lower half; beside them (a landscape

@@ -3,25 +3,30 @@
 home screen, a tap on Play starts the battle, a tap on a card in the player's turn plays it,
 an autoplayed match's "Watch replay" plays it again and comes back to the result screen, the
 saved level and coins survive a reload, a download cut off says so and offers to try again,
-and a second tab of the game neither saves nor spoils
+with a phone's notch emulated no HUD element lies under it, the page installs (manifest,
+icons) and starts and plays offline after its first visit, a new build waits for the player
+to restart into it, and a second tab of the game neither saves nor spoils
 the first tab's progress (with the browser's lock service, and without it, as on a page served
 from a LAN address).
 
     python3 tests/browser/page_test.py build-web/game [--figures FILE] [--screenshots DIR]
 
 --figures appends load and frame-time figures (an autoplayed match in the page) to FILE;
---screenshots writes web_home.png, web_battle.png and watch_replay_page.png (the replay
-playing) there."""
+--screenshots writes web_home.png, web_battle.png, watch_replay_page.png (the replay
+playing), web_notch_home.png and web_notch_battle.png (390 x 844 at x3 under a notch) there."""
 
 import argparse
 import functools
 import http.server
 import json
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import threading
 import time
+import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cdp import Browser  # noqa: E402
@@ -88,6 +93,10 @@ class Page:
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    # As scripts/web.sh serves them, whatever this machine's type table says.
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".webmanifest": "application/manifest+json", ".js": "text/javascript", ".wasm": "application/wasm"}
+
     def log_message(self, *args):
         pass
 
@@ -97,6 +106,12 @@ def serve(directory):
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server, f"http://127.0.0.1:{server.server_address[1]}"
+
+
+def stop(server):
+    """The server goes away as a phone's connection does: nothing answers any more."""
+    server.shutdown()
+    server.server_close()
 
 
 def check(condition, message):
@@ -328,6 +343,154 @@ def dropped_download(base):
             browser.close()
 
 
+PAGE_FILES = ("stackfire.html", "stackfire.js", "stackfire.wasm", "stackfire.data", "stackfire.webmanifest",
+              "icon-192.png", "icon-512.png", "favicon.ico", "service-worker.js")
+
+
+def wait_for(browser, expression, timeout, what):
+    end = time.time() + timeout
+    while time.time() < end:
+        if browser.evaluate(expression):
+            return
+        browser.pump(0.2)
+    raise AssertionError(f"{what}: not within {timeout} s")
+
+
+def installable_and_offline(page_dir, args):
+    """The page as an installed app: its manifest, icons and favicon are served; the service
+    worker keeps the page after the first visit, so with the server gone a reload starts and
+    plays; a new build waits until the player restarts into it, and then replaces the old
+    cache."""
+    copy = tempfile.mkdtemp(prefix="stackfire-page-")
+    for name in PAGE_FILES:
+        shutil.copy(os.path.join(page_dir, name), copy)
+    server, base = serve(copy)
+    browser = Browser()
+    try:
+        page = Page(browser, base)
+        page.open()
+        manifest = browser.evaluate(
+            "fetch(document.querySelector('link[rel=manifest]').href).then(function (r) { return r.json(); })")
+        check(manifest["display"] == "standalone" and manifest["start_url"] == "stackfire.html",
+              f"the manifest installs the page standalone: {manifest['name']}, {manifest['display']}")
+        sizes = browser.evaluate(
+            "Promise.all(%s.map(function (i) { return fetch(i.src).then(function (r) { return r.blob(); })"
+            ".then(createImageBitmap).then(function (b) { return b.width + 'x' + b.height; }); }))"
+            % json.dumps(manifest["icons"]))
+        check(sorted(set(sizes)) == ["192x192", "512x512"] and sizes == [i["sizes"] for i in manifest["icons"]],
+              f"its icons are pictures of the sizes it gives: {sizes}")
+        favicon = browser.evaluate("fetch('favicon.ico').then(function (r) { return r.status; })")
+        check(favicon == 200, f"the favicon is served ({favicon})")
+        wait_for(browser, "!!navigator.serviceWorker.controller", 60, "the service worker controls the page")
+        caches = browser.evaluate("caches.keys()")
+        kept = browser.evaluate(
+            "caches.open(%s).then(function (c) { return c.keys(); }).then(function (k) { return k.length; })"
+            % json.dumps(caches[0]))
+        check(len(caches) == 1 and kept == len(PAGE_FILES) - 1,
+              f"after the first visit the service worker keeps {kept} files in {caches}")
+
+        # A new build on the server: its service worker waits, the page says so.
+        worker = os.path.join(copy, "service-worker.js")
+        with open(worker) as f:
+            text = f.read()
+        with open(worker, "w") as f:
+            f.write(text.replace("const CACHE = 'stackfire-", "const CACHE = 'stackfire-next-"))
+        page.open()
+        # The look for a new build, asked here as the browser asks now and then: headless
+        # Chromium left the page's own look pending until another one was asked for.
+        browser.evaluate("navigator.serviceWorker.getRegistration().then(function (r) { return r.update(); })"
+                         ".then(function () { return true; })")
+        wait_for(browser, "navigator.serviceWorker.getRegistration().then(function (r) {"
+                 " return !!r.waiting && !document.getElementById('update-note').hidden; })", 60,
+                 "the new build waits and the page offers it")
+        both = browser.evaluate("caches.keys()")
+        check(caches[0] in both and len(both) == 2,
+              f"the new build waits in a cache of its own, the running one keeps its cache: {both}")
+        mark = len(browser.console)
+        browser.evaluate("document.getElementById('update-restart').click()", gesture=True)
+        browser.wait_for_console("first frame", timeout=60, start=mark)
+        newer = browser.evaluate("caches.keys()")
+        check(len(newer) == 1 and newer[0].startswith("stackfire-next-"),
+              f"Restart starts the new build, which replaces the old cache: {newer}")
+
+        stop(server)
+        try:
+            urllib.request.urlopen(base + "/stackfire.html", timeout=5)
+            gone = "it still answers"
+        except OSError as e:
+            gone = str(e)
+        check("refused" in gone, f"the server is gone: {gone}")
+        page.open()
+        served = browser.evaluate("performance.getEntriesByType('navigation')[0].workerStart")
+        check(served > 0, f"the service worker answered the reload ({served:.0f} ms in)")
+        mark = len(browser.console)
+        page.tap_button(page.wait_buttons("PlayBtn", 20, "the home screen offline")[0])
+        browser.wait_for_console("player card enable", timeout=90, start=mark)
+        check(not browser.exceptions, "offline, the page reloads from the service worker and a battle starts")
+        asked = [line for line in browser.console if line.startswith("Persistent storage:")]
+        check(asked, f"the page asked to keep its storage at the first tap: {asked[:1]}")
+    except Exception:
+        print("--- console (last 30 lines) ---")
+        print("\n".join(browser.console[-30:]))
+        raise
+    finally:
+        browser.close()
+        shutil.rmtree(copy, ignore_errors=True)
+
+
+# A tall phone's notch and home bar at 390 x 844 points, 3 pixels a point.
+NOTCH = {"top": 47, "bottom": 34}
+
+
+def notch_respected(base, args):
+    """With the notch emulated the page passes its insets into the game, and neither the home
+    screen's elements nor the battle's HUD and board lie under the notch or the home bar."""
+    browser = Browser(width=390, height=844, scale=3.0)
+    try:
+        browser.call("Emulation.setSafeAreaInsetsOverride", insets=NOTCH)
+        page = Page(browser, base)
+        page.open()
+        page.wait_buttons("PlayBtn", 20, "the home screen under the notch")
+        scale = browser.scale
+        insets = page.probe("")["insets"]
+        check(insets == [NOTCH["top"] * scale, 0, NOTCH["bottom"] * scale, 0],
+              f"the game has the page's insets in its pixels: {insets}")
+        top, bottom = NOTCH["top"] * scale, (browser.height - NOTCH["bottom"]) * scale
+
+        def clear(names, where):
+            for name in names:
+                boxes = [b for b in page.probe(name)["boxes"] if b["name"] == name]
+                check(boxes, f"{where}: {name} is on screen")
+                for b in boxes:
+                    check(b["min"][1] >= top - 0.5 and b["max"][1] <= bottom + 0.5,
+                          f"{where}: {name} spans y {b['min'][1]:.0f} to {b['max'][1]:.0f}, clear of the notch "
+                          f"(< {top:.0f}) and the home bar (> {bottom:.0f})")
+
+        browser.pump(1.0)  # the entrance tweens settle
+        clear(("CoinsSet", "CoinIcon", "BattleNumber", "PlayBtn", "SettingsBtn"), "home")
+        button = browser.evaluate(
+            "(function () { const b = document.getElementById('fullscreen'); const r = b.getBoundingClientRect();"
+            " return b.hidden ? null : [r.left, r.top]; })()")
+        check(button is not None and button[1] >= NOTCH["top"], f"the fullscreen button is on the home screen, "
+              f"below the notch: {button}")
+        if args.screenshots:
+            page.screenshot(os.path.join(args.screenshots, "web_notch_home.png"))
+
+        page.open("?scene=battle&autoplay=1&level=1&seed=3&speed=2")
+        end = time.time() + 120
+        while time.time() < end and not page.probe("TurnBanner")["boxes"]:
+            browser.pump(0.25)
+        browser.pump(1.0)
+        clear(("LevelSet", "PauseBtn", "CombinedHealthBar", "TurnBanner", "TimerText", "CardPanel"), "battle")
+        check(browser.evaluate("document.getElementById('fullscreen').hidden"),
+              "the fullscreen button leaves the battle's corner to the HUD")
+        if args.screenshots:
+            page.screenshot(os.path.join(args.screenshots, "web_notch_battle.png"))
+        check(not browser.exceptions, "no script errors under the notch")
+    finally:
+        browser.close()
+
+
 def replay_natively(page, name, native, what):
     """The page's recording, checked by the native program: the two builds play the same match."""
     text = page.b.evaluate(f"FS.readFile('{REPLAYS}/{name}', {{encoding: 'utf8'}})")
@@ -369,10 +532,12 @@ def main():
         browser.close()
     try:
         dropped_download(base)
+        notch_respected(base, args)
         for without in (False, True):
             second_tab_keeps_off(args, base, without)
     finally:
         server.shutdown()
+    installable_and_offline(args.page_dir, args)
     if args.figures and frames:
         wasm = os.path.getsize(os.path.join(args.page_dir, "stackfire.wasm"))
         data = os.path.getsize(os.path.join(args.page_dir, "stackfire.data"))

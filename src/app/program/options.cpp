@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace app {
@@ -41,6 +42,30 @@ const CLI::Validator kDigits(
       return std::string();
     },
     "DIGITS", "Digits");
+
+// "T,R,B,L": the covered edges of a phone's screen, in window pixels, as CSS writes an inset.
+std::optional<platform::ScreenInsets> safeInsetsFrom(const std::string& text) {
+  float sides[4] = {0, 0, 0, 0};
+  std::size_t start = 0;
+  for (int i = 0; i < 4; ++i) {
+    const std::size_t comma = i < 3 ? text.find(',', start) : text.size();
+    if (comma == std::string::npos) return std::nullopt;
+    const std::string part = text.substr(start, comma - start);
+    double value = -1;
+    if (!CLI::detail::lexical_cast(part, value) || !std::isfinite(value) || value < 0 || value > 4096) return std::nullopt;
+    sides[i] = static_cast<float>(value);
+    start = comma + 1;
+  }
+  if (start != text.size() + 1) return std::nullopt;
+  return platform::ScreenInsets{sides[0], sides[1], sides[2], sides[3]};
+}
+
+const CLI::Validator kSafeInsets(
+    [](std::string& text) {
+      return safeInsetsFrom(text) ? std::string()
+                                  : "wants TOP,RIGHT,BOTTOM,LEFT: four numbers of pixels from 0 to 4096, got " + text;
+    },
+    "T,R,B,L", "SafeInsets");
 
 const CLI::Validator kNotEmpty(
     [](std::string& text) { return text.empty() ? std::string("the path is empty") : std::string(); }, "PATH",
@@ -138,6 +163,12 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
   cli.add_option("--width", out.width, "Window or screenshot width in pixels")->check(CLI::Range(120, 8192));
   cli.add_option("--height", out.height, "Window or screenshot height in pixels")->check(CLI::Range(120, 8192));
   cli.add_flag("--fullscreen", out.fullscreen, "Open the window covering the display (F11 switches)");
+  std::string safeInsets;
+  auto* safeInsetsOption =
+      cli.add_option("--safe-insets", safeInsets,
+                     "TOP,RIGHT,BOTTOM,LEFT: window or screenshot pixels a phone's notch and home bar cover; the "
+                     "interface keeps out of them")
+          ->check(kSafeInsets);
   cli.add_option("--frames", out.frames, "Window: close after presenting this many frames (0: no limit), for measuring")
       ->check(CLI::Range(0L, 100000000L));
   cli.add_option("--font", out.fontPath, "TrueType font for texts (default: DejaVu Sans)");
@@ -224,6 +255,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
     return 2;
   }
   if (openedOption->count() > 0) out.openedFromNotification = opened;
+  if (safeInsetsOption->count() > 0) out.safeInsets = *safeInsetsFrom(safeInsets);
   out.seedGiven = seed->count() > 0;
   if (balance->parsed()) {
     const auto range = levelRange(levels);

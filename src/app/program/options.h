@@ -3,6 +3,7 @@
 
 #include "app/version.h"
 #include "platform/core/log.h"
+#include "platform/core/screen_insets.h"
 
 #include <cstdint>
 #include <optional>
@@ -56,6 +57,7 @@ struct Options {
   bool fullscreen = false;  // the window opens covering the display
   int width = 540;
   int height = 960;
+  platform::ScreenInsets safeInsets;  // window pixels a notch and a home bar cover (--safe-insets)
   bool quiet = false;
   // Log lines below this level go only to the log file, not to the terminal (the window's
   // log is in a file beside the store; the terminal shows what a player needs).

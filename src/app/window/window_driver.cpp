@@ -146,6 +146,7 @@ int runReplayWindow(const Options& options) {
   settings.width = options.width;
   settings.height = options.height;
   settings.fontPath = options.fontPath;
+  settings.safeInsets = options.safeInsets;
   settings.fullscreen = options.fullscreen;
   settings.title = "Stackfire replay";
   settings.watchOnly = true;  // a tap on a card would change the match being watched
@@ -238,27 +239,42 @@ bool drawPng(platform::Engine& engine, int width, int height, const std::string&
 
 namespace {
 
-void collectTappable(platform::Engine& engine, platform::Node& node, std::string_view prefix, nlohmann::json& out) {
+// Window pixels of a canvas point, through the node's own canvas (its reference and insets).
+platform::Vec2 onScreen(platform::Engine& engine, const platform::Canvas* canvas, platform::Vec2 point) {
+  const platform::Vec2 reference = canvas ? canvas->referenceFor(engine.screenSize()) : platform::kReferenceSize;
+  return platform::canvasToScreen(point, engine.screenSize(), reference,
+                                  canvas ? canvas->safeInsets() : platform::ScreenInsets{});
+}
+
+void collectTappable(platform::Engine& engine, platform::Node& node, std::string_view prefix, nlohmann::json& out,
+                     nlohmann::json& boxes) {
   if (!node.activeInHierarchy()) return;
-  if (node.name().starts_with(prefix)) {
-    auto* button = node.get<platform::UiButton>();
-    auto* rect = node.get<platform::UiRect>();
-    if (button && rect) {
-      platform::Vec2 centre{0, 0};
-      for (const auto& corner : rect->worldCorners()) centre += platform::Vec2{corner.x, corner.y} * 0.25f;
-      const platform::Canvas* canvas = platform::rootCanvasOf(node);
-      const platform::Vec2 reference = canvas ? canvas->referenceFor(engine.screenSize()) : platform::kReferenceSize;
-      const platform::Vec2 screen = platform::canvasToScreen(centre, engine.screenSize(), reference);
+  auto* rect = node.get<platform::UiRect>();
+  if (node.name().starts_with(prefix) && rect) {
+    const platform::Canvas* canvas = platform::rootCanvasOf(node);
+    platform::Vec2 centre{0, 0};
+    platform::Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    for (const auto& corner : rect->worldCorners()) {
+      centre += platform::Vec2{corner.x, corner.y} * 0.25f;
+      const platform::Vec2 p = onScreen(engine, canvas, {corner.x, corner.y});
+      low = glm::min(low, p);
+      high = glm::max(high, p);
+    }
+    if (auto* button = node.get<platform::UiButton>()) {
+      const platform::Vec2 screen = onScreen(engine, canvas, centre);
       out.push_back({{"name", node.name()}, {"x", screen.x}, {"y", screen.y}, {"tappable", button->acceptsTaps()}});
     }
+    // Every element's box, only when asked for some by name (the whole screen is hundreds).
+    if (!prefix.empty()) boxes.push_back({{"name", node.name()}, {"min", {low.x, low.y}}, {"max", {high.x, high.y}}});
   }
-  for (platform::Node* child : node.children()) collectTappable(engine, *child, prefix, out);
+  for (platform::Node* child : node.children()) collectTappable(engine, *child, prefix, out, boxes);
 }
 
 }  // namespace
 
 // What the page's checks read: the buttons whose names start with `prefix`, where they are in
-// drawable pixels and whether a tap would press them, and a few store values. JSON text,
+// drawable pixels and whether a tap would press them, the boxes (drawable pixels, y down) of
+// every element so named when `prefix` is not empty, and a few store values. JSON text,
 // valid until the next call.
 extern "C" const char* stackfire_probe(const char* prefix) {
   // The engine on screen: the page's thread's newest, which is a watched replay's while one
@@ -268,8 +284,13 @@ extern "C" const char* stackfire_probe(const char* prefix) {
   if (shown) {
     platform::Engine& engine = *shown;
     nlohmann::json buttons = nlohmann::json::array();
-    for (platform::Node* root : engine.world().roots()) collectTappable(engine, *root, prefix ? prefix : "", buttons);
+    nlohmann::json boxes = nlohmann::json::array();
+    for (platform::Node* root : engine.world().roots())
+      collectTappable(engine, *root, prefix ? prefix : "", buttons, boxes);
     out["buttons"] = std::move(buttons);
+    out["boxes"] = std::move(boxes);
+    out["insets"] = {engine.safeInsets().top, engine.safeInsets().right, engine.safeInsets().bottom,
+                     engine.safeInsets().left};
     out["screen"] = {engine.screenSize().x, engine.screenSize().y};
     out["time"] = engine.clock().time();
   }
@@ -292,6 +313,7 @@ int runBrowser(const Options& given) {
   settings.width = options.width;
   settings.height = options.height;
   settings.fontPath = options.fontPath;
+  settings.safeInsets = options.safeInsets;
   std::string error;
   platform::sdl::GameWindow* window = platform::sdl::GameWindow::open(settings, &engine->log(), &error).release();
   if (!window) {
@@ -311,6 +333,13 @@ int runBrowser(const Options& given) {
       [](platform::EngineConfig& replayConfig) { replayConfig.audioOutput = platform::sdl::makeDeviceAudioOutput(nullptr); });
   screens->onSwitch = [window](platform::Engine&, bool watching) { window->setWatchOnly(watching); };
   screens->onEngineGone = [window](platform::Engine& going) { window->forget(going); };
+#ifdef __EMSCRIPTEN__
+  // The page keeps its own controls (the fullscreen button) to the home screen, whose top left
+  // corner the game leaves free.
+  new platform::Connection(engine->sceneBuilding().subscribe([](int scene) {
+    EM_ASM({ if (Module.onSceneShown) Module.onSceneShown($0); }, scene == scenes::kHomeScene ? 1 : 0);
+  }));
+#endif
   if (!prepareEngine(*engine, options)) return 2;
 
   auto* storage = new platform::BrowserStorage(storeFile(options));

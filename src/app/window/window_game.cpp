@@ -179,6 +179,7 @@ int runGameWindow(const Options& options, std::string& error) {
   settings.width = options.width;
   settings.height = options.height;
   settings.fontPath = options.fontPath;
+  settings.safeInsets = options.safeInsets;
   settings.fullscreen = options.fullscreen;
   settings.maxFrames = options.frames;
   WindowLog windowLog;

@@ -26,6 +26,7 @@ Engine::Engine(EngineConfig config)
   // What the platform's components need, handed to them through the world.
   WorldContext& context = world_->context();
   context.screenSize = screenSize_;
+  context.safeInsets = config.safeInsets;
   context.effectsRandom = &effectsRandom_;
   context.audio = audio_.get();
   log_.setTimeSource([this] { return world_ ? world_->clock().time() : 0.0; });

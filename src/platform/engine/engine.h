@@ -35,6 +35,7 @@ struct EngineConfig {
   std::optional<uint64_t> effectsSeed;
   ServicesConfig services;
   Vec2 screenSize{1080, 1920};  // window pixels; the headless screen has the canvas size
+  ScreenInsets safeInsets;      // window pixels the screen's notch and home bar cover
   // Replaces the silent audio output (the window passes a real one).
   std::unique_ptr<AudioOutput> audioOutput;
 };
@@ -71,6 +72,9 @@ class Engine {
     screenSize_ = size;
     world_->context().screenSize = size;
   }
+  // The edges of the screen the interface keeps clear of (a phone's notch, its home bar).
+  [[nodiscard]] ScreenInsets safeInsets() const { return world_->context().safeInsets; }
+  void setSafeInsets(ScreenInsets insets) { world_->context().safeInsets = insets; }
 
   // --- scenes ---
   void registerScene(int index, std::string name, SceneBuilder builder);

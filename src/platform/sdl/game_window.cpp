@@ -5,6 +5,7 @@
 #include "platform/sdl/browser_canvas.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/frame_renderer.h"
+#include "platform/sdl/page_safe_insets.h"
 #include "platform/sdl/sdl_video.h"
 #include "platform/sdl/window_manager_probe.h"
 #include "platform/ui/ui_input.h"
@@ -108,10 +109,18 @@ void GameWindow::drawableSize(int& w, int& h) const {
   if (SDL_GetRendererOutputSize(sdlRenderer_, &w, &h) != 0) SDL_GetWindowSize(window_, &w, &h);
 }
 
+ScreenInsets GameWindow::safeInsetsInPixels() const {
+  const ScreenInsets points = pageSafeInsets().value_or(settings_.safeInsets);
+  if (points.none()) return {};
+  const Vec2 perPoint = mousePixels(1, 1);
+  return {points.top * perPoint.y, points.right * perPoint.x, points.bottom * perPoint.y, points.left * perPoint.x};
+}
+
 void GameWindow::syncScreenSize(Engine& engine) {
   int w = 0, h = 0;
   drawableSize(w, h);
   if (w > 0 && h > 0) engine.setScreenSize({static_cast<float>(w), static_cast<float>(h)});
+  engine.setSafeInsets(safeInsetsInPixels());
 }
 
 void GameWindow::toggleFullscreen() {

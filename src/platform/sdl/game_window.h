@@ -16,6 +16,7 @@
 #pragma once
 
 #include "platform/core/math.h"
+#include "platform/core/screen_insets.h"
 
 #include <functional>
 #include <memory>
@@ -45,6 +46,9 @@ struct WindowSettings {
   bool watchOnly = false;        // the player's taps are not passed on (the game plays itself)
   bool fullscreen = false;       // open covering the display (as F11 does)
   long maxFrames = 0;            // run() closes after presenting this many frames; 0: no limit
+  // The window's edges a notch or a home bar covers, in window points; in a browser page the
+  // page's own measure replaces them.
+  ScreenInsets safeInsets;
 };
 
 struct WindowHooks {
@@ -99,6 +103,8 @@ class GameWindow {
   void toggleFullscreen();
   // Drawable size in pixels; the engine's screen size follows it.
   void drawableSize(int& w, int& h) const;
+  // The covered edges in drawable pixels; the engine's safe insets follow them.
+  [[nodiscard]] ScreenInsets safeInsetsInPixels() const;
   [[nodiscard]] FrameRenderer& renderer() { return *frameRenderer_; }
   // The engine is about to go: nothing of it is drawn any more, in the background or at all.
   void forget(Engine& engine);

@@ -8,28 +8,39 @@
 
 namespace platform {
 
-float canvasScale(Vec2 referenceSize, Vec2 screenSize) {
+namespace {
+// The part of the window left clear, never less than a pixel each way.
+Vec2 clearSize(Vec2 screenSize, const ScreenInsets& insets) {
+  return {std::max(screenSize.x - insets.left - insets.right, 1.0f),
+          std::max(screenSize.y - insets.top - insets.bottom, 1.0f)};
+}
+}  // namespace
+
+float canvasScale(Vec2 referenceSize, Vec2 screenSize, const ScreenInsets& insets) {
   if (referenceSize.x <= 0 || referenceSize.y <= 0 || screenSize.x <= 0 || screenSize.y <= 0) return 1.0f;
-  return std::min(screenSize.x / referenceSize.x, screenSize.y / referenceSize.y);
+  // Without insets exactly the plain fit, so that a desktop window lays out as it always has.
+  const Vec2 clear = insets.none() ? screenSize : clearSize(screenSize, insets);
+  return std::min(clear.x / referenceSize.x, clear.y / referenceSize.y);
 }
 
-Vec2 canvasSizeFor(Vec2 referenceSize, Vec2 screenSize) {
+Vec2 canvasSizeFor(Vec2 referenceSize, Vec2 screenSize, const ScreenInsets& insets) {
   if (screenSize.x <= 0 || screenSize.y <= 0) return referenceSize;
-  return screenSize / canvasScale(referenceSize, screenSize);
+  return screenSize / canvasScale(referenceSize, screenSize, insets);
 }
 
-Vec2 screenToCanvas(Vec2 screenPixels, Vec2 screenSize, Vec2 referenceSize) {
-  const float s = canvasScale(referenceSize, screenSize);
+Vec2 screenToCanvas(Vec2 screenPixels, Vec2 screenSize, Vec2 referenceSize, const ScreenInsets& insets) {
+  const float s = canvasScale(referenceSize, screenSize, insets);
   return {(screenPixels.x - screenSize.x * 0.5f) / s, (screenSize.y * 0.5f - screenPixels.y) / s};
 }
 
-Vec2 canvasToScreen(Vec2 canvasPoint, Vec2 screenSize, Vec2 referenceSize) {
-  const float s = canvasScale(referenceSize, screenSize);
+Vec2 canvasToScreen(Vec2 canvasPoint, Vec2 screenSize, Vec2 referenceSize, const ScreenInsets& insets) {
+  const float s = canvasScale(referenceSize, screenSize, insets);
   return {screenSize.x * 0.5f + canvasPoint.x * s, screenSize.y * 0.5f - canvasPoint.y * s};
 }
 
 void Canvas::onCreate() {
   if (const auto& size = world().context().screenSize) screenSize_ = *size;
+  safeInsets_ = world().context().safeInsets;
   world().enroll(*this);
 }
 
@@ -44,16 +55,29 @@ Vec2 Canvas::referenceFor(Vec2 screenSize) const {
   return landscapeAt(screenSize) ? landscapeReferenceSize : referenceSize;
 }
 
-Vec2 Canvas::size() const { return worldSpace ? referenceSize : canvasSizeFor(activeReferenceSize(), screenSize_); }
+Vec2 Canvas::size() const {
+  return worldSpace ? referenceSize : canvasSizeFor(activeReferenceSize(), screenSize_, safeInsets_);
+}
 
-float Canvas::scale() const { return worldSpace ? 1.0f : canvasScale(activeReferenceSize(), screenSize_); }
+float Canvas::scale() const { return worldSpace ? 1.0f : canvasScale(activeReferenceSize(), screenSize_, safeInsets_); }
 
 Vec2 Canvas::screenToCanvas(Vec2 screenPixels) const {
-  return platform::screenToCanvas(screenPixels, screenSize_, activeReferenceSize());
+  return platform::screenToCanvas(screenPixels, screenSize_, activeReferenceSize(), safeInsets());
 }
 
 Vec2 Canvas::canvasToScreen(Vec2 canvasPoint) const {
-  return platform::canvasToScreen(canvasPoint, screenSize_, activeReferenceSize());
+  return platform::canvasToScreen(canvasPoint, screenSize_, activeReferenceSize(), safeInsets());
+}
+
+Rect Canvas::clearOfInsets(Rect r) const {
+  const ScreenInsets insets = safeInsets();
+  if (insets.none()) return r;
+  // Window pixels to reference pixels; y is up on the canvas, so the top inset lowers max.y.
+  const float s = scale();
+  Rect clear{{r.min.x + insets.left / s, r.min.y + insets.bottom / s},
+             {r.max.x - insets.right / s, r.max.y - insets.top / s}};
+  clear.max = glm::max(clear.max, clear.min);
+  return clear;
 }
 
 const Canvas* rootCanvasOf(const Node& node) {
@@ -96,13 +120,14 @@ std::vector<Canvas*> rootCanvases(World& world) {
 void layoutCanvas(World& world, Vec2 screenSize) {
   for (Canvas* c : rootCanvases(world)) {
     c->setScreenSize(screenSize);
+    c->setSafeInsets(world.context().safeInsets);
     layoutNodeTree(c->node());
   }
 }
 
 LayoutGate::CanvasState LayoutGate::stateOf(Canvas& canvas) {
-  return {&canvas,           canvas.node().id(),  canvas.screenSize(), canvas.activeReferenceSize(),
-          canvas.worldSpace, canvas.sortingOrder, true};
+  return {&canvas,           canvas.node().id(),  canvas.screenSize(),   canvas.activeReferenceSize(),
+          canvas.safeInsets(), canvas.worldSpace, canvas.sortingOrder, true};
 }
 
 namespace {
@@ -130,7 +155,8 @@ Node* layoutRegion(Node& node, const std::vector<State>& canvases, const State*&
 bool LayoutGate::layout(World& world, Vec2 screenSize) {
   World::LayoutChanges changes = world.takeLayoutChanges();
   const bool fresh = world_ != &world;
-  const bool everything = fresh || changes.overflow || screenSize != screenSize_;
+  const ScreenInsets insets = world.context().safeInsets;
+  const bool everything = fresh || changes.overflow || screenSize != screenSize_ || insets != safeInsets_;
   // Destroying a node moves the hierarchy epoch, so with the epoch unchanged the canvases
   // remembered are alive and still the root canvases, in the same order.
   const bool sameList = !fresh && world.hierarchyEpoch() == hierarchyEpoch_;
@@ -150,7 +176,8 @@ bool LayoutGate::layout(World& world, Vec2 screenSize) {
     for (CanvasState& state : canvases_) {
       const Canvas& c = *state.canvas;
       state.laidOut = !everything && state.screenSize == c.screenSize() && state.referenceSize == c.activeReferenceSize() &&
-                      state.worldSpace == c.worldSpace && state.sortingOrder == c.sortingOrder;
+                      state.safeInsets == c.safeInsets() && state.worldSpace == c.worldSpace &&
+                      state.sortingOrder == c.sortingOrder;
     }
   }
   hierarchyEpoch_ = world.hierarchyEpoch();
@@ -161,6 +188,7 @@ bool LayoutGate::layout(World& world, Vec2 screenSize) {
   for (CanvasState& state : canvases_) {
     if (state.laidOut) continue;
     state.canvas->setScreenSize(screenSize);
+    state.canvas->setSafeInsets(insets);
     layoutNodeTree(state.canvas->node());
     state = stateOf(*state.canvas);
     state.laidOut = false;  // marks it as laid out whole for the regions below
@@ -186,6 +214,7 @@ bool LayoutGate::layout(World& world, Vec2 screenSize) {
 
   world_ = &world;
   screenSize_ = screenSize;
+  safeInsets_ = insets;
   for (CanvasState& state : canvases_) state.laidOut = true;
   return anyWhole || laidOut > 0;
 }

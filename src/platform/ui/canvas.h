@@ -10,6 +10,11 @@
 // the window's edge. A portrait window of the reference aspect (540 x 960, 1080 x 1920) gets
 // exactly the reference size; width-matching would give the same there.
 //
+// A screen whose edges something covers (a phone's notch and home bar: safe insets, in window
+// pixels) fits the reference into the part left clear instead, so the scale may be a little
+// smaller; the canvas still spans the whole window, so that backgrounds run under the notch.
+// Point-anchored elements of the screen are placed in the clear part (UiRect::parentRect).
+//
 // A canvas may carry a second reference for landscape windows (landscapeReferenceSize, from
 // `landscapeFrom` width over height on). Fitted as a whole into a wide window, a portrait
 // reference makes everything as small as the window is short; with the landscape reference
@@ -23,6 +28,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/core/screen_insets.h"
 #include "platform/ui/rect.h"
 
 #include <cstdint>
@@ -34,13 +40,17 @@ class World;
 
 inline const Vec2 kReferenceSize{1080, 1920};
 
-// Screen pixels per reference pixel for a window of `screenSize` pixels.
-float canvasScale(Vec2 referenceSize, Vec2 screenSize);
-// The canvas size in reference pixels for that window (one axis equals the reference).
-Vec2 canvasSizeFor(Vec2 referenceSize, Vec2 screenSize);
+// Screen pixels per reference pixel for a window of `screenSize` pixels, whose `insets` are
+// covered: the reference fits the part left clear.
+float canvasScale(Vec2 referenceSize, Vec2 screenSize, const ScreenInsets& insets = {});
+// The canvas size in reference pixels for that window (without insets one axis equals the
+// reference; with them the clear part holds the reference).
+Vec2 canvasSizeFor(Vec2 referenceSize, Vec2 screenSize, const ScreenInsets& insets = {});
 // Window pixels (origin top left, y down) to canvas coordinates (origin centre, y up).
-Vec2 screenToCanvas(Vec2 screenPixels, Vec2 screenSize, Vec2 referenceSize = kReferenceSize);
-Vec2 canvasToScreen(Vec2 canvasPoint, Vec2 screenSize, Vec2 referenceSize = kReferenceSize);
+Vec2 screenToCanvas(Vec2 screenPixels, Vec2 screenSize, Vec2 referenceSize = kReferenceSize,
+                    const ScreenInsets& insets = {});
+Vec2 canvasToScreen(Vec2 canvasPoint, Vec2 screenSize, Vec2 referenceSize = kReferenceSize,
+                    const ScreenInsets& insets = {});
 
 class Canvas : public Component {
  public:
@@ -62,6 +72,10 @@ class Canvas : public Component {
   [[nodiscard]] Vec2 screenSize() const { return screenSize_; }
   // Changes the canvas size; call layoutCanvas afterwards (UiInput::dispatch does it).
   void setScreenSize(Vec2 screenSize) { screenSize_ = screenSize; }
+  // The window's covered edges, in its pixels (the world's, WorldContext::safeInsets, taken by
+  // the layout pass); none on a world-space canvas.
+  [[nodiscard]] ScreenInsets safeInsets() const { return worldSpace ? ScreenInsets{} : safeInsets_; }
+  void setSafeInsets(ScreenInsets insets) { safeInsets_ = insets; }
   // The reference the canvas fits to the window now: the landscape one on a wide enough
   // window when there is one, else referenceSize.
   [[nodiscard]] Vec2 activeReferenceSize() const { return referenceFor(screenSize_); }
@@ -73,6 +87,10 @@ class Canvas : public Component {
   [[nodiscard]] Vec2 size() const;
   // The canvas rectangle in the canvas node's local space, centred on the origin.
   [[nodiscard]] Rect rect() const { return Rect::fromCenter({0, 0}, size()); }
+  // The part of rect() clear of the safe insets; the whole rect when there are none.
+  [[nodiscard]] Rect safeRect() const { return clearOfInsets(rect()); }
+  // `r` (a rect as wide and tall as the canvas, anywhere) less the safe insets on each side.
+  [[nodiscard]] Rect clearOfInsets(Rect r) const;
   // Screen pixels per reference pixel (1 for a world-space canvas or an unknown screen).
   [[nodiscard]] float scale() const;
   [[nodiscard]] Vec2 screenToCanvas(Vec2 screenPixels) const;
@@ -80,10 +98,11 @@ class Canvas : public Component {
 
  private:
   Vec2 screenSize_{0, 0};
+  ScreenInsets safeInsets_;
 };
 
-// The layout pass: every active canvas takes the screen size and lays out its whole tree
-// (rects, layout containers). The input dispatch runs it before hit testing; a renderer
+// The layout pass: every active canvas takes the screen size (and the world's safe insets)
+// and lays out its whole tree (rects, layout containers). The input dispatch runs it before hit testing; a renderer
 // runs it before drawing. The one-argument form uses the engine's screen size when the
 // world has an engine, else each canvas's last one.
 void layoutCanvas(World& world, Vec2 screenSize);
@@ -93,7 +112,7 @@ void layoutCanvas(World& world);
 // lay out only where the world noted a change since the last run (World::takeLayoutChanges:
 // one gate per world): the changed node's rect and its subtree, or its parent's when the
 // parent's layout container places it. A canvas that is new to the list, whose settings
-// changed or that gets another screen size is laid out whole, like layoutCanvas. Layout
+// changed or that gets another screen size or other safe insets is laid out whole, like layoutCanvas. Layout
 // container settings changed on a live container take effect with the next change there,
 // or at once with LayoutGroup::arrange().
 class LayoutGate {
@@ -107,12 +126,14 @@ class LayoutGate {
     NodeId node;
     Vec2 screenSize;
     Vec2 referenceSize;
+    ScreenInsets safeInsets;
     bool worldSpace;
     int sortingOrder;
     // During a pass: false while the canvas is to be (or has just been) laid out whole.
     bool laidOut;
     bool operator==(const CanvasState& o) const {
       return canvas == o.canvas && node == o.node && screenSize == o.screenSize && referenceSize == o.referenceSize &&
+             safeInsets == o.safeInsets &&
              worldSpace == o.worldSpace && sortingOrder == o.sortingOrder;
     }
   };
@@ -121,6 +142,7 @@ class LayoutGate {
   const World* world_ = nullptr;
   uint64_t hierarchyEpoch_ = 0;
   Vec2 screenSize_{0, 0};
+  ScreenInsets safeInsets_;
   std::vector<CanvasState> canvases_;  // the root canvases, in order, as last laid out
   std::vector<Node*> regions_;         // kept between passes for its storage
 };

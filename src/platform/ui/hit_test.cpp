@@ -87,7 +87,9 @@ UiButton* hitTest(World& world, Vec2 canvasPoint) {
 }
 
 UiHit raycastUiScreen(World& world, Vec2 screenPixels, Vec2 screenSize) {
-  return raycast(world, [&](const Canvas& c) { return platform::screenToCanvas(screenPixels, screenSize, c.referenceFor(screenSize)); });
+  return raycast(world, [&](const Canvas& c) {
+    return platform::screenToCanvas(screenPixels, screenSize, c.referenceFor(screenSize), c.safeInsets());
+  });
 }
 
 UiButton* hitTestScreen(World& world, Vec2 screenPixels, Vec2 screenSize) {

@@ -70,12 +70,37 @@ void UiRect::setSize(Vec2 size) {
 
 Rect UiRect::rect() const { return Rect::fromMinSize(-pivot_ * size_, size_); }
 
+namespace {
+
+// The screen canvas whose whole area `node` spans: the canvas itself, or a rect stretched over
+// a parent that does (a full-screen backdrop, a screen's root, wherever it has slid to).
+const Canvas* screenSpannedBy(const Node& node) {
+  for (const Node* n = &node; n; n = n->parent()) {
+    if (const auto* canvas = n->get<Canvas>()) return canvas->worldSpace ? nullptr : canvas;
+    const auto* rect = n->get<UiRect>();
+    if (!rect || rect->anchorMin() != Vec2{0, 0} || rect->anchorMax() != Vec2{1, 1} || rect->sizeDelta() != Vec2{0, 0})
+      return nullptr;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 Rect UiRect::parentRect() const {
   const Node* parent = node().parent();
   if (!parent) return {};
-  if (const auto* rect = parent->get<UiRect>()) return rect->rect();
-  if (const auto* canvas = parent->get<Canvas>()) return canvas->rect();
-  return {};
+  Rect r;
+  if (const auto* rect = parent->get<UiRect>())
+    r = rect->rect();
+  else if (const auto* canvas = parent->get<Canvas>())
+    r = canvas->rect();
+  else
+    return {};
+  // An element anchored to a point of the screen (a corner, an edge, the middle) keeps out of
+  // a notch and a home bar; what stretches over the screen still runs under them.
+  if (anchorMin_ == anchorMax_)
+    if (const Canvas* canvas = screenSpannedBy(*parent)) return canvas->clearOfInsets(r);
+  return r;
 }
 
 std::array<Vec3, 4> UiRect::worldCorners() const {

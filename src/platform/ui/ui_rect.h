@@ -56,7 +56,10 @@ class UiRect : public Component {
   [[nodiscard]] Vec2 size() const { return size_; }
   [[nodiscard]] float width() const { return size_.x; }
   [[nodiscard]] float height() const { return size_.y; }
-  // The parent rectangle in the parent node's local space.
+  // The parent rectangle in the parent node's local space. For a rect anchored to a point
+  // (anchorMin == anchorMax) of a parent that spans the whole screen canvas (the canvas, or a
+  // rect stretched over it), the part of it clear of the screen's safe insets (a notch, a
+  // home bar): corners, edges and middle are those of what the player can see.
   [[nodiscard]] Rect parentRect() const;
   // The four corners (min-min, max-min, max-max, min-max) in world space, through the
   // node's world matrix: for a screen-space canvas these are canvas coordinates.
