@@ -61,6 +61,7 @@ function(stackfire_web_page target)
     # SHELL: keeps the second --pre-js (CMake drops repeated options otherwise).
     "SHELL:--pre-js ${web}/store_owner.js"
     "SHELL:--pre-js ${web}/pre.js"
+    "SHELL:--pre-js ${web}/replay_share.js"
     -lidbfs.js
     -sMINIFY_HTML=0
     # SDL's audio needs these JavaScript helpers (names with '$', kept out of the shell).
@@ -72,6 +73,7 @@ function(stackfire_web_page target)
     "SHELL:--preload-file ${bold}@${STACKFIRE_WEB_FONTS}/DejaVuSans-Bold.ttf")
   add_dependencies(${target} stackfire_web_fonts)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/shell.html ${web}/store_owner.js ${web}/pre.js
+    ${web}/replay_share.js
     ${STACKFIRE_WEB_FONT_FILES})
 endfunction()
 

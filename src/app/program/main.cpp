@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   if (!options.headless && options.screenshot.empty()) app::sendWindowLogBesideStore(options);
 #endif
   app::startLogFile(options);
-  if (!options.replayPath.empty()) return options.headless ? app::runReplay(options) : app::openReplayWindow(options);
+  if (!options.replayPath.empty() || !options.replayLink.empty()) return options.headless ? app::runReplay(options) : app::openReplayWindow(options);
   if (!options.screenshot.empty()) return app::takeScreenshot(options);
   if (options.headless) return app::runHeadless(options);
 #ifdef __EMSCRIPTEN__
