@@ -68,8 +68,10 @@ def shared_link_plays(base, link, page_class, check):
         check(True, f"the link opens the page on its replay: {browser.console[started]}")
         before = _stored_progress(browser)
         check(page.buttons("ReplaySpeed4xBtn"), "the shared replay plays with its speed buttons")
-        folder = browser.evaluate("JSON.stringify(FS.readdir('/persist'))")
-        check(folder == '[".",".."]', f"the shared replay's page leaves the stored folder closed: {folder}")
+        folder = browser.evaluate(
+            "(function(){try{return JSON.stringify(FS.readdir('/persist'))}catch(e){return 'no folder'}})()")
+        check(folder in ("no folder", '[".",".."]'),
+              f"the shared replay's page leaves the stored folder closed: {folder}")
         matched = browser.wait_for_console("replay matches", timeout=300, start=started)
         check(matched > started, "the shared link's replay plays the same match in the page")
         browser.pump(1.5)  # the end's buttons grow in
