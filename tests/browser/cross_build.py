@@ -10,6 +10,7 @@ The browser test (page_test.py) runs a sample of levels; this runs any, all 40 b
 
 import argparse
 import base64
+import json
 import os
 import re
 import subprocess
@@ -67,6 +68,14 @@ def play_in_page(b, base, text, speed, timeout):
     raise TimeoutError(f"no replay outcome in the page within {timeout} s")
 
 
+def same_recording(a, b):
+    """The same match recorded: equal files but for the replay library's own mark."""
+    first, second = json.loads(a), json.loads(b)
+    for doc in (first, second):
+        doc.pop("keptBy", None)
+    return first == second
+
+
 def native_check(native, path):
     run = subprocess.run([native, "--headless", "--quiet", "--replay", path], capture_output=True, text=True,
                          timeout=300)
@@ -97,7 +106,7 @@ def check_levels(base, native, levels, speed=8, say=print):
             natively = native_check(native, page_file)
             native_text = native_record(native, level, os.path.join(work, f"native-{level}.json"))
             in_page = play_in_page(browser, base, native_text, speed, timeout=600)
-            same_file = "recorded alike" if page_text == native_text else "files differ"
+            same_file = "the two recordings alike" if same_recording(page_text, native_text) else "recordings differ"
             ok = natively == "replay matches" and in_page.strip() == "replay matches"
             if not ok:
                 differing.append(level)

@@ -1,5 +1,5 @@
-// A replay in a link's fragment: a recorded match's link gives the same replay back and plays
-// as "replay matches" from the command line; the address forms a link takes on the way still
+// A replay in a link's fragment: a recorded match's link gives the same replay back, which
+// plays as "replay matches", also from the command line; the address forms a link takes on the way still
 // read; a link that was cut, changed, made up or made to inflate past any replay is refused
 // in one line that says so, and the program exits 2 on it.
 #include <gtest/gtest.h>
@@ -67,7 +67,7 @@ std::string base64(const std::string& bytes) {
   return out;
 }
 
-TEST(ReplayLinkTest, ARecordedMatchsLinkGivesItBackAndPlaysFromTheCommandLine) {
+TEST(ReplayLinkTest, ARecordedMatchsLinkGivesItBackAndItPlays) {
   const app::Replay& r = recorded();
   ASSERT_GT(r.inputs.size(), 2u);
   const std::string link = app::replayLink("https://games.example/stackfire.html?speed=2#old", r);
@@ -82,10 +82,8 @@ TEST(ReplayLinkTest, ARecordedMatchsLinkGivesItBackAndPlaysFromTheCommandLine) {
   const app::ReplayParse back = app::parseReplayLink(link);
   ASSERT_TRUE(back.replay) << back.error;
   EXPECT_EQ(app::writeReplay(*back.replay), app::writeReplay(r));
-
-  const auto run = runStackfire("--headless --quiet --replay-link '" + link + "'");
-  EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_NE(run.output.find("replay matches"), std::string::npos) << run.output;
+  const app::ReplayOutcome played = app::playReplay(*back.replay, game::testing::autoplayBattleOptions(r.level, r.seed));
+  EXPECT_EQ(played.line, "replay matches");
 }
 
 TEST(ReplayLinkTest, TheFormsALinkTakesOnTheWayStillRead) {
@@ -137,7 +135,11 @@ TEST(ReplayLinkTest, BrokenAndHostileLinksAreRefusedInOneLineThatSaysWhy) {
   }
 }
 
-TEST(ReplayLinkTest, TheProgramRefusesABrokenLinkWithOneLineAndNeverTakesBothReplays) {
+TEST(ReplayLinkTest, TheProgramPlaysALinkRefusesABrokenOneInOneLineAndNeverTakesBothReplays) {
+  const auto run = runStackfire("--headless --quiet --replay-link '" + app::replayLink(app::kServedPageAddress, recorded()) + "'");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("replay matches"), std::string::npos) << run.output;
+
   const auto broken = runStackfire("--headless --replay-link '#replay=eJzLSM3JyQcABiwCFQ'");
   EXPECT_EQ(broken.exitCode, 2) << broken.output;
   EXPECT_EQ(broken.lines().size(), 1u) << broken.output;
