@@ -23,7 +23,7 @@ namespace {
 using game::testing::runStackfire;
 
 // One autoplayed match of level 3, recorded once.
-const app::Replay& recorded() {
+const app::Replay& linkedMatch() {
   static const app::Replay replay = [] {
     platform::testing::TempDir dir;
     app::Options o = game::testing::autoplayBattleOptions(3, 11);
@@ -41,7 +41,7 @@ const app::Replay& recorded() {
   return replay;
 }
 
-std::string deflate(const std::string& text) {
+std::string zlibPacked(const std::string& text) {
   uLongf size = compressBound(static_cast<uLong>(text.size()));
   std::string out(size, '\0');
   EXPECT_EQ(compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(text.data()),
@@ -52,7 +52,7 @@ std::string deflate(const std::string& text) {
 }
 
 // Standard base64 with padding: what the link's code becomes after a tool "fixes" it.
-std::string base64(const std::string& bytes) {
+std::string paddedBase64(const std::string& bytes) {
   static const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   std::string out;
   for (std::size_t i = 0; i < bytes.size(); i += 3) {
@@ -68,7 +68,7 @@ std::string base64(const std::string& bytes) {
 }
 
 TEST(ReplayLinkTest, ARecordedMatchsLinkGivesItBackAndItPlays) {
-  const app::Replay& r = recorded();
+  const app::Replay& r = linkedMatch();
   ASSERT_GT(r.inputs.size(), 2u);
   const std::string link = app::replayLink("https://games.example/stackfire.html?speed=2#old", r);
   EXPECT_EQ(link.rfind("https://games.example/stackfire.html?speed=2#replay=", 0), 0u) << link;
@@ -87,9 +87,9 @@ TEST(ReplayLinkTest, ARecordedMatchsLinkGivesItBackAndItPlays) {
 }
 
 TEST(ReplayLinkTest, TheFormsALinkTakesOnTheWayStillRead) {
-  const app::Replay& r = recorded();
+  const app::Replay& r = linkedMatch();
   const std::string code = app::replayLinkCode(r);
-  const std::string padded = base64(deflate(app::writeReplay(r)));
+  const std::string padded = paddedBase64(zlibPacked(app::writeReplay(r)));
   for (const std::string& form : {code, "#replay=" + code, "https://x.example/p.html#replay=" + code,
                                   "https://x.example/p.html#from=chat&replay=" + code + "&x=1", padded}) {
     SCOPED_TRACE(form.substr(0, 60));
@@ -107,21 +107,21 @@ struct BadLink {
 };
 
 TEST(ReplayLinkTest, BrokenAndHostileLinksAreRefusedInOneLineThatSaysWhy) {
-  const std::string code = app::replayLinkCode(recorded());
+  const std::string code = app::replayLinkCode(linkedMatch());
   std::string changed = code;
   changed[changed.size() / 2] = changed[changed.size() / 2] == 'A' ? 'B' : 'A';
   // Far more than any replay, in a few kilobytes.
-  const std::string bomb = base64(deflate(std::string(6u << 20, ' ')));
+  const std::string bomb = paddedBase64(zlibPacked(std::string(6u << 20, ' ')));
   const std::vector<BadLink> cases = {
       {"a page address without a replay", "https://x.example/p.html#level=3", "no #replay="},
       {"an empty replay", "https://x.example/p.html#replay=", "empty"},
       {"characters no link holds", "#replay=abc%20def", "characters"},
       {"cut in half", code.substr(0, code.size() / 2), "cut short or damaged"},
       {"one character changed", changed, "cannot be unpacked"},
-      {"not deflated at all", base64("{\"format\":\"stackfire replay\"}"), "cannot be unpacked"},
-      {"bytes after its end", base64(deflate("{}") + "tail"), "after its end"},
-      {"deflated text that is not JSON", base64(deflate("hello there")), "not a JSON document"},
-      {"deflated JSON that is not a replay", base64(deflate("{\"format\":\"chess\"}")), "not a replay file"},
+      {"not deflated at all", paddedBase64("{\"format\":\"stackfire replay\"}"), "cannot be unpacked"},
+      {"bytes after its end", paddedBase64(zlibPacked("{}") + "tail"), "after its end"},
+      {"deflated text that is not JSON", paddedBase64(zlibPacked("hello there")), "not a JSON document"},
+      {"deflated JSON that is not a replay", paddedBase64(zlibPacked("{\"format\":\"chess\"}")), "not a replay file"},
       {"a bomb", bomb, "more than"},
       {"too long to be a link", std::string(app::kLargestLinkedReplay + 1, 'A'), "too long"},
   };
@@ -136,7 +136,7 @@ TEST(ReplayLinkTest, BrokenAndHostileLinksAreRefusedInOneLineThatSaysWhy) {
 }
 
 TEST(ReplayLinkTest, TheProgramPlaysALinkRefusesABrokenOneInOneLineAndNeverTakesBothReplays) {
-  const auto run = runStackfire("--headless --quiet --replay-link '" + app::replayLink(app::kServedPageAddress, recorded()) + "'");
+  const auto run = runStackfire("--headless --quiet --replay-link '" + app::replayLink(app::kServedPageAddress, linkedMatch()) + "'");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("replay matches"), std::string::npos) << run.output;
 
