@@ -18,7 +18,7 @@ std::string shareReplay(const Replay& replay, platform::Log& log) {
     // The page knows its own address, so it makes the link and measures it.
     platform::sdl::shareFromPage(kReplayFragmentKey, code, kLongestReplayLink, writeReplay(replay),
                                  sharedReplayFileName(replay));
-    return "Sharing: the page shows the link (or the file, for a long match)";
+    return "The link to send is below (a long match goes as a file)";
   }
   const std::string link = fmt::format("{}{}{}", kServedPageAddress, kReplayFragmentKey, code);
   if (link.size() > kLongestReplayLink) {
