@@ -97,7 +97,7 @@ class WindowPlay {
   int results_ = 0;
 };
 
-app::ReplayOutcome replay(const app::Replay& r) {
+app::ReplayOutcome checkedHeadless(const app::Replay& r) {
   app::Options o = windowOptions(r.seed);
   o.headless = true;
   app::ReplayOutcome outcome = app::playReplay(r, o);
@@ -149,12 +149,12 @@ TEST(WindowReplayTest, WindowMatchesFromTheHomeScreenAndAfterPlayAgainReplayAtEv
     // Through the file, as the library keeps it.
     const app::ReplayParse parsed = app::parseReplay(app::writeReplay(r));
     ASSERT_TRUE(parsed.replay) << parsed.error;
-    const app::ReplayOutcome outcome = replay(*parsed.replay);
+    const app::ReplayOutcome outcome = checkedHeadless(*parsed.replay);
     EXPECT_EQ(outcome.line, "replay matches");
     // Played from the plain seed instead, the match is not the same one.
     app::Replay unstarted = *parsed.replay;
     unstarted.start.reset();
-    EXPECT_EQ(replay(unstarted).status, app::ReplayOutcome::Status::Differs);
+    EXPECT_EQ(checkedHeadless(unstarted).status, app::ReplayOutcome::Status::Differs);
   }
   EXPECT_GT(replays[1].start->clock.frameCount, replays[0].inputs.back().frame);
 }

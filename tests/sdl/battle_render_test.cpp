@@ -23,7 +23,7 @@ using platform::Color;
 using platform::Vec2;
 namespace palette = scenes::palette;
 
-constexpr int kW = 540, kH = 960;
+constexpr int kBattleShotW = 540, kBattleShotH = 960;
 
 // Where a canvas element's rect centre is in window pixels.
 Vec2 screenCentreOf(const platform::Node& node, Vec2 screen) {
@@ -37,7 +37,7 @@ class BattleRenderTest : public game::testing::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    engine().setScreenSize({kW, kH});
+    engine().setScreenSize({kBattleShotW, kBattleShotH});
   }
 };
 
@@ -45,20 +45,20 @@ TEST_F(BattleRenderTest, TowersInTheirSideColoursOnTheirSideAndTheCardBoardDrawn
   loadBattle(3);
   runFor(4.0);  // both towers built, the first card set laid out
   std::string error;
-  auto target = platform::sdl::OffscreenRenderer::create(kW, kH, "", &engine().log(), &error);
+  auto target = platform::sdl::OffscreenRenderer::create(kBattleShotW, kBattleShotH, "", &engine().log(), &error);
   ASSERT_TRUE(target) << error;
   target->draw(engine());
 
   // Floor bodies are tinted with the side colour; count such pixels in each half above
   // the card panel.
   const int panelTop = static_cast<int>(platform::canvasToScreen(
-      scenes::layout::kCardPanelCentre + Vec2(0, scenes::layout::kCardPanelSize.y / 2), {kW, kH}).y);
+      scenes::layout::kCardPanelCentre + Vec2(0, scenes::layout::kCardPanelSize.y / 2), {kBattleShotW, kBattleShotH}).y);
   const auto player = sdltest::closeTo(palette::kPlayer, 0.15f);
   const auto enemy = sdltest::closeTo(palette::kEnemy, 0.15f);
-  const int playerLeft = sdltest::countPixels(*target, 0, 0, kW / 2, panelTop, player);
-  const int playerRight = sdltest::countPixels(*target, kW / 2, 0, kW, panelTop, player);
-  const int enemyLeft = sdltest::countPixels(*target, 0, 0, kW / 2, panelTop, enemy);
-  const int enemyRight = sdltest::countPixels(*target, kW / 2, 0, kW, panelTop, enemy);
+  const int playerLeft = sdltest::countPixels(*target, 0, 0, kBattleShotW / 2, panelTop, player);
+  const int playerRight = sdltest::countPixels(*target, kBattleShotW / 2, 0, kBattleShotW, panelTop, player);
+  const int enemyLeft = sdltest::countPixels(*target, 0, 0, kBattleShotW / 2, panelTop, enemy);
+  const int enemyRight = sdltest::countPixels(*target, kBattleShotW / 2, 0, kBattleShotW, panelTop, enemy);
   EXPECT_GT(playerLeft, 1500);
   EXPECT_GT(enemyRight, 1500);
   // The health bar at the top spans both halves; the towers decide the balance.
@@ -68,7 +68,7 @@ TEST_F(BattleRenderTest, TowersInTheirSideColoursOnTheirSideAndTheCardBoardDrawn
   // The board: the panel's colour inside its left edge, and every card drawn as a light
   // face on it.
   const Vec2 panelEdge = platform::canvasToScreen(
-      scenes::layout::kCardPanelCentre - Vec2(scenes::layout::kCardPanelSize.x / 2 - 20, 0), {kW, kH});
+      scenes::layout::kCardPanelCentre - Vec2(scenes::layout::kCardPanelSize.x / 2 - 20, 0), {kBattleShotW, kBattleShotH});
   EXPECT_TRUE(sdltest::near(target->pixel(static_cast<int>(panelEdge.x), static_cast<int>(panelEdge.y)),
                             palette::kPanel, 0.25f));
   auto* board = game::CardGenerator::Instance.get();
@@ -80,7 +80,7 @@ TEST_F(BattleRenderTest, TowersInTheirSideColoursOnTheirSideAndTheCardBoardDrawn
     const auto corners = button->node().get<platform::UiRect>()->worldCorners();
     // A point a fifth in from the card's left edge, at mid height: the face, not the number.
     const Vec2 p = platform::canvasToScreen(
-        {corners[0].x + (corners[1].x - corners[0].x) * 0.2f, (corners[0].y + corners[2].y) * 0.5f}, {kW, kH});
+        {corners[0].x + (corners[1].x - corners[0].x) * 0.2f, (corners[0].y + corners[2].y) * 0.5f}, {kBattleShotW, kBattleShotH});
     const Color c = target->pixel(static_cast<int>(p.x), static_cast<int>(p.y));
     // Cards that wait for their turn are drawn half transparent, still well above the panel.
     EXPECT_GT(c.r + c.g + c.b, 1.0f) << "card face at " << p.x << ", " << p.y;
@@ -90,8 +90,8 @@ TEST_F(BattleRenderTest, TowersInTheirSideColoursOnTheirSideAndTheCardBoardDrawn
 TEST_F(BattleRenderTest, AClickOnACardsScreenPositionPlaysThatCard) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   platform::sdl::WindowSettings settings;
-  settings.width = kW;
-  settings.height = kH;
+  settings.width = kBattleShotW;
+  settings.height = kBattleShotH;
   settings.hidden = true;
   settings.vsync = false;
   std::string error;
