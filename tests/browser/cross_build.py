@@ -31,26 +31,30 @@ def link_code(text):
     return base64.urlsafe_b64encode(zlib.compress(text.encode(), 9)).decode().rstrip("=")
 
 
-def newest_replay(b):
+def kept_replays(b):
     names = b.evaluate(
-        f"(function(){{try{{return JSON.stringify(FS.readdir('{REPLAYS}').filter(function(n){{"
-        f"return /^match-\\d+\\.json$/.test(n)}}))}}catch(e){{return '[]'}}}})()")
-    names = sorted(re.findall(r"match-\d+\.json", names or ""))
-    return names[-1] if names else None
+        f"(function(){{try{{return JSON.stringify(FS.readdir('{REPLAYS}'))}}catch(e){{return '[]'}}}})()")
+    return set(re.findall(r"match-\d+\.json", names or ""))
 
 
 def record_in_page(b, base, level, speed, timeout):
     """Plays the level's greedy match in the page at `speed`; the replay file it recorded."""
-    before = newest_replay(b)
     mark = len(b.console)
     b.navigate(f"{base}/stackfire.html?scene=battle&autoplay=1&player=greedy&level={level}&seed={level}&speed={speed}")
     b.wait_for_console("first frame", timeout=60, start=mark)
+    # The stored folder is read before the first frame: what it held was recorded before.
+    known = kept_replays(b)
     end = time.time() + timeout
     while time.time() < end:
-        name = newest_replay(b)
-        if name and name != before:
+        new = sorted(kept_replays(b) - known)
+        if new:
             b.pump(0.3)  # written under a temporary name and linked: whole once it is there
-            return b.evaluate(f"FS.readFile('{REPLAYS}/{name}', {{encoding: 'utf8'}})")
+            text = b.evaluate(f"FS.readFile('{REPLAYS}/{new[-1]}', {{encoding: 'utf8'}})")
+            doc = json.loads(text)
+            if (doc.get("level"), doc.get("seed"), doc.get("player")) != (level, level, "greedy"):
+                raise AssertionError(f"level {level}: the page recorded level {doc.get('level')} seed "
+                                     f"{doc.get('seed')} player {doc.get('player')}")
+            return text
         b.pump(0.5)
     raise TimeoutError(f"level {level}: no replay recorded in the page within {timeout} s")
 
@@ -91,8 +95,9 @@ def native_record(native, level, path):
         return f.read()
 
 
-def check_levels(base, native, levels, speed=8, say=print):
-    """Both ways for each level; returns the levels that did not match either way."""
+def check_levels(base, native, levels, speed=8, say=print, both_ways=True):
+    """Both ways for each level (or only the page's recordings checked natively); returns the
+    levels that did not match."""
     differing = []
     work = tempfile.mkdtemp(prefix="stackfire-cross-")
     browser = Browser()
@@ -105,9 +110,9 @@ def check_levels(base, native, levels, speed=8, say=print):
                 f.write(page_text)
             natively = native_check(native, page_file)
             native_text = native_record(native, level, os.path.join(work, f"native-{level}.json"))
-            in_page = play_in_page(browser, base, native_text, speed, timeout=600)
+            in_page = play_in_page(browser, base, native_text, speed, timeout=600) if both_ways else "not played"
             same_file = "the two recordings alike" if same_recording(page_text, native_text) else "recordings differ"
-            ok = natively == "replay matches" and in_page.strip() == "replay matches"
+            ok = natively == "replay matches" and in_page.strip() in ("replay matches", "not played")
             if not ok:
                 differing.append(level)
             say(f"{'ok  ' if ok else 'FAIL'} level {level}: page's recording natively: {natively}; "
@@ -136,12 +141,15 @@ def main():
     parser.add_argument("page_dir")
     parser.add_argument("--native", default="build/stackfire")
     parser.add_argument("--levels", default="1-40")
-    parser.add_argument("--speed", type=float, default=8)
+    parser.add_argument("--speed", type=int, default=8)
+    parser.add_argument("--page-recordings-only", action="store_true",
+                        help="only check the page's recordings natively (half the time)")
     args = parser.parse_args()
     server, base = serve(args.page_dir)
     started = time.time()
     try:
-        differing = check_levels(base, args.native, parse_levels(args.levels), args.speed)
+        differing = check_levels(base, args.native, parse_levels(args.levels), args.speed,
+                                 both_ways=not args.page_recordings_only)
     finally:
         server.shutdown()
     levels = parse_levels(args.levels)
