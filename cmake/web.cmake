@@ -64,6 +64,7 @@ function(stackfire_web_page target)
     "SHELL:--pre-js ${web}/store_owner.js"
     "SHELL:--pre-js ${web}/pre.js"
     "SHELL:--pre-js ${web}/phone_app.js"
+    "SHELL:--pre-js ${web}/replay_share.js"
     -lidbfs.js
     # SDL asks it for the canvas's pixel ratio (platform/sdl/browser_canvas.h).
     "SHELL:--js-library ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/sdl/browser_canvas.js"
@@ -80,7 +81,7 @@ function(stackfire_web_page target)
     COMMAND ${CMAKE_COMMAND} -DPAGE_DIR=$<TARGET_FILE_DIR:${target}> -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/web_version.cmake
     VERBATIM)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/shell.html ${web}/store_owner.js ${web}/pre.js
-    ${STACKFIRE_WEB_FONT_FILES} ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/sdl/browser_canvas.js)
+    ${web}/replay_share.js ${STACKFIRE_WEB_FONT_FILES} ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/sdl/browser_canvas.js)
   stackfire_web_installable(${target} ${web})
 endfunction()
 

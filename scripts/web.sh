@@ -42,7 +42,7 @@ fi
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 # --- library sources ---------------------------------------------------------------------------
-source_packages=(box2d libsdl2 freetype libsdl2-ttf libsdl2-mixer libsdl2-image)
+source_packages=(box2d libsdl2 freetype libsdl2-ttf libsdl2-mixer libsdl2-image zlib)
 fetch_sources() {
   mkdir -p "$src/dl"
   local list=/etc/apt/sources.list.d/stackfire-web-src.sources
@@ -131,8 +131,37 @@ build_gtest() {
   touch "$sysroot/.gtest-wasm-exceptions"
 }
 
+# zlib (the shared replay links' deflate), from Debian's source package: its own stamp, so a
+# sysroot built before it only adds it. Only the in-memory parts are compiled (no gz files).
+# FreeType carries an inflate of its own under zlib's names, so this one is built and declared
+# with zlib's Z_PREFIX (z_inflate...), and its one internal table that the prefix leaves as it
+# is renamed too: the two never meet at link time.
+build_zlib() {
+  [ -f "$sysroot/.zlib" ] && return 0
+  if ! ls "$src/dl/"zlib_*.dsc >/dev/null 2>&1; then
+    local all=("${source_packages[@]}")
+    source_packages=(zlib)
+    fetch_sources
+    source_packages=("${all[@]}")
+  fi
+  local dir
+  dir=$(unpack zlib)
+  echo "== zlib"
+  mkdir -p "$web/libs/zlib" "$sysroot/lib" "$sysroot/include"
+  local objects=()
+  for part in adler32 crc32 deflate inflate inffast inftrees trees zutil compress uncompr; do
+    emcc -O2 -DHAVE_UNISTD_H -DZ_PREFIX -Dz_errmsg=z_z_errmsg -c "$dir/$part.c" -o "$web/libs/zlib/$part.o"
+    objects+=("$web/libs/zlib/$part.o")
+  done
+  emar rcs "$sysroot/lib/libz.a" "${objects[@]}"
+  cp "$dir/zlib.h" "$sysroot/include/"
+  { printf '#ifndef Z_PREFIX\n#define Z_PREFIX\n#endif\n'; cat "$dir/zconf.h"; } >"$sysroot/include/zconf.h"
+  touch "$sysroot/.zlib"
+}
+
 build_sysroot
 build_gtest
+build_zlib
 [ "$libs_only" = 1 ] && exit 0
 
 # --- header-only libraries: Debian's, copied so that no host header is on the include path ----

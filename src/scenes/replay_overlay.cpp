@@ -42,6 +42,13 @@ const platform::Vec2 kEndedSize{900, 700};
 // The end's row: where a result screen has its buttons.
 constexpr float kEndButtonX = 220;
 const platform::Vec2 kEndButtonSize{360, 144};  // "WATCH AGAIN" at 12 sp or more
+// With SHARE between them the row's outer two move out, inside the result screen's frame.
+constexpr float kEndButtonWithShareX = 290;
+const platform::Vec2 kEndButtonWithShareSize{300, 144};
+const platform::Vec2 kShareButtonSize{240, 144};
+// Under the row, above the frame's bottom edge.
+const platform::Vec2 kShareLineCentre{0, kStatsButtonsY - 125};
+const platform::Vec2 kShareLineSize{840, 80};
 
 platform::Node& dimmedPanel(platform::World& world, platform::Node& parent, const char* name, platform::Vec2 centre,
                             platform::Vec2 size, const char* title, float titleSize) {
@@ -57,16 +64,26 @@ platform::Node& dimmedPanel(platform::World& world, platform::Node& parent, cons
 
 }  // namespace
 
-ReplayEndButtons addReplayEndButtons(platform::World& world, platform::Node& screen, const std::string& leaveCaption) {
+ReplayEndButtons addReplayEndButtons(platform::World& world, platform::Node& screen, const std::string& leaveCaption,
+                                     bool share) {
   ReplayEndButtons out;
-  out.again = ui::button(world, screen, "ReplayAgainBtn", "WATCH AGAIN", palette::kPlayer, {-kEndButtonX, kStatsButtonsY},
-                         kEndButtonSize)
+  const float x = share ? kEndButtonWithShareX : kEndButtonX;
+  const platform::Vec2 size = share ? kEndButtonWithShareSize : kEndButtonSize;
+  out.again = ui::button(world, screen, "ReplayAgainBtn", "WATCH AGAIN", palette::kPlayer, {-x, kStatsButtonsY}, size)
                   .node()
                   .getRef<platform::UiButton>();
-  out.leave = ui::button(world, screen, "ReplayLeaveBtn", leaveCaption, palette::kMetalDark, {kEndButtonX, kStatsButtonsY},
-                         kEndButtonSize)
+  out.leave = ui::button(world, screen, "ReplayLeaveBtn", leaveCaption, palette::kMetalDark, {x, kStatsButtonsY}, size)
                   .node()
                   .getRef<platform::UiButton>();
+  if (share) {
+    out.share = ui::button(world, screen, "ReplayShareBtn", "SHARE", palette::kGold, {0, kStatsButtonsY}, kShareButtonSize)
+                    .node()
+                    .getRef<platform::UiButton>();
+    platform::UiText& line = ui::text(world, screen, "ReplayShareLine", "", 32, kShareLineCentre, kShareLineSize);
+    line.setBold(false);
+    line.setOutline(false);
+    out.shareLine = line.node().getRef<platform::UiText>();
+  }
   return out;
 }
 

@@ -23,10 +23,12 @@ namespace scenes {
 // The speeds a replay plays at, times real time, in the order of their buttons.
 inline constexpr std::array<double, 3> kReplaySpeeds{1, 2, 4};
 
-// The end's two buttons.
+// The end's buttons: two, or three with SHARE between them and its line below the row.
 struct ReplayEndButtons {
   platform::Ref<platform::UiButton> again;
   platform::Ref<platform::UiButton> leave;
+  platform::Ref<platform::UiButton> share;
+  platform::Ref<platform::UiText> shareLine;  // what sharing did
 };
 
 struct ReplayOverlay {
@@ -48,8 +50,9 @@ struct ReplayOverlay {
 ReplayOverlay addReplayOverlay(platform::World& world, const std::string& leaveCaption);
 
 // The end's buttons in the row where a result screen has its own (which the caller hides),
-// as children of `screen` so that they grow in with it.
-ReplayEndButtons addReplayEndButtons(platform::World& world, platform::Node& screen, const std::string& leaveCaption);
+// as children of `screen` so that they grow in with it; `share` adds SHARE.
+ReplayEndButtons addReplayEndButtons(platform::World& world, platform::Node& screen, const std::string& leaveCaption,
+                                     bool share = false);
 
 // Shows which speed plays: the button of `chosen` (an index of kReplaySpeeds, or -1 for a
 // speed that has none) stands out.

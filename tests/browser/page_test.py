@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """The browser build in headless Chromium, served from 127.0.0.1: the page loads and draws the
 home screen, a tap on Play starts the battle, a tap on a card in the player's turn plays it,
-an autoplayed match's "Watch replay" plays it again and comes back to the result screen, the
-saved level and coins survive a reload, a download cut off says so and offers to try again,
-with a phone's notch emulated no HUD element lies under it, the page installs (manifest,
-icons) and starts and plays offline after its first visit, a new build waits for the player
-to restart into it, and a second tab of the game neither saves nor spoils
+an autoplayed match's "Watch replay" plays it again and comes back to the result screen, its
+SHARE gives a link that plays the replay in a fresh browser (tests/browser/shared_replays.py), the
+saved level and coins survive a reload, the page and the native program play a sample of
+levels' greedy matches alike (tests/browser/cross_build.py), a download cut off says so and offers
+to try again, with a phone's notch emulated no HUD element lies under it, the page installs
+(manifest, icons) and starts and plays offline after its first visit, a new build waits for the
+player to restart into it, and a second tab of the game neither saves nor spoils
 the first tab's progress (with the browser's lock service, and without it, as on a page served
 from a LAN address).
 
@@ -31,8 +33,14 @@ import urllib.request
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cdp import Browser  # noqa: E402
 from png import read_png  # noqa: E402
+import cross_build  # noqa: E402
+import shared_replays  # noqa: E402
 
 STORE = "/persist/stackfire/store.json"
+# The level whose matches both builds check against each other here, one from the middle (the
+# ?speed=4 match above checks the first level's page recording natively). All forty take
+# `tests/browser/cross_build.py --levels 1-40`, about 40 s a level.
+CROSS_BUILD_LEVELS = [23]
 REPLAYS = "/persist/stackfire/replays"
 
 
@@ -236,6 +244,7 @@ def watch_replay(page, args):
     ended = b.wait_for_console("The replay has ended", timeout=300, start=mark)
     check("replay matches" in b.console[ended], f"the replay played the same match: {b.console[ended]}")
     b.pump(1.0)  # its end's buttons grow in
+    page.shared_link = shared_replays.share_at_end(page, check)
     leave = page.wait_buttons("ReplayLeaveBtn", 10, "the replay's end")
     page.tap_button(leave[0])
     back = page.wait_buttons(left_name, 10, "the result screen after the replay")
@@ -245,6 +254,7 @@ def watch_replay(page, args):
     check(returned - game_time < 1.0,
           f"the game's clock waited during the replay: {game_time:.2f} s -> {returned:.2f} s")
     check(not b.exceptions, "no script errors around the replay")
+    shared_replays.long_match_goes_as_a_file(page, check)
 
 
 def second_tab_keeps_off(args, base, without_lock_service):
@@ -522,7 +532,8 @@ def main():
     server, base = serve(args.page_dir)
     browser = Browser()
     try:
-        load_ms, frames = play_through(Page(browser, base), args)
+        first = Page(browser, base)
+        load_ms, frames = play_through(first, args)
     except Exception:
         print("--- console (last 40 lines) ---")
         print("\n".join(browser.console[-40:]))
@@ -531,6 +542,12 @@ def main():
     finally:
         browser.close()
     try:
+        shared_replays.shared_link_plays(base, first.shared_link, Page, check)
+        if args.native:
+            # A sample: all 40 levels take longer than the run allows (tests/browser/cross_build.py).
+            differing = cross_build.check_levels(base, args.native, CROSS_BUILD_LEVELS)
+            check(not differing, f"levels {CROSS_BUILD_LEVELS}: the page and the native program compute the same "
+                  f"greedy matches, each replaying the other's recording (differing: {differing})")
         dropped_download(base)
         notch_respected(base, args)
         for without in (False, True):

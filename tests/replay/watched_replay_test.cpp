@@ -1,7 +1,7 @@
 // A replay as it is watched on screen: at each of its speeds, with pauses and speed changes
 // tapped in as it plays, it still checks every turn's hashes and matches; paused, it stands
 // still; a tap on the match it shows does nothing; its end offers WATCH AGAIN and leaving in
-// the result's row, or, where the replay differs, on a panel of its own that says how. Taps
+// the result's row (with SHARE where the program can share), or, where the replay differs, on a panel of its own that says how. Taps
 // are given in screen pixels where the buttons are drawn, as the window gives them.
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "app/replay/replay_file.h"
 #include "app/window/watched_replay.h"
 #include "game_fixture.h"
+#include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/core/world.h"
 #include "platform/services/temp_dir.h"  // tests/platform/services
@@ -182,6 +183,37 @@ TEST(WatchedReplayTest, ItsEndOffersWatchAgainAndLeavingInTheResultsRow) {
   EXPECT_FALSE(w.watched().leaveAsked());
   w.tap("ReplayLeaveBtn");
   EXPECT_TRUE(w.watched().leaveAsked());
+}
+
+TEST(WatchedReplayTest, SharingAtTheEndHandsOverTheWatchedReplayAndShowsWhatItDid) {
+  Watching plain(recorded(), 4);
+  plain.playToTheEnd();
+  EXPECT_FALSE(plain.shows("ReplayShareBtn")) << "nothing to share with where no one can";
+
+  Watching w(recorded(), 4);
+  std::vector<std::string> shared;
+  w.watched().offerShare([&shared](const app::Replay& r, platform::Log&) {
+    shared.push_back(app::writeReplay(r));
+    return std::string("Link copied to the clipboard");
+  });
+  w.playToTheEnd();
+  ASSERT_EQ(w.watched().outcome().status, app::ReplayOutcome::Status::Matches);
+  for (double t = 0; t < 1.5; t += kTurn) w.watched().advance(kTurn);
+  const std::optional<platform::Vec2> again = w.onScreen("ReplayAgainBtn");
+  const std::optional<platform::Vec2> share = w.onScreen("ReplayShareBtn");
+  const std::optional<platform::Vec2> leave = w.onScreen("ReplayLeaveBtn");
+  ASSERT_TRUE(again && share && leave);
+  EXPECT_LT(again->x, share->x);
+  EXPECT_LT(share->x, leave->x);
+  w.tap("ReplayShareBtn");
+  ASSERT_EQ(shared.size(), 1u);
+  EXPECT_EQ(shared[0], app::writeReplay(recorded())) << "the replay watched, as it was recorded";
+  const platform::World::Scope scope(w.engine().world());
+  const platform::Node* line = w.engine().world().find("ReplayShareLine");
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->get<platform::UiText>()->text(), "Link copied to the clipboard");
+  EXPECT_FALSE(w.watched().againAsked());
+  EXPECT_FALSE(w.watched().leaveAsked());
 }
 
 TEST(WatchedReplayTest, AReplayThatDiffersEndsOnAPanelThatSaysHow) {

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   if (!options.headless && options.screenshot.empty()) app::sendWindowLogBesideStore(options);
 #endif
   app::startLogFile(options);
-  if (!options.replayPath.empty()) return options.headless ? app::runReplay(options) : app::openReplayWindow(options);
+  if (!options.replayPath.empty() || !options.replayLink.empty()) return options.headless ? app::runReplay(options) : app::openReplayWindow(options);
   if (!options.screenshot.empty()) return app::takeScreenshot(options);
 #ifndef __EMSCRIPTEN__
   if (!options.connectUrl.empty()) return app::runOnlineMatch(options);

@@ -188,8 +188,11 @@ std::optional<int> parseOptions(int argc, char** argv, Options& out) {
                  "(repeatable; the first node of that name)");
   cli.add_option("--record", out.recordPath, "Write the first match of a battle to this replay file")
       ->check(kNotEmpty);
-  cli.add_option("--replay", out.replayPath, "Play this replay file again headless and check every turn")
+  auto* replayOption = cli.add_option("--replay", out.replayPath, "Play this replay file again headless and check every turn")
       ->check(kNotEmpty);
+  cli.add_option("--replay-link", out.replayLink,
+                 "As --replay, with the replay of a shared link (the whole link, its #replay= fragment or the code)")
+      ->check(kNotEmpty)->excludes(replayOption);
   cli.add_option("--stats", out.statsPath,
                  "Headless battle: append each match's statistics to this file, one JSON line a match")
       ->check(kNotEmpty);

@@ -76,6 +76,7 @@ struct Options {
   std::vector<Press> presses;  // in the order given
   std::string recordPath;      // write the first match as a replay file
   std::string replayPath;      // play this replay file again and check it
+  std::string replayLink;      // the same with a shared link's replay (a link, fragment or its code)
   std::string statsPath;       // headless battle: append each match's statistics as a JSON line
   std::optional<BalanceOptions> balance;  // the balance subcommand was given
 

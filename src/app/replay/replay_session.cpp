@@ -1,6 +1,7 @@
 #include "app/replay/replay_session.h"
 
 #include "app/engine_setup.h"
+#include "app/replay/replay_link.h"
 #include "app/replay/replay_state.h"
 #include "app/result_line.h"
 #include "match/card_chooser.h"
@@ -331,8 +332,18 @@ std::optional<Replay> readReplayFile(const std::string& path) {
   return std::move(parsed.replay);
 }
 
+std::optional<Replay> readGivenReplay(const Options& options) {
+  if (options.replayLink.empty()) return readReplayFile(options.replayPath);
+  ReplayParse parsed = parseReplayLink(options.replayLink);
+  if (!parsed.replay) {
+    std::fprintf(stderr, "stackfire: replay link: %s\n", parsed.error.c_str());
+    return std::nullopt;
+  }
+  return std::move(parsed.replay);
+}
+
 int runReplay(const Options& options) {
-  const std::optional<Replay> replay = readReplayFile(options.replayPath);
+  const std::optional<Replay> replay = readGivenReplay(options);
   if (!replay) return 2;
   const ReplayOutcome outcome = playReplay(*replay, options);
   std::printf("%s\n", outcome.line.c_str());

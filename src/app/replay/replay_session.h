@@ -126,6 +126,9 @@ class ReplayPlayback {
 // Reads and parses a replay file; on a fault prints one line to stderr and gives nothing.
 [[nodiscard]] std::optional<Replay> readReplayFile(const std::string& path);
 
+// The replay that --replay-link or --replay names; on a fault prints one line to stderr.
+[[nodiscard]] std::optional<Replay> readGivenReplay(const Options& options);
+
 // --replay FILE (headless): prints "replay matches" and returns 0, or one line on what
 // differs (1), or on what is wrong with the file (2).
 int runReplay(const Options& options);

@@ -77,6 +77,7 @@ WatchedReplay* ReplayBesideGame::watched() { return watch_ ? &watch_->watched : 
 
 void ReplayBesideGame::makeWatch(double speed) {
   watch_ = std::make_unique<Watch>(*watching_, options_, speed, configureReplay_);
+  if (share) watch_->watched.offerShare(share);
   watch_->watched.engine().setScreenSize(game_.screenSize());
   watch_->watched.engine().setSafeInsets(game_.safeInsets());
 }

@@ -15,6 +15,7 @@
 #include "app/program/options.h"
 #include "app/replay/replay_file.h"
 #include "app/window/fixed_frame_pacer.h"
+#include "app/window/watched_replay.h"
 #include "platform/core/event.h"
 #include "platform/core/math.h"
 
@@ -30,7 +31,6 @@ struct EngineConfig;
 namespace app {
 
 class MatchRecording;
-class WatchedReplay;
 
 class ReplayBesideGame {
  public:
@@ -70,6 +70,8 @@ class ReplayBesideGame {
   std::function<void(platform::Engine& shown, bool watching)> onSwitch;
   // Just before a replay's engine goes (the window lets go of what it drew from it).
   std::function<void(platform::Engine& going)> onEngineGone;
+  // SHARE at the end of each replay watched, when set.
+  WatchedReplay::Share share;
 
  private:
   struct Watch;

@@ -2,6 +2,7 @@
 
 #include "match/ui_manager.h"
 #include "platform/audio/audio_output.h"
+#include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/core/world.h"
 #include "platform/engine/engine.h"
@@ -54,7 +55,7 @@ void hideResultButtons() {
 
 WatchedReplay::WatchedReplay(const Replay& replay, const Options& options, double speed,
                              const std::string& leaveCaption, const Configure& configure, OnEnd onEnd)
-    : playback_(replay, options, configure),
+    : replay_(replay), playback_(replay, options, configure),
       pacer_(playback_, speed,
              [this](const ReplayOutcome& outcome) {
                showEnd(outcome);
@@ -116,6 +117,10 @@ void WatchedReplay::tap(platform::Vec2 screenPixels) {
     leave_ = true;
   } else if (is(hit, end_.again)) {
     again_ = true;
+  } else if (is(hit, end_.share) && share_) {
+    const std::string line = share_(replay_, replayEngine.log());
+    if (platform::UiText* text = end_.shareLine.get()) text->setText(line);
+    replayEngine.log().info(line);
   } else {
     for (std::size_t i = 0; i < overlay_.speeds.size(); ++i)
       if (is(hit, overlay_.speeds[i])) setSpeed(scenes::kReplaySpeeds[i]);
@@ -130,7 +135,7 @@ void WatchedReplay::showEnd(const ReplayOutcome& outcome) {
   platform::Node* screen = outcome.status == ReplayOutcome::Status::Matches ? shownResultScreen() : nullptr;
   if (screen) {
     hideResultButtons();
-    end_ = scenes::addReplayEndButtons(world, *screen, leaveCaption_);
+    end_ = scenes::addReplayEndButtons(world, *screen, leaveCaption_, static_cast<bool>(share_));
     return;
   }
   // Stopped where it differed, or without a result: the end says how.

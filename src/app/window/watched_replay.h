@@ -19,8 +19,9 @@
 #include <string>
 
 namespace platform {
+class Log;
 struct EngineConfig;
-}
+}  // namespace platform
 
 namespace app {
 
@@ -28,6 +29,9 @@ class WatchedReplay {
  public:
   using Configure = std::function<void(platform::EngineConfig&)>;
   using OnEnd = std::function<void(const ReplayOutcome&)>;
+  // Shares the replay and says in a line what it did (copied, shared, saved as a file); notes
+  // go to the replay engine's log.
+  using Share = std::function<std::string(const Replay&, platform::Log&)>;
 
   // Starts at `speed` times real time. `leaveCaption` is the caption of leaving (BACK beside
   // the game, CLOSE in a window of its own). `onEnd` hears the outcome once, when it comes.
@@ -38,6 +42,9 @@ class WatchedReplay {
 
   [[nodiscard]] platform::Engine& engine() { return playback_.engine(); }
   [[nodiscard]] const ReplayOutcome& outcome() const { return playback_.outcome(); }
+
+  // A replay that matched then offers SHARE at its end, beside WATCH AGAIN. Set before the end.
+  void offerShare(Share share) { share_ = std::move(share); }
 
   // Real time passed: the recording's frames it owes at the speed picked; none while paused.
   void advance(double realSeconds);
@@ -55,10 +62,12 @@ class WatchedReplay {
  private:
   void showEnd(const ReplayOutcome& outcome);
 
+  Replay replay_;  // what SHARE sends
   ReplayPlayback playback_;
   ReplayPacer pacer_;
   std::string leaveCaption_;
   OnEnd onEnd_;
+  Share share_;
   scenes::ReplayOverlay overlay_;
   scenes::ReplayEndButtons end_;
   double speed_;

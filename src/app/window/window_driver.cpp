@@ -12,6 +12,8 @@
 #include "app/window/replay_pacer.h"
 #include "app/window/watched_replay.h"
 #include "app/window/replay_beside_game.h"
+#include "app/window/replay_share.h"
+#include "app/window/shared_replay_page.h"
 #include "app/window/window_game.h"
 #include "match/first_match_hints.h"
 #include "match/game_management.h"
@@ -30,6 +32,7 @@
 #include "platform/sdl/mixer_audio_output.h"
 #include "platform/sdl/offscreen_renderer.h"
 #include "platform/sdl/sdl_video.h"
+#include "platform/sdl/share_text.h"
 #endif
 
 #include "platform/services/browser_storage.h"
@@ -122,7 +125,10 @@ int runWindow(const Options& options) {
 int runReplayWindow(const Options& options) {
   std::string why;
   if (!platform::sdl::hasDisplay(&why)) return runReplay(options);
-  const std::optional<Replay> replay = readReplayFile(options.replayPath);
+#ifdef __EMSCRIPTEN__
+  return runSharedReplayPage(options);
+#endif
+  const std::optional<Replay> replay = readGivenReplay(options);
   if (!replay) return 2;
 
   std::string audioNote;
@@ -139,6 +145,7 @@ int runReplayWindow(const Options& options) {
     std::fflush(stdout);
   };
   auto watched = std::make_unique<WatchedReplay>(*replay, options, options.speed, "CLOSE", configure, report);
+  watched->offerShare(shareReplay);
   platform::Engine* engine = &watched->engine();
   if (!audioNote.empty()) engine->log().warning(audioNote);
 
@@ -176,6 +183,7 @@ int runReplayWindow(const Options& options) {
       window->forget(watched->engine());
       watched.reset();
       watched = std::make_unique<WatchedReplay>(*replay, options, speed, "CLOSE", configure, report);
+      watched->offerShare(shareReplay);
       watched->engine().setScreenSize(engine->screenSize());
     }
     engine = &watched->engine();
@@ -333,6 +341,7 @@ int runBrowser(const Options& given) {
       [](platform::EngineConfig& replayConfig) { replayConfig.audioOutput = platform::sdl::makeDeviceAudioOutput(nullptr); });
   screens->onSwitch = [window](platform::Engine&, bool watching) { window->setWatchOnly(watching); };
   screens->onEngineGone = [window](platform::Engine& going) { window->forget(going); };
+  screens->share = shareReplay;
 #ifdef __EMSCRIPTEN__
   // The page keeps its own controls (the fullscreen button) to the home screen, whose top left
   // corner the game leaves free.

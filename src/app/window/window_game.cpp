@@ -8,6 +8,7 @@
 #include "app/search/search_seat.h"
 #include "app/window/fixed_frame_pacer.h"
 #include "app/window/replay_beside_game.h"
+#include "app/window/replay_share.h"
 #include "match/first_match_hints.h"
 #include "match/game_management.h"
 #include "match/scene_ids.h"
@@ -104,6 +105,7 @@ class GameRun {
                        replayConfig.audioOutput = platform::sdl::makeDeviceAudioOutput(&replayAudioNote_);
                      });
     screens_->onEngineGone = [this](platform::Engine& going) { window_.forget(going); };
+    screens_->share = shareReplay;
     screens_->onSwitch = [this](platform::Engine& shown, bool watching) {
       windowLog_.attach(&shown);
       if (watching && !replayAudioNote_.empty()) shown.log().warning(replayAudioNote_);

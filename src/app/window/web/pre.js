@@ -8,7 +8,7 @@
   const params = new URLSearchParams(window.location.search);
 
   // Only these game options may come from the address; each takes a value unless marked.
-  const allowed = { scene: true, level: true, seed: true, speed: true, autoplay: false };
+  const allowed = { scene: true, level: true, seed: true, speed: true, player: true, autoplay: false };
   const args = [];
   // (The build's JavaScript optimiser predates destructuring: plain loops only.)
   params.forEach(function (value, key) {
@@ -31,6 +31,8 @@
     // SDL reads its hints from the environment: ?renderer=software draws without WebGL.
     if (params.get('renderer') === 'software' || !Module.hasWebGL) ENV.SDL_RENDER_DRIVER = 'software';
     ENV.XDG_DATA_HOME = STORE_DIR;
+    // A shared replay plays on a memory store: the player's stored folder stays closed.
+    if (Module.sharedReplay) return;
     FS.mkdir(STORE_DIR);
     try {
       FS.mount(IDBFS, {}, STORE_DIR);
