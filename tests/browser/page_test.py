@@ -459,7 +459,9 @@ def notch_respected(base, args):
     try:
         browser.call("Emulation.setSafeAreaInsetsOverride", insets=NOTCH)
         page = Page(browser, base)
-        page.open()
+        # Drawn at the device's whole density throughout, so that the game's boxes and the
+        # insets are in the same pixels (slow frames would otherwise lower it mid-check).
+        page.open("?resolution=1")
         page.wait_buttons("PlayBtn", 20, "the home screen under the notch")
         scale = browser.scale
         insets = page.probe("")["insets"]
@@ -486,7 +488,7 @@ def notch_respected(base, args):
         if args.screenshots:
             page.screenshot(os.path.join(args.screenshots, "web_notch_home.png"))
 
-        page.open("?scene=battle&autoplay=1&level=1&seed=3&speed=2")
+        page.open("?scene=battle&autoplay=1&level=1&seed=3&speed=2&resolution=1")
         end = time.time() + 120
         while time.time() < end and not page.probe("TurnBanner")["boxes"]:
             browser.pump(0.25)
