@@ -63,16 +63,16 @@ TEST_F(OnlineMatchTest, TwoGreedyClientsAgreeWithTheServerOnEveryTurnAndTheResul
   // Both seats tapped: a client measures only its own taps that the server stamped.
   EXPECT_NE(lineStarting(a, "LATENCY "), "") << a.output;
   EXPECT_NE(lineStarting(b, "LATENCY "), "") << b.output;
-  const app::Replay first = readReplay(folder / "first.json");
-  const app::Replay second = readReplay(folder / "second.json");
-  EXPECT_EQ(first.enemy, "human");
-  EXPECT_EQ(first.inputs.size(), second.inputs.size());
-  ASSERT_FALSE(first.turns.empty());
-  ASSERT_EQ(first.turns.size(), second.turns.size());
-  for (std::size_t t = 0; t < first.turns.size(); ++t)
-    EXPECT_EQ(first.turns[t].hashes.whole(), second.turns[t].hashes.whole()) << "turn " << t + 1;
-  EXPECT_EQ(first.result, result);
-  EXPECT_EQ(second.result, result);
+  const app::Replay firstReplay = readReplay(folder / "first.json");
+  const app::Replay secondReplay = readReplay(folder / "second.json");
+  EXPECT_EQ(firstReplay.enemy, "human");
+  EXPECT_EQ(firstReplay.inputs.size(), secondReplay.inputs.size());
+  ASSERT_FALSE(firstReplay.turns.empty());
+  ASSERT_EQ(firstReplay.turns.size(), secondReplay.turns.size());
+  for (std::size_t t = 0; t < firstReplay.turns.size(); ++t)
+    EXPECT_EQ(firstReplay.turns[t].hashes.whole(), secondReplay.turns[t].hashes.whole()) << "turn " << t + 1;
+  EXPECT_EQ(firstReplay.result, result);
+  EXPECT_EQ(secondReplay.result, result);
 
   for (const char* name : {"first.json", "second.json"}) {
     const ProgramRun replay = runStackfire("--headless --quiet --replay " + (folder / name).string());
