@@ -6,8 +6,10 @@
 #include "app/replay/replay_file.h"
 #include "app/replay/replay_library.h"
 #include "app/replay/replay_session.h"
+#include "match/match_seats.h"
 #include "net/protocol.h"
 #include "net/socket_client.h"
+#include "platform/core/world.h"
 #include "platform/engine/engine.h"
 
 #include <fmt/format.h>
@@ -95,22 +97,33 @@ SeatPlay playSeat(SocketClient& socket, const MatchStart& start, const app::Opti
   played.memoryStore = true;
   played.autoplay = true;
   played.player = start.player;
+  played.enemy = kOnlineEnemy;
   app::Replay header;
   header.level = start.level;
   header.seed = start.seed;
   header.frameTime = start.frameTime;
   header.autoplay = true;
   header.player = start.player;
+  header.enemy = kOnlineEnemy;
   app::ReplayPlayback match(header, played, nullptr, app::PlaybackKind::Live);
+  {
+    // Each player sees the match from their seat: the right one's own tower on the left.
+    // Only the drawing and the captions follow the seat, never what the match computes.
+    const platform::World::Scope scope(match.engine().world());
+    game::MatchSeats::ViewSeat = start.seat == Seat::Left ? game::Seat::Left : game::Seat::Right;
+  }
 
-  const bool tapping = start.seat == Seat::Left && options.autoplay;
+  // Every copy's automatic player picks for both sides (its random draws are the match's);
+  // this client sends only its own side's picks.
+  const bool tapping = options.autoplay;
+  const bool leftSeat = start.seat == Seat::Left;
   // Back in a seat, the copy first plays again up to where the match stands: the picks of
   // those turns were made before.
   long caughtUp = -1;
   std::optional<ClientClock::time_point> tapSent;
   std::map<long, ClientClock::time_point> shownAt;  // own stamped taps by frame: when they were sent
   match.pickHeld = [&](int position, int card) {
-    if (!tapping || match.frameCount() < caughtUp) return;
+    if (!tapping || match.frameCount() < caughtUp || match.playerTurn() != leftSeat) return;
     socket.send(writeMessage(ClientMessage{Tap{match.frameCount(), position, card}}));
     tapSent = ClientClock::now();
   };

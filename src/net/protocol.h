@@ -19,6 +19,9 @@ inline constexpr std::size_t kLargestMessage = 1024;
 inline constexpr std::size_t kRoomCodeLength = 7;
 
 enum class Seat { Left, Right };
+// Every copy of an online match plays it as a two-player match: the right side's cards are
+// its seat's taps too (the replay's "enemy").
+inline constexpr std::string_view kOnlineEnemy = "human";
 [[nodiscard]] const char* seatName(Seat seat);
 
 // --- client to server ---

@@ -92,18 +92,13 @@ void ServerMatch::Run::opened(int turn, bool playerTurn, const app::TurnHashes& 
 void ServerMatch::Run::tap(Seat seat, const Tap& tap) {
   ++refusals_;  // taken back below when the tap is accepted
   const long now = match_->frameCount();
-  if (seat == Seat::Right) {
-    // The right side's cards are picked by the match's own enemy player on every copy.
-    refuse(seat, match_->playerTurn() ? "not your turn" : "the right side's cards are played by the match's enemy player");
-    return;
-  }
-  if (!match_->playerTurn()) return refuse(seat, "not your turn");
+  if (match_->playerTurn() != (seat == Seat::Left)) return refuse(seat, "not your turn");
   if (tap.frame > confirmedFrame())
     return refuse(seat, fmt::format("frame {} is ahead of the match (confirmed up to {})", tap.frame, confirmedFrame()));
   if (tap.frame < turnFrame_)
     return refuse(seat, fmt::format("frame {} is in the past: this turn opened at frame {}", tap.frame, turnFrame_));
   if (cardTaken_) return refuse(seat, "this turn's card is already played");
-  if (auto problem = match_->tapProblem(tap.position, tap.card)) return refuse(seat, *problem);
+  if (auto problem = match_->tapProblem(seat == Seat::Left, tap.position, tap.card)) return refuse(seat, *problem);
   --refusals_;
   cardTaken_ = true;
   const Stamped stamped{seat, now + owner_.settings_.tapDelay, tap.position, tap.card};
@@ -175,6 +170,7 @@ void ServerMatch::Run::play() {
   options.quiet = true;
   options.autoplay = true;
   options.player = settings.player;
+  options.enemy = kOnlineEnemy;
   options.seed = owner_.seed_;
   options.frameTime = settings.frameTime;
   options.seconds = settings.gameSeconds;
@@ -184,6 +180,7 @@ void ServerMatch::Run::play() {
   header.frameTime = settings.frameTime;
   header.autoplay = true;
   header.player = settings.player;
+  header.enemy = kOnlineEnemy;
 
   peers_ = owner_.initial_;
   for (Seat seat : {Seat::Left, Seat::Right}) sendTo(seat, startFor(seat));

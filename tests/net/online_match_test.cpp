@@ -1,6 +1,6 @@
-// Two headless clients play one seeded match through the server, the greedy player on the
-// left seat's taps: both copies and the server's must come to one result with equal hashes
-// at every turn, and the replay a client keeps must play back on its own.
+// Two headless clients play one seeded match through the server, each seat's taps made by
+// its client's greedy player: both copies and the server's must come to one result with
+// equal hashes at every turn, and the replay each client keeps must play back on its own.
 #include "net/server_fixture.h"
 
 #include "app/replay/replay_file.h"
@@ -60,21 +60,25 @@ TEST_F(OnlineMatchTest, TwoGreedyClientsAgreeWithTheServerOnEveryTurnAndTheResul
   EXPECT_NE(line->find(" 0 hash mismatches"), std::string::npos) << *line;
   EXPECT_EQ(lineStarting(a, "MISMATCH") + lineStarting(b, "MISMATCH"), "");
 
-  // Which client sat on the left is the server's pairing; the left one tapped.
-  const bool firstLeft = lineStarting(a, "SEAT ").starts_with("SEAT left");
-  EXPECT_NE(lineStarting(firstLeft ? a : b, "LATENCY "), "");
-  const app::Replay left = readReplay(folder / (firstLeft ? "first.json" : "second.json"));
-  const app::Replay right = readReplay(folder / (firstLeft ? "second.json" : "first.json"));
-  EXPECT_FALSE(left.inputs.empty());
-  ASSERT_FALSE(left.turns.empty());
-  ASSERT_EQ(left.turns.size(), right.turns.size());
-  for (std::size_t t = 0; t < left.turns.size(); ++t)
-    EXPECT_EQ(left.turns[t].hashes.whole(), right.turns[t].hashes.whole()) << "turn " << t + 1;
-  EXPECT_EQ(left.result, result);
+  // Both seats tapped: a client measures only its own taps that the server stamped.
+  EXPECT_NE(lineStarting(a, "LATENCY "), "") << a.output;
+  EXPECT_NE(lineStarting(b, "LATENCY "), "") << b.output;
+  const app::Replay firstReplay = readReplay(folder / "first.json");
+  const app::Replay secondReplay = readReplay(folder / "second.json");
+  EXPECT_EQ(firstReplay.enemy, "human");
+  EXPECT_EQ(firstReplay.inputs.size(), secondReplay.inputs.size());
+  ASSERT_FALSE(firstReplay.turns.empty());
+  ASSERT_EQ(firstReplay.turns.size(), secondReplay.turns.size());
+  for (std::size_t t = 0; t < firstReplay.turns.size(); ++t)
+    EXPECT_EQ(firstReplay.turns[t].hashes.whole(), secondReplay.turns[t].hashes.whole()) << "turn " << t + 1;
+  EXPECT_EQ(firstReplay.result, result);
+  EXPECT_EQ(secondReplay.result, result);
 
-  const ProgramRun replay = runStackfire("--headless --quiet --replay " + (folder / "first.json").string());
-  EXPECT_EQ(replay.exitCode, 0) << replay.output;
-  EXPECT_NE(replay.output.find("replay matches"), std::string::npos) << replay.output;
+  for (const char* name : {"first.json", "second.json"}) {
+    const ProgramRun replay = runStackfire("--headless --quiet --replay " + (folder / name).string());
+    EXPECT_EQ(replay.exitCode, 0) << name << ": " << replay.output;
+    EXPECT_NE(replay.output.find("replay matches"), std::string::npos) << name << ": " << replay.output;
+  }
   std::filesystem::remove_all(folder);
 }
 

@@ -35,36 +35,39 @@ class ServerRefusalsTest : public ServerFixture {
 
 TEST_F(ServerRefusalsTest, RefusedTapsSayWhyAndTheMatchGoesOn) {
   startMatch();
-  const auto enemyTurn = left->nextTurnOf(Seat::Right);
-  ASSERT_TRUE(enemyTurn);
-  left->send(Tap{enemyTurn->frame, 0, 1});
-  auto refused = left->next<Refused>();
-  ASSERT_TRUE(refused);
-  EXPECT_EQ(refused->reason, "not your turn");
-
-  const auto ownTurn = left->nextTurnOf(Seat::Left);
-  ASSERT_TRUE(ownTurn);
   struct Case {
     const char* name;
+    RawClient* from;
     Tap tap;
     const char* reason;
   };
-  const Case cases[] = {
-      {"card not on the board", {ownTurn->frame, 99, 1}, "is not on the board at position 99"},
-      {"frame in the past", {ownTurn->frame - 1, 0, 1}, "is in the past: this turn opened at frame"},
-      {"frame ahead of the match", {ownTurn->frame + 100000, 0, 1}, "is ahead of the match"},
-  };
-  for (const Case& c : cases) {
-    left->send(c.tap);
-    refused = left->next<Refused>();
+  const auto expectRefused = [](const Case& c) {
+    c.from->send(c.tap);
+    const auto refused = c.from->next<Refused>();
     ASSERT_TRUE(refused) << c.name;
     EXPECT_EQ(refused->what, "tap") << c.name;
     EXPECT_NE(refused->reason.find(c.reason), std::string::npos) << c.name << ": " << refused->reason;
-  }
-  right->send(Tap{ownTurn->frame, 0, 1});
-  refused = right->next<Refused>();
-  ASSERT_TRUE(refused);
-  EXPECT_EQ(refused->reason, "not your turn");
+  };
+
+  // The right side's turn is its seat's: the left one may not tap in it, and the right
+  // seat's own taps are checked as the left's are.
+  const auto rightTurn = left->nextTurnOf(Seat::Right);
+  ASSERT_TRUE(rightTurn);
+  const Case inRightTurn[] = {
+      {"a left tap in the right side's turn", &*left, {rightTurn->frame, 0, 1}, "not your turn"},
+      {"a right tap of a card not on the board", &*right, {rightTurn->frame, 99, 1}, "is not on the board at position 99"},
+  };
+  for (const Case& c : inRightTurn) expectRefused(c);
+
+  const auto ownTurn = left->nextTurnOf(Seat::Left);
+  ASSERT_TRUE(ownTurn);
+  const Case inLeftTurn[] = {
+      {"card not on the board", &*left, {ownTurn->frame, 99, 1}, "is not on the board at position 99"},
+      {"frame in the past", &*left, {ownTurn->frame - 1, 0, 1}, "is in the past: this turn opened at frame"},
+      {"frame ahead of the match", &*left, {ownTurn->frame + 100000, 0, 1}, "is ahead of the match"},
+      {"a right tap in the left side's turn", &*right, {ownTurn->frame, 0, 1}, "not your turn"},
+  };
+  for (const Case& c : inLeftTurn) expectRefused(c);
 
   // The match goes on: another turn opens for both.
   const auto later = left->next<TurnOpened>(20s);

@@ -240,10 +240,12 @@ bool ReplayPlayback::playerTurn() {
   return game::GameManagement::UserTurn;
 }
 
-std::optional<std::string> ReplayPlayback::tapProblem(int position, int card) {
+std::optional<std::string> ReplayPlayback::tapProblem(bool leftSide, int position, int card) {
   const platform::World::Scope scope(engine_->world());
   if (result_ || done_) return std::string("the match is over");
-  if (!game::GameManagement::UserTurn) return std::string("not your turn");
+  const bool turnOpen = leftSide ? bool(game::GameManagement::UserTurn)
+                                 : !game::GameManagement::UserTurn && game::MatchSeats::RightTapTurn;
+  if (!turnOpen) return std::string("not your turn");
   auto* board = game::CardGenerator::Instance.get();
   auto button = board ? board->cardAt(position) : platform::Ref<platform::UiButton>{};
   const auto* script = button ? button->node().get<game::CardScript>() : nullptr;

@@ -86,8 +86,9 @@ class ReplayPlayback {
   // A tap to be queued before frame `frame` runs; frames must not go back.
   void appendInput(const ReplayInput& input);
   [[nodiscard]] long frameCount() const;
-  // Why the player's side cannot tap this card now, or nothing when it can.
-  [[nodiscard]] std::optional<std::string> tapProblem(int position, int card);
+  // Why the left (or, in a two-player match, the right) side cannot tap this card now, or
+  // nothing when it can.
+  [[nodiscard]] std::optional<std::string> tapProblem(bool leftSide, int position, int card);
   // True while the player's (left) side has the turn.
   [[nodiscard]] bool playerTurn();
   // The match so far as a replay: its taps, its turns' hashes and, once there, its result.
