@@ -26,7 +26,10 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(pwd)/scripts/lsan.supp}
 cd build-asan
 # The soak runs below; the checks of the build's own structure (the layers, their include roots,
 # the mutable statics) read sources and compile commands, not the sanitized program.
-ctest --output-on-failure -j "$jobs" --timeout 1800 -E '^(soak_|game_layer|include_layers|mutable_statics)'
+# The look-ahead's strength check plays dozens of whole matches inside each search (264 s
+# under the checks on a loaded core): what it proves is the play, which the plain build checks;
+# the search's engines and threads are checked here by the other search tests.
+ctest --output-on-failure -j "$jobs" --timeout 1800 -E '^(soak_|game_layer|include_layers|mutable_statics|SearchStrengthTest\.)'
 cd ..
 SOAK_JOBS=$jobs bash scripts/soak.sh "${SOAK_MATCHES:-120}" build-asan/stackfire
 
